@@ -1,0 +1,38 @@
+#include "amounts/Ajustements_Cible.h"
+
+#include "amounts/Formes_Nombres.h"
+#include "amounts/Reecritures.h"
+#include "errors/Gestionnaire.h"
+
+namespace orvalis {
+
+void Format_Vers_Q4(Contexte& c, std::string& Nouveau_Montant) {
+  Sous_gestionnaire(c, "Format_Vers_Q4", [&] {
+    std::string& t = Nouveau_Montant;
+    Verifier_longueur_16(t);
+    if (Code_caractere(c.programme.Symbole_décimal) == 46) Point_devient_Virgule(t);
+    const auto virgule = t.find(',');
+    const auto moins = t.find('-');
+    const long position_virgule = virgule == std::string::npos ? 0 : static_cast<long>(virgule) + 1;
+    const long n = moins != std::string::npos ? position_virgule - 2 : position_virgule - 1;
+    if (n < 0) throw Faute(Argument_incorrect);
+    if (moins != std::string::npos) t.erase(0, 1);
+    // A point before every group of three digits counted back from the comma, never before the first.
+    if (n >= 4 && n <= 10) {
+      for (long p = n - 3; p > 0; p -= 3) t.insert(static_cast<size_t>(p), 1, '.');
+    }
+    if (moins == 0) t.insert(0, 1, '-');
+  });
+}
+
+void Correction_Date_pour_Q6(std::string& Enr_Date) {
+  Verifier_longueur_16(Enr_Date);
+  const auto p = Enr_Date.find('\'');
+  if (p == std::string::npos) return;
+  if (p + 1 < Enr_Date.size())
+    Enr_Date[p + 1] = '0';
+  else
+    Enr_Date += '0';
+}
+
+}  // namespace orvalis

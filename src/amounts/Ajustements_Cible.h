@@ -1,0 +1,19 @@
+#pragma once
+// What a file for Quicken 4 or 6 needs:
+//
+//   Format_Vers_Q4            «1234,56» -> «1.234,56»   «-1234567,89» -> «-1.234.567,89»
+//                             eleven integer digits or more stay without points
+//   Correction_Date_pour_Q6   «D1/15' 1» -> «D1/15'01»   «D1/15'» -> «D1/15'0»
+#include <string>
+
+#include "engine/Etat.h"
+
+namespace orvalis {
+
+// Expects the form of the pattern "####0.00"; with its own fault handler (fault 5 without a comma).
+void Format_Vers_Q4(Contexte& c, std::string& Nouveau_Montant);
+
+// The character after the first apostrophe becomes "0". Without a fault handler.
+void Correction_Date_pour_Q6(std::string& Enr_Date);
+
+}  // namespace orvalis

@@ -1,0 +1,60 @@
+#include "amounts/Conversion_Euro.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "amounts/Formes_Nombres.h"
+#include "errors/Gestionnaire.h"
+
+namespace orvalis {
+namespace {
+
+struct Bande {
+  double seuil;  // francs: the band holds the prices below it
+  double echelle;
+  const char* motif;
+};
+
+// Each threshold is the first whole franc from which the scaled price no longer fits 32 bits.
+constexpr Bande bandes[] = {
+    {14087.0, 1000000.0, "##,##0.000000"},
+    {140866.0, 100000.0, "##,##0.00000"},
+    {1408657.0, 10000.0, "##,##0.0000"},
+    {14086570.0, 1000.0, "##,##0.000"},
+    {INFINITY, 100.0, "##,##0.00"},
+};
+
+const Bande& bande_de(double francs) {
+  for (const Bande& b : bandes)
+    if (francs < b.seuil) return b;
+  return bandes[4];
+}
+
+// To the nearest whole number, an exact half to the even neighbour, within the 32-bit range.
+int32_t arrondi_32(double v) {
+  const double n = std::nearbyint(v);
+  if (!(n >= -2147483648.0 && n <= 2147483647.0)) throw Faute(Depassement_capacite);
+  return static_cast<int32_t>(n);
+}
+
+}  // namespace
+
+void Conversion_Euro(Contexte& c, std::string& Montant, std::string& Nouveau_Montant, std::string& Code,
+                     std::string& /*Symbole_décimal*/) {
+  const Reglages_Numeriques& r = c.programme.Réglages;
+  Sous_gestionnaire(c, "Conversion_Euro", [&] {
+    const double x = Lecture_point_decimal(Montant);
+    if (Code == "I") {
+      const Bande& b = bande_de(x);
+      Nouveau_Montant = Format_motif(0.0, b.motif, r);
+      const int32_t n = arrondi_32(x / Taux_Euro * b.echelle);
+      Nouveau_Montant = Format_motif(static_cast<double>(n) / b.echelle, b.motif, r);
+    } else {
+      Nouveau_Montant = "0";
+      const int32_t n = arrondi_32(x / Taux_Euro * 100.0);
+      Nouveau_Montant = Forme_regionale(static_cast<double>(n) / 100.0, r.decimal);
+    }
+  });
+}
+
+}  // namespace orvalis

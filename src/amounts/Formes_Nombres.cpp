@@ -1,0 +1,280 @@
+#include "amounts/Formes_Nombres.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "errors/Faute.h"
+
+namespace orvalis {
+namespace {
+
+bool est_chiffre(char c) { return c >= '0' && c <= '9'; }
+
+void retirer_zeros(Chiffres& c) {
+  size_t debut = 0;
+  while (debut < c.chiffres.size() && c.chiffres[debut] == '0') ++debut;
+  c.chiffres.erase(0, debut);
+  c.point -= static_cast<int32_t>(debut);
+  while (!c.chiffres.empty() && c.chiffres.back() == '0') c.chiffres.pop_back();
+  if (c.chiffres.empty()) c = Chiffres{};
+}
+
+// Integer digits (empty when the integer part is zero) and fractional digits of a digit set.
+void separer(const Chiffres& c, std::string& entier, std::string& fraction) {
+  const auto n = static_cast<int32_t>(c.chiffres.size());
+  if (c.point <= 0) {
+    entier.clear();
+    fraction.assign(static_cast<size_t>(-c.point), '0');
+    fraction += c.chiffres;
+  } else if (c.point >= n) {
+    entier = c.chiffres;
+    entier.append(static_cast<size_t>(c.point - n), '0');
+    fraction.clear();
+  } else {
+    entier = c.chiffres.substr(0, static_cast<size_t>(c.point));
+    fraction = c.chiffres.substr(static_cast<size_t>(c.point));
+  }
+}
+
+// Rounds the magnitude to k decimals, an exact half going away from zero.
+Chiffres arrondir(Chiffres c, int32_t k) {
+  const int32_t garde = c.point + k;
+  const auto n = static_cast<int32_t>(c.chiffres.size());
+  if (garde >= n) return c;
+  if (garde < 0) return Chiffres{};
+  const bool monter = c.chiffres[static_cast<size_t>(garde)] >= '5';
+  c.chiffres.resize(static_cast<size_t>(garde));
+  if (monter) {
+    size_t i = c.chiffres.size();
+    while (i > 0 && c.chiffres[i - 1] == '9') c.chiffres[--i] = '0';
+    if (i == 0) {
+      c.chiffres.insert(c.chiffres.begin(), '1');
+      ++c.point;
+    } else {
+      ++c.chiffres[i - 1];
+    }
+  }
+  retirer_zeros(c);
+  if (c.chiffres.empty()) return Chiffres{};
+  return c;
+}
+
+double depuis_decimal(bool negatif, std::string_view entier, std::string_view fraction) {
+  std::string texte;
+  texte.reserve(entier.size() + fraction.size() + 3);
+  if (negatif) texte += '-';
+  texte += entier.empty() ? std::string_view("0") : entier;
+  if (!fraction.empty()) {
+    texte += '.';
+    texte += fraction;
+  }
+  double v = 0;
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), v);
+  (void)fin;
+  if (erreur == std::errc::result_out_of_range) {
+    const bool grand = entier.find_first_not_of('0') != std::string_view::npos;
+    v = grand ? std::numeric_limits<double>::infinity() : 0.0;
+    if (negatif) v = -v;
+  }
+  return v;
+}
+
+struct Lecture {
+  bool negatif = false;
+  std::string entier, fraction;
+};
+
+Lecture lire_regional(std::string_view t, const Reglages_Numeriques& r) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  Lecture l;
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) l.negatif = t[i++] == '-';
+  const std::string_view g = r.separateur;
+  while (i < t.size()) {
+    if (est_chiffre(t[i])) {
+      l.entier += t[i++];
+    } else if (!g.empty() && !l.entier.empty() && t.substr(i, g.size()) == g && i + g.size() < t.size() &&
+               est_chiffre(t[i + g.size()])) {
+      i += g.size();
+    } else {
+      break;
+    }
+  }
+  if (i < t.size() && t[i] == r.decimal) {
+    ++i;
+    while (i < t.size() && est_chiffre(t[i])) l.fraction += t[i++];
+  }
+  if (i != t.size() || (l.entier.empty() && l.fraction.empty())) throw Faute(Type_incompatible);
+  return l;
+}
+
+std::string grouper(const std::string& entier, const std::string& separateur) {
+  if (separateur.empty() || entier.size() <= 3) return entier;
+  std::string r;
+  r.reserve(entier.size() + entier.size() / 3 * separateur.size());
+  const size_t tete = entier.size() % 3 == 0 ? 3 : entier.size() % 3;
+  r.append(entier, 0, tete);
+  for (size_t i = tete; i < entier.size(); i += 3) {
+    r += separateur;
+    r.append(entier, i, 3);
+  }
+  return r;
+}
+
+}  // namespace
+
+Chiffres chiffres_15(double valeur) {
+  if (!std::isfinite(valeur)) throw Faute(Depassement_capacite);
+  Chiffres c;
+  if (valeur == 0) return c;
+  c.negatif = valeur < 0;
+  char tampon[64];
+  const auto res = std::to_chars(tampon, tampon + sizeof tampon, std::fabs(valeur), std::chars_format::scientific, 14);
+  const std::string_view s(tampon, static_cast<size_t>(res.ptr - tampon));
+  // d.dddddddddddddde[+-]XX
+  const size_t e = s.find('e');
+  c.chiffres.reserve(15);
+  c.chiffres += s[0];
+  c.chiffres.append(s.substr(2, e - 2));
+  int32_t exposant = 0;
+  std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exposant);
+  c.point = exposant + 1;
+  retirer_zeros(c);
+  c.negatif = valeur < 0;
+  return c;
+}
+
+double Lecture_point_decimal(std::string_view texte) {
+  std::string entier, fraction;
+  bool negatif = false, signe_vu = false, point_vu = false, chiffre_vu = false;
+  for (const char ch : texte) {
+    if (ch == ' ' || ch == '\t' || ch == '\n') continue;
+    if (!signe_vu && !chiffre_vu && !point_vu && (ch == '-' || ch == '+')) {
+      signe_vu = true;
+      negatif = ch == '-';
+    } else if (est_chiffre(ch)) {
+      chiffre_vu = true;
+      (point_vu ? fraction : entier) += ch;
+    } else if (ch == '.' && !point_vu) {
+      point_vu = true;
+    } else {
+      break;
+    }
+    signe_vu = true;
+  }
+  if (!chiffre_vu) return 0.0;
+  return depuis_decimal(negatif, entier, fraction);
+}
+
+double Lecture_regionale_double(std::string_view texte, const Reglages_Numeriques& r) {
+  const Lecture l = lire_regional(texte, r);
+  return depuis_decimal(l.negatif, l.entier, l.fraction);
+}
+
+Fixe4 Lecture_regionale_fixe(std::string_view texte, const Reglages_Numeriques& r) {
+  const Lecture l = lire_regional(texte, r);
+  // Magnitude in ten-thousandths, kept within 2^63 (the negative bound) while it is built.
+  constexpr uint64_t limite = static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + 1;
+  uint64_t m = 0;
+  auto ajouter = [&](char chiffre) {
+    const auto d = static_cast<uint64_t>(chiffre - '0');
+    if (m > (limite - d) / 10) throw Faute(Depassement_capacite);
+    m = m * 10 + d;
+  };
+  for (const char ch : l.entier) ajouter(ch);
+  for (size_t i = 0; i < 4; ++i) ajouter(i < l.fraction.size() ? l.fraction[i] : '0');
+  if (l.fraction.size() > 4) {
+    const char suivant = l.fraction[4];
+    const bool reste = l.fraction.find_first_not_of('0', 5) != std::string::npos;
+    const bool monter = suivant > '5' || (suivant == '5' && (reste || (m % 2) == 1));
+    if (monter) {
+      if (m == limite) throw Faute(Depassement_capacite);
+      ++m;
+    }
+  }
+  if (!l.negatif && m == limite) throw Faute(Depassement_capacite);
+  Fixe4 f;
+  f.dix_milliemes = l.negatif ? static_cast<int64_t>(0 - m) : static_cast<int64_t>(m);
+  return f;
+}
+
+std::string Forme_regionale(double valeur, char decimal) {
+  const Chiffres c = chiffres_15(valeur);
+  std::string entier, fraction;
+  separer(c, entier, fraction);
+  std::string r = c.negatif ? "-" : "";
+  r += entier.empty() ? "0" : entier;
+  if (!fraction.empty()) {
+    r += decimal;
+    r += fraction;
+  }
+  return r;
+}
+
+std::string Forme_regionale(Fixe4 valeur, char decimal) { return Forme_regionale(valeur.en_double(), decimal); }
+
+std::string Forme_entier(int64_t valeur) {
+  char tampon[24];
+  const auto res = std::to_chars(tampon, tampon + sizeof tampon, valeur);
+  return std::string(tampon, res.ptr);
+}
+
+std::string Forme_signee(double valeur) {
+  const Chiffres c = chiffres_15(valeur);
+  if (c.chiffres.empty()) return " 0";
+  std::string entier, fraction;
+  separer(c, entier, fraction);
+  std::string r = c.negatif ? "-" : " ";
+  r += entier;
+  if (!fraction.empty()) {
+    r += '.';
+    r += fraction;
+  }
+  return r;
+}
+
+std::string Forme_signee_entier(int64_t valeur) {
+  return valeur < 0 ? Forme_entier(valeur) : " " + Forme_entier(valeur);
+}
+
+std::string Forme_signee(std::string_view texte, const Reglages_Numeriques& r) {
+  return Forme_signee(Lecture_regionale_double(texte, r));
+}
+
+std::string Format_motif(double valeur, std::string_view motif, const Reglages_Numeriques& r) {
+  const size_t point = motif.find('.');
+  const std::string_view avant = motif.substr(0, point);
+  int32_t k = 0;
+  if (point != std::string_view::npos)
+    for (const char ch : motif.substr(point + 1)) k += ch == '0' ? 1 : 0;
+  const Chiffres c = arrondir(chiffres_15(valeur), k);
+  std::string entier, fraction;
+  separer(c, entier, fraction);
+  if (entier.empty()) entier = "0";
+  fraction.resize(static_cast<size_t>(k), '0');
+  std::string texte = (c.negatif && !c.chiffres.empty()) ? "-" : "";
+  texte += avant.find(',') != std::string_view::npos ? grouper(entier, r.separateur) : entier;
+  if (k > 0) {
+    texte += r.decimal;
+    texte += fraction;
+  }
+  return texte;
+}
+
+std::string Format_motif(std::string_view texte, std::string_view motif, const Reglages_Numeriques& r) {
+  return Format_motif(Lecture_regionale_double(texte, r), motif, r);
+}
+
+int32_t Code_caractere(std::string_view texte) {
+  if (texte.empty()) throw Faute(Argument_incorrect);
+  return static_cast<unsigned char>(texte[0]);
+}
+
+bool Test_chiffre_espace(std::string_view texte) {
+  return texte.size() >= 2 && est_chiffre(texte[0]) && texte[1] == ' ';
+}
+
+}  // namespace orvalis

@@ -1,0 +1,63 @@
+#include "amounts/Reecritures.h"
+
+#include <algorithm>
+
+#include "amounts/Formes_Nombres.h"
+#include "errors/Gestionnaire.h"
+
+namespace orvalis {
+namespace {
+
+void remplacer_premier(std::string& texte, char de, char vers) {
+  const auto p = texte.find(de);
+  if (p != std::string::npos) texte[p] = vers;
+}
+
+void supprimer_tous(std::string& texte, char c) { texte.erase(std::remove(texte.begin(), texte.end(), c), texte.end()); }
+
+}  // namespace
+
+void Verifier_longueur_16(const std::string& texte) {
+  if (texte.size() > 32767) throw Faute(Depassement_capacite);
+}
+
+void Point_devient_Virgule(std::string& Nouveau_Montant) {
+  Verifier_longueur_16(Nouveau_Montant);
+  remplacer_premier(Nouveau_Montant, '.', ',');
+}
+
+void Virgule_devient_Point(std::string& Montant) {
+  Verifier_longueur_16(Montant);
+  remplacer_premier(Montant, ',', '.');
+}
+
+void Suppression_Point(std::string& Montant) {
+  Verifier_longueur_16(Montant);
+  supprimer_tous(Montant, '.');
+}
+
+void Format_US_Vers_Europe(Contexte& c, std::string& Montant) {
+  Sous_gestionnaire(c, "Format_US_Vers_Europe", [&] {
+    Verifier_longueur_16(Montant);
+    supprimer_tous(Montant, ',');
+  });
+}
+
+void Format_Europe_Vers_US(Contexte& c, std::string& Nouveau_Montant, int32_t& Valeur_Ascii_espace) {
+  Sous_gestionnaire(c, "Format_Europe_Vers_US", [&] {
+    Verifier_longueur_16(Nouveau_Montant);
+    remplacer_premier(Nouveau_Montant, ',', '.');
+    if (Valeur_Ascii_espace < 0 || Valeur_Ascii_espace > 255) throw Faute(Argument_incorrect);
+    std::replace(Nouveau_Montant.begin(), Nouveau_Montant.end(), static_cast<char>(Valeur_Ascii_espace), ',');
+  });
+}
+
+void Format_Cours_Valeur_Pour_Conversion(Contexte& c, std::string& Montant_Transaction_Bourse) {
+  Sous_gestionnaire(c, "Format_Cours_Valeur_Pour_Conversion", [&] {
+    Verifier_longueur_16(Montant_Transaction_Bourse);
+    remplacer_premier(Montant_Transaction_Bourse, ',', '.');
+    if (Test_chiffre_espace(Montant_Transaction_Bourse)) Montant_Transaction_Bourse.erase(1, 1);
+  });
+}
+
+}  // namespace orvalis

@@ -1,0 +1,105 @@
+#include "cli/Conversion_Ligne_Commande.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "amounts/Formes_Nombres.h"
+#include "cli/Options.h"
+#include "engine/Etat.h"
+#include "engine/Pilote.h"
+#include "engine/Versions.h"
+#include "platform/Windows1252.h"
+#include "platform/console/Console.h"
+
+namespace orvalis {
+namespace {
+
+std::string absolu(const std::string& chemin, const std::string& dossier_courant) {
+  std::filesystem::path p(chemin);
+  if (p.is_relative()) p = std::filesystem::path(dossier_courant) / p;
+  return p.lexically_normal().string();
+}
+
+// The start-up values of the program state when no settings have been read.
+void valeurs_par_defaut(Etat_Programme& p, const Systeme_Fichiers& fichiers) {
+  p.DEST = p.DECR = fichiers.dossier_temporaire();
+  p.CRCR = p.CRHD = "O";
+  p.MELU = "N";
+}
+
+void valeurs_regionales(Etat_Programme& p, Source_Regionale& regional) {
+  p.Réglages = regional.reglages_numeriques();
+  p.Symbole_décimal = std::string(1, p.Réglages.decimal);
+  // The separator is the second character of 9999.99 laid out with grouping.
+  const std::string t = Format_motif(9999.99, "##,##0.00", p.Réglages);
+  p.Valeur_Ascii_espace = static_cast<unsigned char>(t[1]);
+}
+
+}  // namespace
+
+int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environnement_Ligne_Commande& env) {
+  const Analyse_Options analyse = analyser_options(arguments);
+  if (!analyse.erreur.empty()) {
+    env.sortie_erreur("orvalis-convert : " + analyse.erreur + "\n\n" + usage());
+    return Sortie_Ligne_Commande;
+  }
+  const Options_Ligne_Commande& o = analyse.options;
+  if (o.aide) {
+    env.sortie_standard(usage());
+    return Sortie_Reussie;
+  }
+  if (o.version) {
+    env.sortie_standard("orvalis-convert " ORVALIS_VERSION "\n");
+    return Sortie_Reussie;
+  }
+
+  Etat_Programme p;
+  valeurs_par_defaut(p, env.fichiers);
+  valeurs_regionales(p, env.regional);
+
+  auto dossier_option = [&](const std::optional<std::string>& option, std::string& cible) -> bool {
+    if (!option) return true;
+    const auto texte = depuis_utf8(absolu(*option, env.dossier_courant));
+    if (!texte) {
+      env.sortie_erreur("orvalis-convert : le dossier « " + *option +
+                        " » contient un caractère que ce programme ne sait pas écrire (hors Windows-1252)\n");
+      return false;
+    }
+    cible = *texte;
+    return true;
+  };
+  if (!dossier_option(o.dest, p.DEST) || !dossier_option(o.dossier_cr, p.DECR)) return Sortie_Ligne_Commande;
+  if (o.compte_rendu) p.CRCR = *o.compte_rendu;
+  if (o.horodatage) p.CRHD = *o.horodatage;
+  p.Version_Source = o.source;
+  p.Version_Cible = o.cible;
+  Gestion_Label_Source_Cible(p.Version_Source, p.Version_Cible, p.Texte_Version_Source, p.Texte_Version_Cible);
+
+  Console_Conversion console(env.sortie_erreur, o.remplacer, env.erreur_est_terminal && !o.silencieux);
+  Services services{env.fichiers, env.horloge, env.lanceur, console};
+  Etat_Execution e;
+  bool toutes_terminees = true, fautes = false;
+  for (size_t k = 0; k < o.fichiers.size(); ++k) {
+    const std::filesystem::path chemin(absolu(o.fichiers[k], env.dossier_courant));
+    const auto dossier = depuis_utf8(chemin.parent_path().string());
+    const auto nom = depuis_utf8(chemin.filename().string());
+    if (!dossier || !nom) {
+      env.sortie_erreur("orvalis-convert : le chemin « " + o.fichiers[k] +
+                        " » contient un caractère que ce programme ne sait pas écrire (hors Windows-1252) ; "
+                        "fichier non converti\n\n");
+      toutes_terminees = false;
+      continue;
+    }
+    console.choisir(*dossier, *nom);
+    Options_Execution execution;
+    if (o.fichiers.size() > 1) execution.suffixe_compte_rendu = "_" + Forme_entier(static_cast<int64_t>(k + 1));
+    const Fin_Execution fin = OK1_Click(p, e, services, execution);
+    if (fin != Fin_Execution::Terminee) toutes_terminees = false;
+    if (e.Fautes_Signalées > 0) fautes = true;
+    e.Fautes_Signalées = 0;
+  }
+  if (!toutes_terminees) return Sortie_Echec;
+  return fautes ? Sortie_Fautes_Signalees : Sortie_Reussie;
+}
+
+}  // namespace orvalis

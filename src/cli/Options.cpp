@@ -1,0 +1,143 @@
+#include "cli/Options.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace orvalis {
+namespace {
+
+constexpr std::array<std::string_view, 3> sources = {"Q4_ou_6", "Q98_ou_2000_Titres_Francs", "Q2000_Titres_Euros"};
+constexpr std::array<std::string_view, 2> cibles = {"Q4_ou_6", "Q2000"};
+
+template <size_t N>
+bool parmi(const std::array<std::string_view, N>& valeurs, const std::string& v) {
+  return std::find(valeurs.begin(), valeurs.end(), v) != valeurs.end();
+}
+
+}  // namespace
+
+std::string usage() {
+  return "Usage : orvalis-convert [options] FICHIER...\n"
+         "Convertit chaque FICHIER QIF en francs vers un nouveau fichier en euros, \"New_\" suivi de son nom.\n"
+         "\n"
+         "  --source CODE         Q4_ou_6 | Q98_ou_2000_Titres_Francs | Q2000_Titres_Euros\n"
+         "                        (par défaut Q2000_Titres_Euros)\n"
+         "  --cible CODE          Q4_ou_6 | Q2000 (par défaut Q2000)\n"
+         "  --dest DOSSIER        dossier du nouveau fichier (par défaut le paramètre DEST)\n"
+         "  --dossier-cr DOSSIER  dossier du compte-rendu (par défaut le paramètre DECR)\n"
+         "  --compte-rendu O|N    conserver le compte-rendu (par défaut le paramètre CRCR)\n"
+         "  --horodatage O|N      date et heure dans le nom du compte-rendu (par défaut le paramètre CRHD)\n"
+         "  --remplacer           remplacer un nouveau fichier déjà créé\n"
+         "  --silencieux          sans affichage de la progression\n"
+         "  --help, --version\n"
+         "\n"
+         "Avec plusieurs fichiers, le compte-rendu du n-ième porte \"_n\" avant \".WRI\".\n"
+         "Code de sortie : 0 tout est converti ; 3 converti, mais des lignes n'ont pu l'être (messages\n"
+         "d'erreur) ; 1 au moins un traitement n'a pas abouti ; 2 ligne de commande incorrecte.\n";
+}
+
+Analyse_Options analyser_options(const std::vector<std::string>& arguments) {
+  Analyse_Options r;
+  Options_Ligne_Commande& o = r.options;
+  bool fin_options = false;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    std::string argument = arguments[i];
+    if (fin_options || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
+      if (!fin_options && argument.size() > 1 && argument[0] == '-') {
+        r.erreur = "option inconnue « " + argument + " »";
+        return r;
+      }
+      o.fichiers.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      fin_options = true;
+      continue;
+    }
+    std::optional<std::string> valeur_jointe;
+    if (const auto egal = argument.find('='); egal != std::string::npos) {
+      valeur_jointe = argument.substr(egal + 1);
+      argument.resize(egal);
+    }
+    auto valeur = [&](std::string& v) -> bool {
+      if (valeur_jointe) {
+        v = *valeur_jointe;
+        return true;
+      }
+      if (i + 1 >= arguments.size()) {
+        r.erreur = "l'option « " + argument + " » attend une valeur";
+        return false;
+      }
+      v = arguments[++i];
+      return true;
+    };
+    auto sans_valeur = [&]() -> bool {
+      if (!valeur_jointe) return true;
+      r.erreur = "l'option « " + argument + " » ne prend pas de valeur";
+      return false;
+    };
+    auto oui_non = [&](std::optional<std::string>& cible) -> bool {
+      std::string v;
+      if (!valeur(v)) return false;
+      if (v != "O" && v != "N") {
+        r.erreur = "l'option « " + argument + " » attend O ou N, pas « " + v + " »";
+        return false;
+      }
+      cible = v;
+      return true;
+    };
+    auto dossier = [&](std::optional<std::string>& cible) -> bool {
+      std::string v;
+      if (!valeur(v)) return false;
+      if (v.empty()) {
+        r.erreur = "l'option « " + argument + " » attend un dossier";
+        return false;
+      }
+      cible = v;
+      return true;
+    };
+    bool bon = true;
+    if (argument == "--source") {
+      bon = valeur(o.source);
+      if (bon && !parmi(sources, o.source)) {
+        r.erreur = "version source inconnue « " + o.source + " » (Q4_ou_6, Q98_ou_2000_Titres_Francs ou Q2000_Titres_Euros)";
+        bon = false;
+      }
+    } else if (argument == "--cible") {
+      bon = valeur(o.cible);
+      if (bon && !parmi(cibles, o.cible)) {
+        r.erreur = "version cible inconnue « " + o.cible + " » (Q4_ou_6 ou Q2000)";
+        bon = false;
+      }
+    } else if (argument == "--dest") {
+      bon = dossier(o.dest);
+    } else if (argument == "--dossier-cr") {
+      bon = dossier(o.dossier_cr);
+    } else if (argument == "--compte-rendu") {
+      bon = oui_non(o.compte_rendu);
+    } else if (argument == "--horodatage") {
+      bon = oui_non(o.horodatage);
+    } else if (argument == "--remplacer") {
+      bon = sans_valeur();
+      o.remplacer = true;
+    } else if (argument == "--silencieux") {
+      bon = sans_valeur();
+      o.silencieux = true;
+    } else if (argument == "--help") {
+      bon = sans_valeur();
+      o.aide = true;
+    } else if (argument == "--version") {
+      bon = sans_valeur();
+      o.version = true;
+    } else {
+      r.erreur = "option inconnue « " + argument + " »";
+      bon = false;
+    }
+    if (!bon) return r;
+  }
+  if (o.fichiers.empty() && !o.aide && !o.version) r.erreur = "aucun fichier à convertir";
+  return r;
+}
+
+}  // namespace orvalis

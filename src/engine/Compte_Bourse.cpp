@@ -1,0 +1,267 @@
+#include "engine/Compte_Bourse.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "amounts/Ajustements_Cible.h"
+#include "amounts/Conversion_Euro.h"
+#include "amounts/Formes_Nombres.h"
+#include "amounts/Reecritures.h"
+#include "engine/Compte_Rendu.h"
+#include "engine/Creation_Nouvel_Enregistrement.h"
+#include "engine/Sections.h"
+#include "errors/Gestionnaire.h"
+#include "platform/Windows1252.h"
+
+namespace orvalis {
+namespace {
+
+// Slots in the order the record is written.
+constexpr std::string_view ordre_ecriture = "DNYIQCUTPMOL$";
+
+struct Enregistrement_Bourse {
+  std::array<std::string, ordre_ecriture.size()> lignes;
+  std::string& operator[](char code) { return lignes[ordre_ecriture.find(code)]; }
+};
+
+std::string apres_code(const std::string& ligne) { return ligne.size() > 1 ? ligne.substr(1) : std::string(); }
+
+std::string code_de(const std::string& ligne) { return ligne.empty() ? std::string(" ") : std::string(1, majuscule(ligne[0])); }
+
+bool termine_la_section(const std::string& ligne) {
+  if (ligne.empty() || ligne[0] != '!') return false;
+  const Genre_Entete g = Genre_entete(ligne);
+  return g == Genre_Entete::Liste || g == Genre_Entete::Transactions;
+}
+
+class Parcours_Enregistrement {
+ public:
+  Parcours_Enregistrement(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix, std::string& Code,
+       std::string& Symbole_décimal)
+      : c_(c), e_(c.execution), p_(c.programme), cr_(*c.compte_rendu), nouveau_(*c.nouveau), Enr_(Enr),
+        Version_Source_(Version_Source), Choix_(Choix), Code_(Code), Symbole_décimal_(Symbole_décimal) {}
+
+  void parcourir() {
+    const bool titres_euros = Choix_ == "c_plus_e";
+    for (;;) {
+      Enr_ = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
+      Code_ = code_de(Enr_);
+      if (Code_[0] == '^') {
+        titres_euros ? finir_euros() : finir_francs();
+        return;
+      }
+      titres_euros ? ligne_euros() : ligne_francs();
+      if (e_.Indice_Ligne == e_.Nombre_Lignes) return;
+      if (termine_la_section(e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne)])) return;
+      ++e_.Indice_Ligne;
+    }
+  }
+
+ private:
+  void ligne_euros() {
+    switch (Code_[0]) {
+      case 'D': case 'N': case 'Y': case 'I': case 'Q': case 'C': case 'P': case 'L': case 'M':
+        nouveau_.ecrire_ligne(Enr_);
+        break;
+      case 'U': case 'T':
+        e_.Montant_Titres = apres_code(Enr_);
+        nouveau_.ecrire_ligne(Enr_);
+        break;
+      case 'O': {
+        std::string& Montant = e_.Montant;
+        Montant = apres_code(Enr_);
+        cr_.morceau("Code " + Code_ + " " + Montant + " F" + " = ");
+        Format_US_Vers_Europe(c_, Montant);
+        Conversion_Euro(c_, Montant, e_.Nouveau_Montant, Code_, Symbole_décimal_);
+        Format_Europe_Vers_US(c_, e_.Nouveau_Montant, p_.Valeur_Ascii_espace);
+        e_.Nouveau_Enr = "O" + e_.Nouveau_Montant;
+        nouveau_.ecrire_ligne(e_.Nouveau_Enr);
+        cr_.ligne(e_.Nouveau_Montant + euro());
+        break;
+      }
+      case '$':
+        e_.Nouveau_Enr = "$" + e_.Montant_Titres;
+        e_.Montant_Lu = apres_code(Enr_);
+        cr_.ligne(e_.Montant_Lu + " F" + " = " + e_.Montant_Titres + euro());
+        nouveau_.ecrire_ligne(e_.Nouveau_Enr);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void ligne_francs() {
+    switch (Code_[0]) {
+      case 'D':
+        e_.Enr_Date = Enr_;
+        if (Choix_ == "a_plus_d") Correction_Date_pour_Q6(e_.Enr_Date);
+        slots_['D'] = e_.Enr_Date;
+        break;
+      case 'N':
+        slots_['N'] = Enr_;
+        e_.Action_Bourse = apres_code(Enr_);
+        break;
+      case 'Y': case 'C': case 'P': case 'L': case 'M':
+        slots_[Code_[0]] = Enr_;
+        break;
+      case 'I':
+        cours();
+        break;
+      case 'Q':
+        slots_['Q'] = Enr_;
+        e_.Montant = apres_code(Enr_);
+        Virgule_devient_Point(e_.Montant);
+        Quantité_ = e_.Montant;
+        break;
+      case 'U': case 'T': case '$':
+        slots_[Code_[0]] = Enr_;
+        e_.Montant_Lu = apres_code(Enr_);
+        break;
+      case 'O':
+        commission();
+        break;
+      default:
+        break;
+    }
+  }
+
+  void cours() {
+    std::string& Cours = e_.Cours;
+    Cours = apres_code(Enr_);
+    cr_.morceau("Code " + Code_ + " " + Cours + " F" + " = ");
+    Format_Cours_Valeur_Pour_Conversion(c_, Cours);
+    e_.Montant = Cours;
+    Conversion_Euro(c_, e_.Montant, e_.Nouveau_Montant, Code_, Symbole_décimal_);
+    Cours_Euro_ = Lecture_regionale_fixe(e_.Nouveau_Montant, p_.Réglages);
+    Cours = e_.Nouveau_Montant;
+    Format_Cours_Valeur_Pour_Nouvel_Enregistrement(c_, Cours);
+    slots_['I'] = "I" + Cours;
+    cr_.ligne(Cours + euro());
+  }
+
+  void commission() {
+    std::string& Montant = e_.Montant;
+    Montant = apres_code(Enr_);
+    cr_.morceau("Code " + Code_ + " " + Montant + " F" + " = ");
+    preparer(Montant);
+    Conversion_Euro(c_, Montant, e_.Nouveau_Montant, Code_, Symbole_décimal_);
+    Commission_Euro_ = Lecture_regionale_fixe(e_.Nouveau_Montant, p_.Réglages);
+    mettre_en_forme(e_.Nouveau_Montant);
+    cr_.ligne(e_.Nouveau_Montant + euro());
+    slots_['O'] = "O" + e_.Nouveau_Montant;
+  }
+
+  // A franc amount as read, brought to the point-decimal form.
+  void preparer(std::string& Montant) {
+    if (Version_Source_ == "Q4_ou_6") {
+      Suppression_Point(Montant);
+      Virgule_devient_Point(Montant);
+    } else {
+      Format_US_Vers_Europe(c_, Montant);
+    }
+  }
+
+  // A euro amount in the form of the target.
+  void mettre_en_forme(std::string& Nouveau_Montant) {
+    if (Choix_ == "a_plus_d") {
+      Nouveau_Montant = Format_motif(Nouveau_Montant, "####0.00", p_.Réglages);
+      Format_Vers_Q4(c_, Nouveau_Montant);
+    } else {
+      Nouveau_Montant = Format_motif(Nouveau_Montant, "##,##0.00", p_.Réglages);
+      Format_Europe_Vers_US(c_, Nouveau_Montant, p_.Valeur_Ascii_espace);
+    }
+  }
+
+  void finir_francs() {
+    ++e_.Numero_Transaction;
+    std::string& Nouveau_Montant = e_.Nouveau_Montant;
+    const char D = p_.Réglages.decimal;
+    if (!Cours_Euro_.est_zero()) {
+      const double produit = Cours_Euro_.en_double() * Lecture_point_decimal(Quantité_);
+      if (!std::isfinite(produit)) throw Faute(Depassement_capacite);
+      std::string Montant_Calculé = Forme_regionale(produit, D);
+      if (!Commission_Euro_.est_zero() && (e_.Action_Bourse == "BuyX" || e_.Action_Bourse == "SellX")) {
+        const Fixe4 montant = Lecture_regionale_fixe(Montant_Calculé, p_.Réglages);
+        const int64_t commission = e_.Action_Bourse == "BuyX" ? Commission_Euro_.dix_milliemes
+                                                              : -Commission_Euro_.dix_milliemes;
+        Fixe4 total;
+        if (__builtin_add_overflow(montant.dix_milliemes, commission, &total.dix_milliemes))
+          throw Faute(Depassement_capacite);
+        Montant_Calculé = Forme_regionale(total, D);
+      }
+      Nouveau_Montant = Montant_Calculé;
+    } else {
+      std::string& Montant = e_.Montant;
+      Montant = apres_code(slots_[Version_Source_ == "Q4_ou_6" ? 'T' : 'U']);
+      preparer(Montant);
+      Conversion_Euro(c_, Montant, Nouveau_Montant, Code_, Symbole_décimal_);
+    }
+    mettre_en_forme(Nouveau_Montant);
+
+    for (const char code : ordre_ecriture) {
+      const std::string& ligne = slots_[code];
+      if (ligne.empty()) continue;
+      switch (code) {
+        case 'U':
+          nouveau_.ecrire_ligne("U" + Nouveau_Montant);
+          break;
+        case 'T':
+          if (Choix_ == "a_plus_e") nouveau_.ecrire_ligne("U" + Nouveau_Montant);
+          nouveau_.ecrire_ligne("T" + Nouveau_Montant);
+          cr_.ligne(e_.Montant_Lu + "F" + " = " + Nouveau_Montant + euro());
+          break;
+        case '$':
+          nouveau_.ecrire_ligne("$" + Nouveau_Montant);
+          break;
+        default:
+          nouveau_.ecrire_ligne(ligne);
+          break;
+      }
+    }
+    fin_transaction();
+  }
+
+  void finir_euros() {
+    ++e_.Numero_Transaction;
+    fin_transaction();
+  }
+
+  void fin_transaction() {
+    cr_.bloc_transaction(e_.Numero_Transaction);
+    nouveau_.ecrire_ligne(Enr_);
+  }
+
+  static const std::string& euro() {
+    static const std::string texte = T(" €");
+    return texte;
+  }
+
+  Contexte& c_;
+  Etat_Execution& e_;
+  Etat_Programme& p_;
+  Compte_Rendu& cr_;
+  Fichier_Ecriture& nouveau_;
+  std::string& Enr_;
+  std::string& Version_Source_;
+  std::string& Choix_;
+  std::string& Code_;
+  std::string& Symbole_décimal_;
+  // The record state, cleared at every call.
+  Enregistrement_Bourse slots_;
+  Fixe4 Cours_Euro_, Commission_Euro_;
+  std::string Quantité_;
+};
+
+}  // namespace
+
+void Traitement_Compte_Bourse(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
+                              std::string& Code, std::string& Symbole_décimal) {
+  Sous_gestionnaire(c, "Traitement_Compte_Bourse", [&] {
+    Parcours_Enregistrement parcours(c, Enr, Version_Source, Choix, Code, Symbole_décimal);
+    parcours.parcourir();
+  });
+  c.compte_rendu->terminer_ligne_entamee();
+}
+
+}  // namespace orvalis

@@ -1,0 +1,25 @@
+#pragma once
+// One record of an investment account section per call, from the current line to its "^".
+//
+// Securities in francs (pairs "a_plus_d", "a_plus_e", "b_plus_e"): the lines are held until the
+// "^"; price and commission are converted as they are read, and the amount is worked out again from
+// price x quantity (+ commission for BuyX, - for SellX), then the record is written in the order
+// D N Y I Q C U T P M O L $. Example for "b_plus_e":
+//   D1/15'01 NBuyX YFONDS A I100 Q10 U1,000.00 T1,000.00 O50 L[Banque] $1,050.00 ^
+//   -> D1/15'01 NBuyX YFONDS A I15,244902 Q10 U160.07 T160.07 O7.62 L[Banque] $160.07 ^
+//
+// Securities already in euros ("c_plus_e"): every line is written as read, but the commission,
+// converted from francs, and the "$" line, which takes the amount of the record's U or T line.
+//
+// The walk stops before a list header or another account's header, which the driver then handles:
+// the record in progress is left unwritten, as at the end of the input.
+#include <string>
+
+#include "engine/Etat.h"
+
+namespace orvalis {
+
+void Traitement_Compte_Bourse(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
+                              std::string& Code, std::string& Symbole_décimal);
+
+}  // namespace orvalis

@@ -1,0 +1,50 @@
+#include "engine/Compte_Rendu.h"
+
+#include "amounts/Formes_Nombres.h"
+#include "engine/Etat.h"
+#include "platform/Windows1252.h"
+
+namespace orvalis {
+
+std::string Nom_compte_rendu(const std::string& CRHD, const std::string& Date_CR, const std::string& Heure_CR,
+                             const std::string& suffixe) {
+  if (CRHD == "O") return "CR_Orvalis_du_" + Date_CR + "_a_" + Heure_CR + suffixe + ".WRI";
+  return "CR_Orvalis" + suffixe + ".WRI";
+}
+
+void Compte_Rendu::morceau(std::string_view texte) {
+  fichier_.ecrire(texte);
+  entamee_ = true;
+}
+
+void Compte_Rendu::ligne(std::string_view texte) {
+  fichier_.ecrire_ligne(texte);
+  entamee_ = false;
+}
+
+void Compte_Rendu::terminer_ligne_entamee() {
+  if (entamee_) ligne("");
+}
+
+void Compte_Rendu::entete(const Etat_Programme& p, const Etat_Execution& e) {
+  static const std::string titre = T(" - Compte_rendu du traitement d'Orvalis - ");
+  ligne(e.Date_Jour + titre);
+  ligne("Conversion du fichier: " + e.Fichier_Source);
+  ligne("de " + p.Texte_Version_Source + " vers " + p.Texte_Version_Cible);
+  ligne(" ");
+}
+
+void Compte_Rendu::bloc_transaction(int32_t Numero_Transaction) {
+  static const std::string debut = T("***** Transaction n°");
+  static const std::string fin = T("traitée *****");
+  ligne(" ");
+  ligne(debut + Forme_signee_entier(Numero_Transaction) + " " + fin);
+  ligne(" ");
+}
+
+void Compte_Rendu::pied() {
+  ligne(" ");
+  ligne(" ***** Fin du compte-rendu *****");
+}
+
+}  // namespace orvalis

@@ -1,0 +1,38 @@
+#pragma once
+// The execution report: header, trace lines, one block per finished transaction, footer; Windows-1252
+// text, CR LF line ends. A line may be written in pieces; a line whose first piece was written
+// before a fault is ended where it stands, so that the next line starts on a line of its own.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Fichiers.h"
+
+namespace orvalis {
+
+struct Etat_Programme;
+struct Etat_Execution;
+
+// "CR_Orvalis_du_5_3_2001_a_9h7.WRI" when CRHD is "O", else "CR_Orvalis.WRI"; a suffix, when given,
+// stands before ".WRI".
+std::string Nom_compte_rendu(const std::string& CRHD, const std::string& Date_CR, const std::string& Heure_CR,
+                             const std::string& suffixe = {});
+
+class Compte_Rendu {
+ public:
+  explicit Compte_Rendu(Fichier_Ecriture& fichier) : fichier_(fichier) {}
+
+  void morceau(std::string_view texte);
+  void ligne(std::string_view texte);
+  void terminer_ligne_entamee();
+
+  void entete(const Etat_Programme& p, const Etat_Execution& e);
+  void bloc_transaction(int32_t Numero_Transaction);
+  void pied();
+
+ private:
+  Fichier_Ecriture& fichier_;
+  bool entamee_ = false;
+};
+
+}  // namespace orvalis

@@ -1,0 +1,65 @@
+#include "engine/Creation_Nouvel_Enregistrement.h"
+
+#include "amounts/Ajustements_Cible.h"
+#include "amounts/Conversion_Euro.h"
+#include "amounts/Formes_Nombres.h"
+#include "amounts/Reecritures.h"
+#include "engine/Compte_Rendu.h"
+#include "errors/Gestionnaire.h"
+#include "platform/Windows1252.h"
+
+namespace orvalis {
+
+void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
+                                    std::string& Code, std::string& Nouveau_Montant, std::string& Nouveau_Enr,
+                                    std::string& Symbole_décimal) {
+  static const std::string euro = T(" €");
+  Compte_Rendu& cr = *c.compte_rendu;
+  Fichier_Ecriture& nouveau = *c.nouveau;
+  Sous_gestionnaire(c, "Création_Nouvel_Enregistrement", [&] {
+    std::string& Montant = c.execution.Montant;
+    Montant = Enr.size() > 1 ? Enr.substr(1) : std::string();
+    cr.morceau("Code " + Code + " " + Montant + " F" + " = ");
+    const bool source_q4 = Version_Source == "Q4_ou_6";
+    if (source_q4) {
+      Suppression_Point(Montant);
+      Virgule_devient_Point(Montant);
+    } else {
+      Format_US_Vers_Europe(c, Montant);
+    }
+    Conversion_Euro(c, Montant, Nouveau_Montant, Code, Symbole_décimal);
+    const Reglages_Numeriques& r = c.programme.Réglages;
+    if (source_q4 && Choix != "a_plus_e") {
+      Nouveau_Montant = Format_motif(Nouveau_Montant, "####0.00", r);
+      Format_Vers_Q4(c, Nouveau_Montant);
+    } else {
+      Nouveau_Montant = Format_motif(Nouveau_Montant, "##,##0.00", r);
+      Format_Europe_Vers_US(c, Nouveau_Montant, c.programme.Valeur_Ascii_espace);
+    }
+    Nouveau_Enr = Code + Nouveau_Montant;
+    if (Choix == "a_plus_e" && Code == "T") {
+      nouveau.ecrire_ligne("U" + Nouveau_Montant);
+      nouveau.ecrire_ligne(Nouveau_Enr);
+    } else if (!(Choix == "a_plus_e" && Code == "U")) {
+      nouveau.ecrire_ligne(Nouveau_Enr);
+    }
+    cr.ligne(Nouveau_Montant + euro);
+  });
+  cr.terminer_ligne_entamee();
+}
+
+void Format_Cours_Valeur_Pour_Nouvel_Enregistrement(Contexte& c, std::string& Montant_Transaction_Bourse) {
+  Sous_gestionnaire(c, "Format_Cours_Valeur_Pour_Nouvel_Enregistrement", [&] {
+    std::string& t = Montant_Transaction_Bourse;
+    t = Forme_signee(t, c.programme.Réglages);
+    if (!t.empty() && t[0] == ' ') t.erase(0, 1);
+    const auto point = t.find('.');
+    if (point == 4) t.insert(1, 1, ' ');
+    const auto p = t.find('.');
+    if (p == std::string::npos) return;
+    t[p] = ',';
+    if (t.size() - p - 1 == 1) t += '0';
+  });
+}
+
+}  // namespace orvalis

@@ -1,0 +1,287 @@
+#include "engine/Pilote.h"
+
+#include <cmath>
+#include <memory>
+#include <new>
+
+#include "amounts/Formes_Nombres.h"
+#include "engine/Compte_Bourse.h"
+#include "engine/Compte_Rendu.h"
+#include "engine/Lignes_Bancaires.h"
+#include "engine/Sections.h"
+#include "platform/Windows1252.h"
+
+namespace orvalis {
+namespace {
+
+constexpr const char* Traitement_de_texte = "C:\\Program Files\\Accessoires\\Wordpad.exe";
+
+std::string lettre_source(const std::string& v) {
+  if (v == "Q4_ou_6") return "a";
+  if (v == "Q98_ou_2000_Titres_Francs") return "b";
+  if (v == "Q2000_Titres_Euros") return "c";
+  return {};
+}
+
+std::string lettre_cible(const std::string& v) {
+  if (v == "Q4_ou_6") return "d";
+  if (v == "Q2000") return "e";
+  return {};
+}
+
+class Execution {
+ public:
+  Execution(Etat_Programme& p, Etat_Execution& e, Services& s, const Options_Execution& o)
+      : p_(p), e_(e), s_(s), o_(o), f_(s.fenetre) {}
+
+  Fin_Execution lancer() {
+    try {
+      return derouler();
+    } catch (const Faute& faute) {
+      return echec(faute);
+    } catch (const std::bad_alloc&) {
+      return echec(Faute(Memoire_insuffisante));
+    }
+  }
+
+ private:
+  int32_t message(const std::string& texte, int32_t style, const std::string& titre, const Reference_Aide& aide = {}) {
+    p_.Texte_Message = texte;
+    p_.Style_Message = style;
+    const int32_t bouton = f_.message(texte, style, titre, aide);
+    p_.Reponse_Message = Forme_entier(bouton);
+    return bouton;
+  }
+
+  Fin_Execution derouler() {
+    const std::string s = lettre_source(p_.Version_Source), c = lettre_cible(p_.Version_Cible);
+    if (!s.empty() && !c.empty()) e_.Choix = s + "_plus_" + c;
+    if (e_.Choix == "b_plus_d" || e_.Choix == "c_plus_d") return refuser_paire();
+    f_.visible_OK1(false);
+    f_.visible_Annuler1(false);
+
+    Systeme_Fichiers& fs = s_.fichiers;
+    const std::string nom = f_.fichier_File1();
+    e_.Fichier_Source = fs.joindre(f_.dossier_Dir1(), nom);
+    const Date_Heure maintenant = s_.horloge.maintenant();
+    e_.Date_CR = Forme_entier(maintenant.jour) + "_" + Forme_entier(maintenant.mois) + "_" + Forme_entier(maintenant.annee);
+    e_.Date_Jour = s_.horloge.date_courte(maintenant);
+    e_.Heure_CR = Forme_entier(maintenant.heure) + "h" + Forme_entier(maintenant.minute);
+    e_.Nouveau_Fichier = fs.joindre(p_.DEST, "New_" + nom);
+    e_.Fichier_CR = fs.joindre(p_.DECR, Nom_compte_rendu(p_.CRHD, e_.Date_CR, e_.Heure_CR, o_.suffixe_compte_rendu));
+
+    if (fs.meme_fichier(e_.Fichier_CR, e_.Fichier_Source) || fs.meme_fichier(e_.Nouveau_Fichier, e_.Fichier_Source))
+      return proteger_source();
+    if (!fs.existe(e_.Fichier_CR).empty()) fs.supprimer(e_.Fichier_CR);
+    const std::string existant = fs.existe(e_.Nouveau_Fichier);
+    if (!existant.empty()) {
+      const int32_t reponse = message(existant + T(" est déjà créé.") + '\n' +
+                                          "Voulez-vous le supprimer et recommencer le traitement ?",
+                                      Style_Oui_Non_Critique, T("Fichier à créer"));
+      if (reponse == Bouton_Oui) {
+        fs.supprimer(e_.Nouveau_Fichier);
+        retirer_question("");
+      } else {
+        retirer_question(T("Traitement annulé."));
+        return Fin_Execution::Remplacement_refuse;
+      }
+    }
+
+    const int64_t lignes = lire_source();
+    if (lignes > Lignes_Maximum) {
+      message("Le fichier choisi contient " + Forme_entier(lignes) + " enregistrements." + '\n' +
+                  "Ce programme ne traite que des fichiers contenant " + '\n' + "au maximum 100000 enregistrements." +
+                  '\n' + T("Scindez votre fichier en deux et ré-essayez."),
+              Style_Critique, "Choix du fichier");
+      f_.legende_Commentaire(" ");
+      f_.legende_Selection(" ");
+      f_.relire_File1();
+      f_.visible_OK1(false);
+      f_.visible_Annuler1(false);
+      return Fin_Execution::Trop_de_lignes;
+    }
+    constexpr double parts[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
+    for (size_t k = 0; k < e_.Seuils.size(); ++k)
+      e_.Seuils[k] = static_cast<int32_t>(std::floor(e_.Nombre_Lignes * parts[k]));
+
+    ecrire();
+
+    f_.valeur_ProgressBar1(1);
+    f_.visible_ProgressBar1(false);
+    f_.legende_Selection(" ");
+    f_.legende_Commentaire(T("Traitement terminé."));
+    f_.relire_File1();
+    f_.visible_Source_Cible(false);
+    if (p_.CRCR == "O") {
+      const int32_t reponse = message(std::string("Souhaitez-vous lire le compte-rendu") + '\n' + T("d'exécution ?"),
+                                      Style_Oui_Non_Information, T("Traitement terminé"));
+      if (reponse == Bouton_Oui) {
+        ouvrir_compte_rendu();
+      } else {
+        message(T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR, Style_Information,
+                "Lecture Compte rendu");
+      }
+    } else {
+      fs.supprimer(e_.Fichier_CR);
+    }
+    return Fin_Execution::Terminee;
+  }
+
+  Fin_Execution refuser_paire() {
+    const std::string texte =
+        e_.Choix == "b_plus_d"
+            ? std::string("Conversion d'un fichier Quicken 98 ou Quicken 2000") + '\n' + T("avec Titres en Francs vers Quicken 4 non supportée.")
+            : std::string("Conversion d'un fichier Quicken 2000 avec Titres") + '\n' + T("en Euros vers Quicken 4 non supportée.");
+    message(texte, Style_Critique, T("Vérification Source et Cible "));
+    f_.legende_Selection(" ");
+    f_.visible_Source_Cible(false);
+    f_.visible_OK1(false);
+    f_.visible_Annuler1(false);
+    return Fin_Execution::Paire_refusee;
+  }
+
+  Fin_Execution proteger_source() {
+    const bool compte_rendu = s_.fichiers.meme_fichier(e_.Fichier_CR, e_.Fichier_Source);
+    const std::string texte =
+        compte_rendu ? T("Le fichier choisi est aussi le compte-rendu d'exécution de ce traitement :") + '\n' +
+                           T("il serait effacé. Choisissez un autre dossier pour le compte-rendu.")
+                     : T("Le fichier choisi est aussi le nouveau fichier de ce traitement :") + '\n' +
+                           T("il serait effacé. Choisissez un autre dossier de destination.");
+    message(texte, Style_Critique, "Choix du fichier");
+    retirer_question(T("Traitement annulé."));
+    return Fin_Execution::Fichier_protege;
+  }
+
+  // The question withdrawn; the status line changed only when a text is given.
+  void retirer_question(const std::string& commentaire) {
+    f_.legende_Selection(" ");
+    f_.visible_Source_Cible(false);
+    if (!commentaire.empty()) f_.legende_Commentaire(commentaire);
+    f_.relire_File1();
+    f_.visible_OK1(false);
+    f_.visible_Annuler1(false);
+  }
+
+  // Every line counts; only the first 100000 are kept.
+  int64_t lire_source() {
+    auto source = s_.fichiers.ouvrir_lecture(e_.Fichier_Source);
+    e_.Nombre_Lignes = 0;
+    f_.legende_Commentaire(T("Traitement en cours."));
+    int64_t lignes = 0;
+    std::string ligne;
+    e_.Table_Lignes.clear();
+    while (source->lire_ligne(ligne)) {
+      ++lignes;
+      if (lignes <= Lignes_Maximum) e_.Table_Lignes.push_back(ligne);
+    }
+    source->fermer();
+    e_.Nombre_Lignes = static_cast<int32_t>(lignes <= Lignes_Maximum ? lignes : Lignes_Maximum + 1);
+    return lignes;
+  }
+
+  void ecrire() {
+    nouveau_ = s_.fichiers.ouvrir_ecriture(e_.Nouveau_Fichier);
+    rapport_ = s_.fichiers.ouvrir_ecriture(e_.Fichier_CR);
+    Compte_Rendu cr(*rapport_);
+    Contexte c{p_, e_, s_, nouveau_.get(), &cr};
+    e_.Numero_Transaction = 0;
+    e_.Section_Bourse = 0;
+    e_.Section_Liste = false;
+    e_.Action_Bourse.clear();
+    e_.Montant_Lu.clear();
+    e_.Cours.clear();
+    e_.Montant_Titres.clear();
+    e_.Fautes_Signalées = 0;
+    cr.entete(p_, e_);
+    f_.bornes_ProgressBar1(1, e_.Nombre_Lignes);
+    f_.visible_ProgressBar1(true);
+    const int32_t fin = e_.Nombre_Lignes;
+    for (e_.Indice_Ligne = 1; e_.Indice_Ligne <= fin; ++e_.Indice_Ligne) {
+      f_.valeur_ProgressBar1(e_.Indice_Ligne);
+      for (size_t k = 0; k < e_.Seuils.size(); ++k) {
+        if (e_.Seuils[k] == e_.Indice_Ligne) {
+          f_.legende_Commentaire("Traitement en cours, " + Forme_entier(static_cast<int64_t>(k + 1) * 10) +
+                                 T("% réalisé."));
+          break;
+        }
+      }
+      e_.Enr = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
+      e_.Longueur_Ligne = static_cast<int32_t>(e_.Enr.size());
+      e_.Code = e_.Enr.empty() ? std::string(" ") : std::string(1, majuscule(e_.Enr[0]));
+      traiter_ligne(c);
+    }
+    cr.pied();
+    nouveau_->fermer();
+    rapport_->fermer();
+  }
+
+  void traiter_ligne(Contexte& c) {
+    const bool entete = e_.Code[0] == '!';
+    const Genre_Entete genre = entete ? Genre_entete(e_.Enr) : Genre_Entete::Autre;
+    if (entete && genre == Genre_Entete::Liste) {
+      e_.Section_Liste = true;
+      c.nouveau->ecrire_ligne(e_.Enr);
+      return;
+    }
+    if (e_.Section_Liste) {
+      if (!entete) {
+        c.nouveau->ecrire_ligne(e_.Enr);
+        return;
+      }
+      e_.Section_Liste = false;
+      Traitement_Ligne_Bancaire(c);
+      return;
+    }
+    if (e_.Section_Bourse != 0 && !(entete && genre == Genre_Entete::Transactions)) {
+      std::string Code = e_.Code;
+      Traitement_Compte_Bourse(c, e_.Enr, p_.Version_Source, e_.Choix, Code, p_.Symbole_décimal);
+      e_.Code = Code;
+      return;
+    }
+    Traitement_Ligne_Bancaire(c);
+  }
+
+  void ouvrir_compte_rendu() {
+    try {
+      s_.lanceur.demarrer(Traitement_de_texte, e_.Fichier_CR);
+    } catch (const Faute& f) {
+      if (f.numero() != Fichier_introuvable && f.numero() != Erreur_acces_chemin && f.numero() != Chemin_introuvable)
+        throw;
+      message("Impossible de trouver Wordpad dans C:\\Program Files\\Accessoires!" + std::string(1, '\n') +
+                  T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR + '\n' +
+                  T("Utilisez votre traitement de texte préféré pour le consulter !"),
+              Style_Critique, "Lecture Compte rendu");
+    }
+  }
+
+  Fin_Execution echec(const Faute& faute) {
+    // What was written so far stays in the files.
+    for (auto* fichier : {nouveau_.get(), rapport_.get()}) {
+      if (fichier == nullptr) continue;
+      try {
+        fichier->fermer();
+      } catch (const Faute&) {
+      }
+    }
+    message(T("L’erreur n° ") + Forme_signee_entier(faute.numero()) + T(" a été provoquée. ") + '\r' + "Cause : " +
+                faute.description() + '\r' + T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR,
+            Style_OK, "Erreur", faute.aide());
+    return Fin_Execution::Echec;
+  }
+
+  Etat_Programme& p_;
+  Etat_Execution& e_;
+  Services& s_;
+  const Options_Execution& o_;
+  Fenetre_Conversion& f_;
+  std::unique_ptr<Fichier_Ecriture> nouveau_, rapport_;
+};
+
+}  // namespace
+
+Fin_Execution OK1_Click(Etat_Programme& p, Etat_Execution& e, Services& s, const Options_Execution& o) {
+  Execution execution(p, e, s, o);
+  return execution.lancer();
+}
+
+}  // namespace orvalis

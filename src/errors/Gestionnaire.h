@@ -1,0 +1,25 @@
+#pragma once
+// The fault protocol of a conversion procedure: set its name, run its body, and on a fault tell the
+// user through Traitement_des_erreurs under that same name and return normally. File faults are
+// not cleared here: they stop the run in the driver.
+#include <string>
+
+#include "engine/Etat.h"
+#include "errors/Faute.h"
+#include "errors/Traitement_des_erreurs.h"
+
+namespace orvalis {
+
+template <class Corps>
+void Sous_gestionnaire(Contexte& c, const char* nom, Corps&& corps) {
+  c.programme.Procédure_Courante = nom;
+  try {
+    corps();
+  } catch (const Faute& f) {
+    if (f.de_fichier()) throw;
+    std::string Nom_procédure = nom;
+    Traitement_des_erreurs(c, Nom_procédure, f);
+  }
+}
+
+}  // namespace orvalis

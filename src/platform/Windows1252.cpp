@@ -1,0 +1,129 @@
+#include "platform/Windows1252.h"
+
+#include <array>
+
+namespace orvalis {
+namespace {
+
+// Unicode of the bytes 0x80 to 0x9F; 0 marks the five bytes that Windows-1252 leaves undefined.
+constexpr std::array<char32_t, 32> haut = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char32_t unicode_de(unsigned char b) {
+  if (b >= 0x80 && b <= 0x9F && haut[b - 0x80] != 0) return haut[b - 0x80];
+  return b;
+}
+
+void ajouter_utf8(std::string& s, char32_t c) {
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (c >> 18));
+    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Decodes one UTF-8 character at i; nothing when the sequence is malformed.
+std::optional<char32_t> lire_utf8(std::string_view s, size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  int suite = 0;
+  char32_t c = 0;
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  } else if ((b0 & 0xE0) == 0xC0) {
+    suite = 1;
+    c = b0 & 0x1F;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    suite = 2;
+    c = b0 & 0x0F;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    suite = 3;
+    c = b0 & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (i + static_cast<size_t>(suite) >= s.size()) return std::nullopt;
+  for (int k = 1; k <= suite; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+    if ((b & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (b & 0x3F);
+  }
+  constexpr char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
+  if (c < minimum[suite] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+  i += static_cast<size_t>(suite) + 1;
+  return c;
+}
+
+}  // namespace
+
+std::optional<unsigned char> caractere_1252(char32_t code) {
+  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<unsigned char>(code);
+  for (size_t k = 0; k < haut.size(); ++k)
+    if (haut[k] == code) return static_cast<unsigned char>(0x80 + k);
+  if (code == 0x202F || code == 0x2007) return static_cast<unsigned char>(0xA0);
+  return std::nullopt;
+}
+
+std::optional<std::string> depuis_utf8(std::string_view utf8) {
+  std::string r;
+  r.reserve(utf8.size());
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const auto c = lire_utf8(utf8, i);
+    if (!c) return std::nullopt;
+    const auto b = caractere_1252(*c);
+    if (!b || (*c >= 0x80 && *c <= 0x9F)) return std::nullopt;
+    r += static_cast<char>(*b);
+  }
+  return r;
+}
+
+std::string T(std::string_view utf8) {
+  std::string r;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const auto c = lire_utf8(utf8, i);
+    if (!c) {
+      r += '?';
+      ++i;
+      continue;
+    }
+    const auto b = caractere_1252(*c);
+    r += b ? static_cast<char>(*b) : '?';
+  }
+  return r;
+}
+
+std::string vers_utf8(std::string_view cp1252) {
+  std::string r;
+  r.reserve(cp1252.size() + cp1252.size() / 8);
+  for (const char ch : cp1252) ajouter_utf8(r, unicode_de(static_cast<unsigned char>(ch)));
+  return r;
+}
+
+char majuscule(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);
+  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 32);
+  switch (b) {
+    case 0x9A: return static_cast<char>(0x8A);
+    case 0x9C: return static_cast<char>(0x8C);
+    case 0x9E: return static_cast<char>(0x8E);
+    case 0xFF: return static_cast<char>(0x9F);
+    default: return c;
+  }
+}
+
+}  // namespace orvalis

@@ -1,0 +1,60 @@
+#include "platform/console/Console.h"
+
+#include "platform/Windows1252.h"
+
+namespace orvalis {
+
+std::string texte_terminal(std::string_view cp1252) {
+  std::string lignes;
+  lignes.reserve(cp1252.size());
+  for (size_t i = 0; i < cp1252.size(); ++i) {
+    if (cp1252[i] == '\r') {
+      lignes += '\n';
+      if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
+    } else {
+      lignes += cp1252[i];
+    }
+  }
+  return vers_utf8(lignes);
+}
+
+Console_Conversion::Console_Conversion(Sortie sortie, bool remplacer, bool progression_en_place)
+    : sortie_(std::move(sortie)), remplacer_(remplacer), en_place_(progression_en_place) {}
+
+void Console_Conversion::choisir(const std::string& dossier, const std::string& fichier) {
+  dossier_ = dossier;
+  fichier_ = fichier;
+}
+
+void Console_Conversion::fermer_ligne_en_place() {
+  if (ligne_ouverte_) sortie_("\n");
+  ligne_ouverte_ = false;
+}
+
+int32_t Console_Conversion::message(const std::string& texte, int32_t style, const std::string& titre,
+                                    const Reference_Aide& /*aide*/) {
+  fermer_ligne_en_place();
+  std::string bloc = texte_terminal(titre) + ": " + texte_terminal(texte) + "\n";
+  int32_t bouton = Bouton_OK;
+  if (style == Style_Oui_Non_Critique || style == Style_Oui_Non_Information) {
+    // The only question with the critical icon is the one about replacing the new file.
+    const bool oui = style == Style_Oui_Non_Critique && remplacer_;
+    bouton = oui ? Bouton_Oui : Bouton_Non;
+    bloc += oui ? "-> Oui\n" : "-> Non\n";
+  }
+  sortie_(bloc + "\n");
+  return bouton;
+}
+
+void Console_Conversion::legende_Commentaire(const std::string& texte) {
+  const bool fin = texte == T("Traitement terminé.") || texte == T("Traitement annulé.");
+  if (en_place_) {
+    sortie_("\r" + texte_terminal(texte) + "\x1b[K");
+    ligne_ouverte_ = true;
+    if (fin) fermer_ligne_en_place();
+  } else if (fin) {
+    sortie_(texte_terminal(texte) + "\n");
+  }
+}
+
+}  // namespace orvalis

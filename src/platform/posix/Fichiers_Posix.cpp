@@ -1,0 +1,220 @@
+#include "platform/posix/Fichiers_Posix.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "errors/Faute.h"
+#include "platform/Windows1252.h"
+
+namespace orvalis {
+namespace {
+
+constexpr size_t Taille_Tampon = 1 << 16;
+
+bool dossier_parent_existe(const std::string& chemin) {
+  const auto barre = chemin.rfind('/');
+  if (barre == std::string::npos) return true;
+  const std::string parent = barre == 0 ? "/" : chemin.substr(0, barre);
+  struct stat st {};
+  return ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+class Lecture_Posix final : public Fichier_Lecture {
+ public:
+  Lecture_Posix(int fd, std::string chemin) : fd_(fd), chemin_(std::move(chemin)), tampon_(Taille_Tampon) {}
+  ~Lecture_Posix() override { fermer(); }
+
+  bool lire_ligne(std::string& ligne) override {
+    ligne.clear();
+    bool lu = false;
+    for (;;) {
+      if (debut_ == fin_ && !remplir()) return lu;
+      lu = true;
+      if (apres_cr_) {
+        apres_cr_ = false;
+        if (tampon_[debut_] == '\n') {
+          ++debut_;
+          lu = false;
+          continue;
+        }
+      }
+      const char* d = tampon_.data() + debut_;
+      const char* f = tampon_.data() + fin_;
+      const char* p = d;
+      while (p != f && *p != '\r' && *p != '\n') ++p;
+      ligne.append(d, p);
+      if (p == f) {
+        debut_ = fin_;
+        continue;
+      }
+      apres_cr_ = *p == '\r';
+      debut_ = static_cast<size_t>(p - tampon_.data()) + 1;
+      return true;
+    }
+  }
+
+  void fermer() override {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  bool remplir() {
+    if (fd_ < 0) return false;
+    for (;;) {
+      const ssize_t n = ::read(fd_, tampon_.data(), tampon_.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw faute_systeme(errno, chemin_);
+      debut_ = 0;
+      fin_ = static_cast<size_t>(n);
+      return n > 0;
+    }
+  }
+
+  int fd_;
+  std::string chemin_;
+  std::vector<char> tampon_;
+  size_t debut_ = 0, fin_ = 0;
+  bool apres_cr_ = false;  // a CR ended the last line: an LF right after it belongs to that end
+};
+
+class Ecriture_Posix final : public Fichier_Ecriture {
+ public:
+  Ecriture_Posix(int fd, std::string chemin) : fd_(fd), chemin_(std::move(chemin)) { tampon_.reserve(Taille_Tampon); }
+  ~Ecriture_Posix() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  void ecrire(std::string_view morceau) override {
+    if (fd_ < 0) throw Faute(Erreur_acces_chemin, true);
+    if (tampon_.size() + morceau.size() > Taille_Tampon) {
+      vider();
+      if (morceau.size() > Taille_Tampon) {
+        ecrire_tout(morceau.data(), morceau.size());
+        return;
+      }
+    }
+    tampon_.append(morceau);
+  }
+
+  void fermer() override {
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    try {
+      vider();
+    } catch (...) {
+      ::close(fd);
+      fd_ = -1;
+      throw;
+    }
+    fd_ = -1;
+    if (::close(fd) != 0 && errno != EINTR) throw faute_systeme(errno, chemin_);
+  }
+
+ private:
+  void vider() {
+    ecrire_tout(tampon_.data(), tampon_.size());
+    tampon_.clear();
+  }
+  void ecrire_tout(const char* d, size_t n) {
+    while (n > 0) {
+      const ssize_t k = ::write(fd_, d, n);
+      if (k < 0 && errno == EINTR) continue;
+      if (k < 0) throw faute_systeme(errno, chemin_);
+      if (k == 0) throw Faute(Disque_plein, true);
+      d += k;
+      n -= static_cast<size_t>(k);
+    }
+  }
+
+  int fd_;
+  std::string chemin_;
+  std::string tampon_;
+};
+
+}  // namespace
+
+Faute faute_systeme(int erreur, const std::string& chemin_systeme) {
+  switch (erreur) {
+    case ENOENT: return Faute(dossier_parent_existe(chemin_systeme) ? Fichier_introuvable : Chemin_introuvable, true);
+    case ENOTDIR: return Faute(Chemin_introuvable, true);
+    case EACCES:
+    case EPERM:
+    case EROFS: return Faute(Permission_refusee, true);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Faute(Disque_plein, true);
+    case EIO: return Faute(Erreur_entree_sortie, true);
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM: return Faute(Peripherique_indisponible, true);
+    case ENOMEM: return Faute(Memoire_insuffisante, true);
+    default: return Faute(Erreur_acces_chemin, true);
+  }
+}
+
+std::unique_ptr<Fichier_Lecture> Fichiers_Posix::ouvrir_lecture(const std::string& chemin) {
+  const std::string nom = vers_utf8(chemin);
+  // Non-blocking open, so that a FIFO without a writer cannot hang the run; only normal files are read.
+  const int fd = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) throw faute_systeme(errno, nom);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw Faute(Erreur_acces_chemin, true);
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return std::make_unique<Lecture_Posix>(fd, nom);
+}
+
+std::unique_ptr<Fichier_Ecriture> Fichiers_Posix::ouvrir_ecriture(const std::string& chemin) {
+  const std::string nom = vers_utf8(chemin);
+  const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) throw faute_systeme(errno, nom);
+  return std::make_unique<Ecriture_Posix>(fd, nom);
+}
+
+std::string Fichiers_Posix::existe(const std::string& chemin) {
+  struct stat st {};
+  if (::stat(vers_utf8(chemin).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  const auto barre = chemin.rfind('/');
+  return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+}
+
+void Fichiers_Posix::supprimer(const std::string& chemin) {
+  const std::string nom = vers_utf8(chemin);
+  struct stat st {};
+  if (::lstat(nom.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw Faute(Erreur_acces_chemin, true);
+  if (::unlink(nom.c_str()) != 0) throw faute_systeme(errno, nom);
+}
+
+void Fichiers_Posix::renommer(const std::string& de, const std::string& vers) {
+  const std::string a = vers_utf8(de), b = vers_utf8(vers);
+  if (::rename(a.c_str(), b.c_str()) != 0) throw faute_systeme(errno, a);
+}
+
+bool Fichiers_Posix::meme_fichier(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  if (::stat(vers_utf8(a).c_str(), &sa) != 0 || ::stat(vers_utf8(b).c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::string Fichiers_Posix::joindre(const std::string& dossier, const std::string& nom) const {
+  if (!dossier.empty() && dossier.back() == '/') return dossier + nom;
+  return dossier + "/" + nom;
+}
+
+std::string Fichiers_Posix::dossier_temporaire() const {
+  const char* tmp = std::getenv("TMPDIR");
+  if (tmp != nullptr && tmp[0] == '/') {
+    if (auto texte = depuis_utf8(tmp)) return *texte;
+  }
+  return "/tmp";
+}
+
+}  // namespace orvalis

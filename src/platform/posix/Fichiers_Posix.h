@@ -1,0 +1,23 @@
+#pragma once
+#include "errors/Faute.h"
+#include "platform/Fichiers.h"
+
+namespace orvalis {
+
+// Files on a POSIX system: Windows-1252 paths become UTF-8 names, errno becomes the fault numbers.
+class Fichiers_Posix final : public Systeme_Fichiers {
+ public:
+  std::unique_ptr<Fichier_Lecture> ouvrir_lecture(const std::string& chemin) override;
+  std::unique_ptr<Fichier_Ecriture> ouvrir_ecriture(const std::string& chemin) override;
+  std::string existe(const std::string& chemin) override;
+  void supprimer(const std::string& chemin) override;
+  void renommer(const std::string& de, const std::string& vers) override;
+  bool meme_fichier(const std::string& a, const std::string& b) override;
+  std::string joindre(const std::string& dossier, const std::string& nom) const override;
+  std::string dossier_temporaire() const override;
+};
+
+// The fault for an errno met on a path (ENOENT is 76 when the folder is missing, else 53).
+Faute faute_systeme(int erreur, const std::string& chemin_systeme);
+
+}  // namespace orvalis
