@@ -3,11 +3,13 @@
 #include "amounts/Formes_Nombres.h"
 #include "amounts/Reecritures.h"
 #include "errors/Gestionnaire.h"
+#include "platform/Windows1252.h"
 
 namespace orvalis {
 
 void Format_Vers_Q4(Contexte& c, std::string& Nouveau_Montant) {
-  Sous_gestionnaire(c, "Format_Vers_Q4", [&] {
+  static const std::string nom = T("Format_Vers_Q4");
+  Sous_gestionnaire(c, nom, [&] {
     std::string& t = Nouveau_Montant;
     Verifier_longueur_16(t);
     if (Code_caractere(c.programme.Symbole_décimal) == 46) Point_devient_Virgule(t);

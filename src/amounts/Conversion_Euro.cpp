@@ -5,6 +5,7 @@
 
 #include "amounts/Formes_Nombres.h"
 #include "errors/Gestionnaire.h"
+#include "platform/Windows1252.h"
 
 namespace orvalis {
 namespace {
@@ -42,7 +43,8 @@ int32_t arrondi_32(double v) {
 void Conversion_Euro(Contexte& c, std::string& Montant, std::string& Nouveau_Montant, std::string& Code,
                      std::string& /*Symbole_décimal*/) {
   const Reglages_Numeriques& r = c.programme.Réglages;
-  Sous_gestionnaire(c, "Conversion_Euro", [&] {
+  static const std::string nom = T("Conversion_Euro");
+  Sous_gestionnaire(c, nom, [&] {
     const double x = Lecture_point_decimal(Montant);
     if (Code == "I") {
       const Bande& b = bande_de(x);

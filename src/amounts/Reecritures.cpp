@@ -4,6 +4,7 @@
 
 #include "amounts/Formes_Nombres.h"
 #include "errors/Gestionnaire.h"
+#include "platform/Windows1252.h"
 
 namespace orvalis {
 namespace {
@@ -37,14 +38,16 @@ void Suppression_Point(std::string& Montant) {
 }
 
 void Format_US_Vers_Europe(Contexte& c, std::string& Montant) {
-  Sous_gestionnaire(c, "Format_US_Vers_Europe", [&] {
+  static const std::string nom = T("Format_US_Vers_Europe");
+  Sous_gestionnaire(c, nom, [&] {
     Verifier_longueur_16(Montant);
     supprimer_tous(Montant, ',');
   });
 }
 
 void Format_Europe_Vers_US(Contexte& c, std::string& Nouveau_Montant, int32_t& Valeur_Ascii_espace) {
-  Sous_gestionnaire(c, "Format_Europe_Vers_US", [&] {
+  static const std::string nom = T("Format_Europe_Vers_US");
+  Sous_gestionnaire(c, nom, [&] {
     Verifier_longueur_16(Nouveau_Montant);
     remplacer_premier(Nouveau_Montant, ',', '.');
     if (Valeur_Ascii_espace < 0 || Valeur_Ascii_espace > 255) throw Faute(Argument_incorrect);
@@ -53,7 +56,8 @@ void Format_Europe_Vers_US(Contexte& c, std::string& Nouveau_Montant, int32_t& V
 }
 
 void Format_Cours_Valeur_Pour_Conversion(Contexte& c, std::string& Montant_Transaction_Bourse) {
-  Sous_gestionnaire(c, "Format_Cours_Valeur_Pour_Conversion", [&] {
+  static const std::string nom = T("Format_Cours_Valeur_Pour_Conversion");
+  Sous_gestionnaire(c, nom, [&] {
     Verifier_longueur_16(Montant_Transaction_Bourse);
     remplacer_premier(Montant_Transaction_Bourse, ',', '.');
     if (Test_chiffre_espace(Montant_Transaction_Bourse)) Montant_Transaction_Bourse.erase(1, 1);

@@ -257,7 +257,8 @@ class Parcours_Enregistrement {
 
 void Traitement_Compte_Bourse(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
                               std::string& Code, std::string& Symbole_décimal) {
-  Sous_gestionnaire(c, "Traitement_Compte_Bourse", [&] {
+  static const std::string nom = T("Traitement_Compte_Bourse");
+  Sous_gestionnaire(c, nom, [&] {
     Parcours_Enregistrement parcours(c, Enr, Version_Source, Choix, Code, Symbole_décimal);
     parcours.parcourir();
   });

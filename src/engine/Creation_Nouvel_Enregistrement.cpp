@@ -16,7 +16,8 @@ void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string&
   static const std::string euro = T(" €");
   Compte_Rendu& cr = *c.compte_rendu;
   Fichier_Ecriture& nouveau = *c.nouveau;
-  Sous_gestionnaire(c, "Création_Nouvel_Enregistrement", [&] {
+  static const std::string nom = T("Création_Nouvel_Enregistrement");
+  Sous_gestionnaire(c, nom, [&] {
     std::string& Montant = c.execution.Montant;
     Montant = Enr.size() > 1 ? Enr.substr(1) : std::string();
     cr.morceau("Code " + Code + " " + Montant + " F" + " = ");
@@ -49,7 +50,8 @@ void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string&
 }
 
 void Format_Cours_Valeur_Pour_Nouvel_Enregistrement(Contexte& c, std::string& Montant_Transaction_Bourse) {
-  Sous_gestionnaire(c, "Format_Cours_Valeur_Pour_Nouvel_Enregistrement", [&] {
+  static const std::string nom = T("Format_Cours_Valeur_Pour_Nouvel_Enregistrement");
+  Sous_gestionnaire(c, nom, [&] {
     std::string& t = Montant_Transaction_Bourse;
     t = Forme_signee(t, c.programme.Réglages);
     if (!t.empty() && t[0] == ' ') t.erase(0, 1);

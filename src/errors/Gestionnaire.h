@@ -10,14 +10,15 @@
 
 namespace orvalis {
 
+// `nom` is the procedure's name as Windows-1252 text.
 template <class Corps>
-void Sous_gestionnaire(Contexte& c, const char* nom, Corps&& corps) {
+void Sous_gestionnaire(Contexte& c, const std::string& nom, Corps&& corps) {
   c.programme.Procédure_Courante = nom;
   try {
     corps();
   } catch (const Faute& f) {
     if (f.de_fichier()) throw;
-    std::string Nom_procédure = nom;
+    std::string Nom_procédure = nom;  // by reference to the handler, as every caller passes its own
     Traitement_des_erreurs(c, Nom_procédure, f);
   }
 }

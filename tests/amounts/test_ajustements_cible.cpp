@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "amounts/Ajustements_Cible.h"
+#include "platform/Windows1252.h"
+#include "support/Banc_Essai.h"
+
+namespace orvalis {
+namespace {
+
+using test::Banc_Essai;
+
+TEST(FormatVersQ4, PointsBeforeEachGroupOfThreeDigits) {
+  Banc_Essai banc("a_plus_d");
+  const struct {
+    const char* avant;
+    const char* apres;
+  } cas[] = {
+      {"123,45", "123,45"},           {"1234,56", "1.234,56"},       {"12345,00", "12.345,00"},
+      {"123456,78", "123.456,78"},    {"-1234567,89", "-1.234.567,89"}, {"98765432,10", "98.765.432,10"},
+      {"1234567890,12", "1.234.567.890,12"}, {"12345678901,23", "12345678901,23"}, {"-0,50", "-0,50"},
+      {"0,00", "0,00"},               {"999,99", "999,99"},          {"1000,00", "1.000,00"},
+      {"-188,21", "-188,21"},
+  };
+  for (const auto& c : cas) {
+    std::string t = c.avant;
+    Format_Vers_Q4(banc.contexte(), t);
+    EXPECT_EQ(t, c.apres) << c.avant;
+  }
+  EXPECT_TRUE(banc.fenetre().messages.empty());
+}
+
+TEST(FormatVersQ4, PointDecimalSymbolBecomesAComma) {
+  Banc_Essai banc("a_plus_d");
+  banc.reglages('.', " ");
+  std::string t = "1234.56";
+  Format_Vers_Q4(banc.contexte(), t);
+  EXPECT_EQ(t, "1.234,56");
+}
+
+TEST(FormatVersQ4, WithoutACommaIsAnInvalidArgumentAndNothingChanges) {
+  Banc_Essai banc("a_plus_d");
+  banc.execution().Enr = "T12";
+  for (const char* texte : {"1234", "-1234", ""}) {
+    std::string t = texte;
+    Format_Vers_Q4(banc.contexte(), t);
+    EXPECT_EQ(t, texte);
+  }
+  const auto& m = banc.fenetre().messages;
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[0].texte, T("L’erreur n°  5 a été provoquée par la procédure Format_Vers_Q4 sur l 'enregistrement :\r"
+                           "-> T12\rCause : Argument ou appel de procédure incorrect"));
+}
+
+TEST(CorrectionDatePourQ6, TheCharacterAfterTheFirstApostropheBecomesZero) {
+  const struct {
+    const char* avant;
+    const char* apres;
+  } cas[] = {
+      {"D1/15' 1", "D1/15'01"}, {"D1/15'01", "D1/15'01"}, {"D1/15/99", "D1/15/99"},
+      {"D1/15'", "D1/15'0"},    {"D1'15' 1", "D1'05' 1"}, {"", ""},
+  };
+  for (const auto& c : cas) {
+    std::string t = c.avant;
+    Correction_Date_pour_Q6(t);
+    EXPECT_EQ(t, c.apres) << c.avant;
+    Correction_Date_pour_Q6(t);
+    EXPECT_EQ(t, c.apres) << "twice: " << c.avant;
+  }
+  std::string long_texte = "D1/15' 1" + std::string(32760, ' ');
+  EXPECT_THROW(Correction_Date_pour_Q6(long_texte), Faute);
+  EXPECT_EQ(long_texte.substr(0, 8), "D1/15' 1");
+}
+
+}  // namespace
+}  // namespace orvalis

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "amounts/Reecritures.h"
+#include "platform/Windows1252.h"
+#include "support/Banc_Essai.h"
+
+namespace orvalis {
+namespace {
+
+using test::Banc_Essai;
+
+TEST(Reecritures, WorkedExamples) {
+  Banc_Essai banc;
+  Contexte& c = banc.contexte();
+  const struct {
+    void (*reecrire)(Contexte&, std::string&);
+    const char* avant;
+    const char* apres;
+  } cas[] = {
+      {[](Contexte&, std::string& t) { Point_devient_Virgule(t); }, "1.234.56", "1,234.56"},
+      {[](Contexte&, std::string& t) { Point_devient_Virgule(t); }, "", ""},
+      {[](Contexte&, std::string& t) { Virgule_devient_Point(t); }, "12,75", "12.75"},
+      {[](Contexte&, std::string& t) { Virgule_devient_Point(t); }, "1,2,3", "1.2,3"},
+      {[](Contexte&, std::string& t) { Suppression_Point(t); }, "1.234.567,89", "1234567,89"},
+      {[](Contexte&, std::string& t) { Suppression_Point(t); }, "-1.234.567.890,12", "-1234567890,12"},
+      {[](Contexte&, std::string& t) { Suppression_Point(t); }, "", ""},
+      {[](Contexte& k, std::string& t) { Format_US_Vers_Europe(k, t); }, "1,234,567.89", "1234567.89"},
+      {[](Contexte& k, std::string& t) { Format_US_Vers_Europe(k, t); }, "1,234,567,890.12", "1234567890.12"},
+      {[](Contexte& k, std::string& t) { Format_US_Vers_Europe(k, t); }, "", ""},
+      {[](Contexte& k, std::string& t) { Format_Cours_Valeur_Pour_Conversion(k, t); }, "1 234,5", "1234.5"},
+      {[](Contexte& k, std::string& t) { Format_Cours_Valeur_Pour_Conversion(k, t); }, "12,75", "12.75"},
+      {[](Contexte& k, std::string& t) { Format_Cours_Valeur_Pour_Conversion(k, t); }, "12 345,5", "12 345.5"},
+      {[](Contexte& k, std::string& t) { Format_Cours_Valeur_Pour_Conversion(k, t); }, "1\xA0" "234,5", "1\xA0" "234.5"},
+      {[](Contexte& k, std::string& t) { Format_Cours_Valeur_Pour_Conversion(k, t); }, "", ""},
+  };
+  for (const auto& k : cas) {
+    std::string t = k.avant;
+    k.reecrire(c, t);
+    EXPECT_EQ(t, k.apres) << k.avant;
+  }
+  EXPECT_TRUE(banc.fenetre().messages.empty());
+}
+
+TEST(Reecritures, EuropeToUsTurnsTheRegionalSeparatorIntoCommas) {
+  Banc_Essai banc;
+  const struct {
+    const char* avant;
+    int32_t separateur;
+    const char* apres;
+  } cas[] = {
+      {"1 234 567,89", 32, "1,234,567.89"},
+      {"1234,57", 32, "1234.57"},
+      {"1 234,50", 160, "1 234.50"},
+      {"1\xA0" "234,50", 160, "1,234.50"},
+      {"1 234 567 890,12", 32, "1,234,567,890.12"},
+  };
+  for (const auto& k : cas) {
+    std::string t = k.avant;
+    int32_t s = k.separateur;
+    Format_Europe_Vers_US(banc.contexte(), t, s);
+    EXPECT_EQ(t, k.apres) << k.avant;
+  }
+}
+
+TEST(Reecritures, BeyondSixteenBitPositionsNothingChanges) {
+  Banc_Essai banc;
+  Contexte& c = banc.contexte();
+  const std::string long_texte = "1,2." + std::string(32764, '5');  // 32 768 characters
+  for (auto sans_gestionnaire : {&Point_devient_Virgule, &Virgule_devient_Point, &Suppression_Point}) {
+    std::string t = long_texte;
+    try {
+      sans_gestionnaire(t);
+      ADD_FAILURE() << "no fault";
+    } catch (const Faute& f) {
+      EXPECT_EQ(f.numero(), 6);
+    }
+    EXPECT_EQ(t, long_texte);
+  }
+  std::string t = long_texte;
+  int32_t espace = 32;
+  Format_US_Vers_Europe(c, t);
+  Format_Europe_Vers_US(c, t, espace);
+  Format_Cours_Valeur_Pour_Conversion(c, t);
+  EXPECT_EQ(t, long_texte);
+  const auto& m = banc.fenetre().messages;
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_NE(m[0].texte.find(T("procédure Format_US_Vers_Europe sur")), std::string::npos);
+  EXPECT_NE(m[1].texte.find(T("procédure Format_Europe_Vers_US sur")), std::string::npos);
+  EXPECT_NE(m[2].texte.find(T("procédure Format_Cours_Valeur_Pour_Conversion sur")), std::string::npos);
+  // 32 767 characters are still within reach.
+  std::string juste = long_texte.substr(1);
+  Suppression_Point(juste);
+  EXPECT_EQ(juste.size(), 32766u);
+}
+
+TEST(Reecritures, SeparatorThatIsNoCharacterIsAnInvalidArgument) {
+  Banc_Essai banc;
+  std::string t = "1 234,50";
+  int32_t separateur = 300;
+  Format_Europe_Vers_US(banc.contexte(), t, separateur);
+  EXPECT_EQ(t, "1 234.50");
+  ASSERT_EQ(banc.fenetre().messages.size(), 1u);
+  EXPECT_EQ(banc.fenetre().messages[0].texte.substr(0, 17), "L\x92" "erreur n\xB0  5 a ");
+}
+
+}  // namespace
+}  // namespace orvalis

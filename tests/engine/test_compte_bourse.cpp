@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "platform/Windows1252.h"
+#include "support/Execution_Essai.h"
+
+namespace orvalis {
+namespace {
+
+using test::crlf;
+using test::Execution_Essai;
+
+std::string bloc(int n) { return crlf({" ", T("***** Transaction n° ") + std::to_string(n) + T(" traitée *****"), " "}); }
+
+TEST(CompteBourse, WorkedExampleOfSecuritiesInFrancs) {
+  Execution_Essai essai("b_plus_e");
+  essai.convertir(crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS A", "I100", "Q10", "U1,000.00", "T1,000.00", "O50",
+                        "L[Banque]", "$1,050.00", "^"}));
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS A", "I15,244902", "Q10", "U160.07",
+                                   "T160.07", "O7.62", "L[Banque]", "$160.07", "^"}));
+  EXPECT_EQ(essai.corps_compte_rendu(),
+            crlf({T("Code I 100 F = 15,244902 €"), T("Code O 50 F = 7.62 €"), T("1,050.00F = 160.07 €")}) + bloc(1));
+}
+
+TEST(CompteBourse, CommissionCountsForBuyXAndSellXOnly) {
+  const struct {
+    const char* action;
+    const char* montant;
+  } cas[] = {{"BuyX", "160.07"}, {"SellX", "144.83"}, {"Buy", "152.45"}, {"Sell", "152.45"}};
+  for (const auto& c : cas) {
+    Execution_Essai essai("b_plus_e");
+    essai.convertir(crlf({"!Type:Invst", std::string("N") + c.action, "I100", "Q10", "T1,000.00", "O50", "^"}));
+    EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", std::string("N") + c.action, "I15,244902", "Q10",
+                                     std::string("T") + c.montant, "O7.62", "^"}))
+        << c.action;
+  }
+}
+
+TEST(CompteBourse, WithoutPriceTheRecordsOwnAmountIsConverted) {
+  const struct {
+    const char* choix;
+    std::vector<std::string> entree, sortie;
+  } cas[] = {
+      {"b_plus_e", {"NDiv", "Q3", "O10", "U1,000.00", "T2,000.00", "$3,000.00"},
+       {"NDiv", "Q3", "U152.45", "T152.45", "O1.52", "$152.45"}},
+      {"a_plus_e", {"NDiv", "U1.000,00", "T2.000,00"}, {"NDiv", "U304.90", "U304.90", "T304.90"}},
+      {"a_plus_d", {"D1/15' 1", "NDiv", "T-2.000,00", "O1.000,00"}, {"D1/15'01", "NDiv", "T-304,90", "O152,45"}},
+      {"b_plus_e", {"NBuy", "I0", "Q10", "U1,000.00"}, {"NBuy", "I0", "Q10", "U152.45"}},
+      {"b_plus_e", {"NBuy", "T1,000.00"}, {"NBuy", "T0.00"}},
+  };
+  for (const auto& c : cas) {
+    std::vector<std::string> entree{"!Type:Invst"}, sortie{"!Type:Invst"};
+    entree.insert(entree.end(), c.entree.begin(), c.entree.end());
+    sortie.insert(sortie.end(), c.sortie.begin(), c.sortie.end());
+    entree.push_back("^");
+    sortie.push_back("^");
+    std::string texte_entree, texte_sortie;
+    for (const auto& l : entree) texte_entree += l + "\r\n";
+    for (const auto& l : sortie) texte_sortie += l + "\r\n";
+    Execution_Essai essai(c.choix);
+    essai.convertir(texte_entree);
+    EXPECT_EQ(essai.nouveau(), texte_sortie) << c.choix << " " << c.entree[0];
+  }
+}
+
+TEST(CompteBourse, FixedOrderLastLineOfACodeWinsOthersDropped) {
+  Execution_Essai essai("b_plus_e");
+  essai.convertir(crlf({"!Type:Invst", "$1", "L[Banque]", "O50", "Mmemo", "Pdesc", "T1", "U1", "Ccleared", "Q2", "Q10",
+                        "I90", "I100", "YFONDS", "NBuyX", "D1/15'01", "Xinconnu", "", "!Type:Invst", "^"}));
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS", "I15,244902", "Q10", "Ccleared",
+                                   "U160.07", "T160.07", "Pdesc", "Mmemo", "O7.62", "L[Banque]", "$160.07", "^"}));
+}
+
+TEST(CompteBourse, QuickenSixPairCorrectsDatesAndWritesQuickenSixAmounts) {
+  Execution_Essai essai("a_plus_d");
+  essai.convertir(crlf({"!Type:Invst", "D1/15' 1", "NBuyX", "I1234,5", "Q1.000", "O10.000,00", "T9.999.999,00", "^"}));
+  // The quantity reads as 1 (its point is taken for the decimal one); price 188.1983 plus the commission.
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "I188,198312", "Q1.000", "T1.712,69", "O1.524,49", "^"}));
+}
+
+TEST(CompteBourse, PriceTextsOfTheNewILine) {
+  const struct {
+    const char* prix;
+    const char* ligne;
+  } cas[] = {{"I8097.789165", "I1 234,50"}, {"I80981.171435", "I12345,50"}, {"I98.39355", "I15"},
+             {"I3.279785", "I,50"},       {"I98.419788", "I15,004"},     {"I14087", "I2 147,54931"}};
+  for (const auto& c : cas) {
+    Execution_Essai essai("b_plus_e");
+    essai.convertir(crlf({"!Type:Invst", "NBuy", c.prix, "^"}));
+    EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "NBuy", c.ligne, "^"})) << c.prix;
+  }
+}
+
+TEST(CompteBourse, SecuritiesInEurosConvertOnlyTheCommission) {
+  Execution_Essai essai("c_plus_e");
+  essai.convertir(crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS", "I15.24", "Q10", "U152.40", "T152.40", "O25",
+                        "L[Banque]", "$999.99", "Xautre", "^", "NSellX", "O24.94", "T1,234.50", "$1", "^", ""}));
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS", "I15.24", "Q10", "U152.40", "T152.40",
+                                   "O3.81", "L[Banque]", "$152.40", "^", "NSellX", "O3.8", "T1,234.50", "$1,234.50", "^"}));
+  EXPECT_EQ(essai.corps_compte_rendu(), crlf({T("Code O 25 F = 3.81 €"), T("999.99 F = 152.40 €")}) + bloc(1) +
+                                            crlf({T("Code O 24.94 F = 3.8 €"), T("1 F = 1,234.50 €")}) + bloc(2));
+}
+
+TEST(CompteBourse, NumbersFollowTheBankTransactionsAndTheEndNeedsNoCaret) {
+  Execution_Essai essai("b_plus_e");
+  essai.convertir(crlf({"!Type:Bank", "T1", "^", "T2", "^", "!Type:Invst", "NBuy", "I100", "^", "", "NBuy", "I200"}));
+  EXPECT_EQ(essai.execution.Numero_Transaction, 3);
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "T0.15", "^", "T0.30", "^", "!Type:Invst", "NBuy", "I15,244902", "^"}));
+  const std::string cr = essai.corps_compte_rendu();
+  EXPECT_NE(cr.find(T("Code I 200 F = 30,489803 €")), std::string::npos);
+  EXPECT_NE(cr.find(T("n° 3 traitée")), std::string::npos);
+  EXPECT_EQ(cr.find(T("n° 4 traitée")), std::string::npos);
+}
+
+TEST(CompteBourse, AFaultAbandonsTheRecordAndTheRestIsARecordOfItsOwn) {
+  Execution_Essai essai("b_plus_e");
+  const std::string quantite = "Q" + std::string(33000, '1');
+  essai.convertir(crlf({"!Type:Invst", "NBuyX", "I100", quantite, "U1,000.00", "^"}));
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "U152.45", "^"}));
+  ASSERT_EQ(essai.fenetre.messages.size(), 3u);  // the fault, then the two messages of the end
+  EXPECT_EQ(essai.fenetre.messages[0].texte,
+            T("L’erreur n°  6 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement :\r-> ") +
+                quantite + T("\rCause : Dépassement de capacité"));
+  EXPECT_EQ(essai.execution.Fautes_Signalées, 1);
+}
+
+TEST(CompteBourse, OverflowingPriceCountsAsZeroAndTheRunGoesOn) {
+  Execution_Essai essai("a_plus_e");
+  essai.convertir(crlf({"!Type:Invst", "NBuyX", "I14086,57", "Q10", "T1.000,00", "^"}));
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "NBuyX", "I0", "Q10", "U152.45", "T152.45", "^"}));
+  EXPECT_EQ(essai.fenetre.messages[0].texte,
+            T("L’erreur n°  6 a été provoquée par la procédure Conversion_Euro sur l 'enregistrement :\r"
+              "-> I14086,57\rCause : Dépassement de capacité"));
+  EXPECT_NE(essai.corps_compte_rendu().find(T("Code I 14086,57 F = 0 €")), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvalis

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "platform/Windows1252.h"
+#include "support/Execution_Essai.h"
+
+namespace orvalis {
+namespace {
+
+using test::crlf;
+using test::Execution_Essai;
+
+std::string bloc(int n) { return crlf({" ", T("***** Transaction n° ") + std::to_string(n) + T(" traitée *****"), " "}); }
+
+TEST(LignesBancaires, CopiesConvertsAndNumbersTheTransactions) {
+  Execution_Essai essai("b_plus_e");
+  ASSERT_EQ(essai.convertir(crlf({"!Type:Bank", "D1/15' 1", "T-1,234.56", "PMarch\xE9", "", " note", "^",
+                                  "D1/16'01", "t100", "u100", "^ fin", "D1/17'01", "T50", "S[Epargne]", "$50", "^"})),
+            Fin_Execution::Terminee);
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "D1/15' 1", "T-188.21", "PMarch\xE9", "", " note", "^", "D1/16'01",
+                                   "T15.24", "U15.24", "^ fin", "D1/17'01", "T7.62", "S[Epargne]", "$7.62", "^"}));
+  EXPECT_EQ(essai.corps_compte_rendu(), crlf({T("Code T -1,234.56 F = -188.21 €")}) + bloc(1) +
+                                            crlf({T("Code T 100 F = 15.24 €"), T("Code U 100 F = 15.24 €")}) + bloc(2) +
+                                            crlf({T("Code T 50 F = 7.62 €"), T("Code $ 50 F = 7.62 €")}) + bloc(3));
+}
+
+TEST(LignesBancaires, OnlyQuickenSixTargetsGetTheDateCorrection) {
+  for (const char* choix : {"a_plus_e", "b_plus_e", "c_plus_e"}) {
+    Execution_Essai essai(choix);
+    essai.convertir(crlf({"D1/15' 1", "^"}));
+    EXPECT_EQ(essai.nouveau(), crlf({"D1/15' 1", "^"})) << choix;
+  }
+  Execution_Essai essai("a_plus_d");
+  essai.convertir(crlf({"D1/15' 1", "d2/1' 2", "^"}));
+  EXPECT_EQ(essai.nouveau(), crlf({"D1/15'01", "d2/1'02", "^"}));
+}
+
+TEST(LignesBancaires, InvestmentHeaderIsRecognisedWithItsLetterCase) {
+  Execution_Essai essai("b_plus_e");
+  essai.convertir(crlf({"!type:invst", "NBuyX", "T100", "^"}));
+  EXPECT_EQ(essai.nouveau(), crlf({"!type:invst", "NBuyX", "T15.24", "^"}));
+  EXPECT_EQ(essai.execution.Section_Bourse, 0);
+  essai.convertir(crlf({"!Type:Invst", "NBuyX", "T100", "^"}));
+  EXPECT_EQ(essai.execution.Section_Bourse, 2);
+}
+
+}  // namespace
+}  // namespace orvalis

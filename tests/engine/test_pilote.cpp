@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/Windows1252.h"
+#include "support/Execution_Essai.h"
+
+namespace orvalis {
+namespace {
+
+using test::crlf;
+using test::Execution_Essai;
+using test::fichier_existe;
+using test::lire_fichier;
+
+TEST(Pilote, RefusedPairsTouchNoFile) {
+  const struct {
+    const char* choix;
+    std::string texte;
+  } cas[] = {
+      {"b_plus_d", T("Conversion d'un fichier Quicken 98 ou Quicken 2000\navec Titres en Francs vers Quicken 4 non supportée.")},
+      {"c_plus_d", T("Conversion d'un fichier Quicken 2000 avec Titres\nen Euros vers Quicken 4 non supportée.")},
+  };
+  for (const auto& c : cas) {
+    Execution_Essai essai(c.choix);
+    test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "ancien");
+    test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "ancien");
+    EXPECT_EQ(essai.convertir(crlf({"T100"})), Fin_Execution::Paire_refusee);
+    ASSERT_EQ(essai.fenetre.messages.size(), 1u);
+    EXPECT_EQ(essai.fenetre.messages[0].texte, c.texte);
+    EXPECT_EQ(essai.fenetre.messages[0].titre, T("Vérification Source et Cible "));
+    EXPECT_EQ(essai.fenetre.messages[0].style, 16);
+    EXPECT_EQ(lire_fichier(essai.dossier / "CR_Orvalis.WRI"), "ancien");
+    EXPECT_EQ(lire_fichier(essai.dossier / "New_Cpte01.QIF"), "ancien");
+    EXPECT_EQ(essai.execution.Choix, c.choix);
+    EXPECT_EQ(essai.fenetre.selection, " ");
+    EXPECT_FALSE(essai.fenetre.source_cible_visible || essai.fenetre.ok_visible || essai.fenetre.annuler_visible);
+  }
+}
+
+TEST(Pilote, ReplaceQuestionAnsweredNoKeepsTheNewFileAndDropsTheOldReport) {
+  Execution_Essai essai;
+  test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "ancien");
+  test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "ancien rapport");
+  essai.fenetre.reponses = {Bouton_Non};
+  EXPECT_EQ(essai.convertir(crlf({"T100"})), Fin_Execution::Remplacement_refuse);
+  EXPECT_EQ(essai.nouveau(), "ancien");
+  EXPECT_FALSE(fichier_existe(essai.dossier / "CR_Orvalis.WRI"));
+  ASSERT_EQ(essai.fenetre.messages.size(), 1u);
+  EXPECT_EQ(essai.fenetre.messages[0].texte,
+            T("New_Cpte01.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le traitement ?"));
+  EXPECT_EQ(essai.fenetre.messages[0].titre, T("Fichier à créer"));
+  EXPECT_EQ(essai.fenetre.messages[0].style, 20);
+  EXPECT_EQ(essai.fenetre.commentaires.back(), T("Traitement annulé."));
+  EXPECT_EQ(essai.programme.Reponse_Message, "7");
+}
+
+TEST(Pilote, ReplaceQuestionAnsweredYesConvertsAgain) {
+  Execution_Essai essai;
+  test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "ancien");
+  essai.fenetre.reponses = {Bouton_Oui, Bouton_Non};
+  EXPECT_EQ(essai.convertir(crlf({"T100"})), Fin_Execution::Terminee);
+  EXPECT_EQ(essai.nouveau(), crlf({"T15.24"}));
+}
+
+TEST(Pilote, EmptyInputGivesAnEmptyFileAndAHeaderAndFooterReport) {
+  Execution_Essai essai("c_plus_e");
+  EXPECT_EQ(essai.convertir(""), Fin_Execution::Terminee);
+  EXPECT_EQ(essai.nouveau(), "");
+  EXPECT_EQ(essai.compte_rendu(), crlf({T("05/03/2001 - Compte_rendu du traitement d'Orvalis - "),
+                                        "Conversion du fichier: " + (essai.dossier / "Cpte01.QIF"),
+                                        "de Q2000 avec Titres en Euros vers Q2000", " ", " ",
+                                        " ***** Fin du compte-rendu *****"}));
+  const auto& m = essai.fenetre.messages;
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].texte, T("Souhaitez-vous lire le compte-rendu\nd'exécution ?"));
+  EXPECT_EQ(m[0].titre, T("Traitement terminé"));
+  EXPECT_EQ(m[0].style, 68);
+  EXPECT_EQ(m[1].texte, T("Compte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
+  EXPECT_EQ(m[1].titre, "Lecture Compte rendu");
+  EXPECT_EQ(m[1].style, 64);
+  EXPECT_FALSE(essai.fenetre.barre_visible);
+  EXPECT_EQ(essai.fenetre.barre_valeur, 1);
+}
+
+TEST(Pilote, ProgressCaptionsAtTheTenthMarks) {
+  Execution_Essai essai;
+  essai.convertir(crlf({"A", "B", "C", "D", "E"}));
+  EXPECT_EQ(essai.fenetre.commentaires,
+            (std::vector<std::string>{T("Traitement en cours."), T("Traitement en cours, 20% réalisé."),
+                                      T("Traitement en cours, 40% réalisé."), T("Traitement en cours, 60% réalisé."),
+                                      T("Traitement en cours, 80% réalisé."), T("Traitement terminé.")}));
+  EXPECT_EQ(essai.execution.Seuils, (std::array<int32_t, 9>{0, 1, 1, 2, 2, 3, 3, 4, 4}));
+  EXPECT_EQ(essai.fenetre.barre_min, 1);
+  EXPECT_EQ(essai.fenetre.barre_max, 5);
+  std::string quatre_vingt_dix;
+  for (int i = 0; i < 90; ++i) quatre_vingt_dix += "X\r\n";
+  essai.fenetre.reponses = {Bouton_Oui, Bouton_Non};
+  essai.convertir(quatre_vingt_dix);
+  EXPECT_EQ(essai.execution.Seuils[6], 62);
+}
+
+TEST(Pilote, AtMostOneHundredThousandLines) {
+  std::string lignes;
+  for (int i = 0; i < 100000; ++i) lignes += "T1\r\n";
+  Execution_Essai essai;
+  EXPECT_EQ(essai.convertir(lignes), Fin_Execution::Terminee);
+  EXPECT_EQ(essai.execution.Nombre_Lignes, 100000);
+
+  Execution_Essai trop;
+  EXPECT_EQ(trop.convertir(lignes + "^"), Fin_Execution::Trop_de_lignes);
+  ASSERT_EQ(trop.fenetre.messages.size(), 1u);
+  EXPECT_EQ(trop.fenetre.messages[0].texte,
+            T("Le fichier choisi contient 100001 enregistrements.\nCe programme ne traite que des fichiers contenant \n"
+              "au maximum 100000 enregistrements.\nScindez votre fichier en deux et ré-essayez."));
+  EXPECT_EQ(trop.fenetre.messages[0].titre, "Choix du fichier");
+  EXPECT_FALSE(fichier_existe(trop.dossier / "New_Cpte01.QIF"));
+  EXPECT_FALSE(fichier_existe(trop.dossier / "CR_Orvalis.WRI"));
+}
+
+TEST(Pilote, LineEndsCrCrLfAndLoneLf) {
+  Execution_Essai essai;
+  essai.convertir("!Type:Bank\nT100\r^\r\nT200\n\n^");
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "T15.24", "^", "T30.49", "", "^"}));
+  EXPECT_EQ(essai.execution.Nombre_Lignes, 6);
+}
+
+TEST(Pilote, NamesOfTheNewFileAndTheReport) {
+  Execution_Essai essai;
+  essai.programme.CRHD = "O";
+  essai.programme.DEST = essai.dossier.chemin() + "/";
+  essai.convertir(crlf({"T1"}));
+  EXPECT_EQ(essai.execution.Nouveau_Fichier, essai.dossier / "New_Cpte01.QIF");
+  EXPECT_EQ(essai.execution.Fichier_CR, essai.dossier / "CR_Orvalis_du_5_3_2001_a_9h7.WRI");
+  EXPECT_EQ(essai.execution.Fichier_Source, essai.dossier / "Cpte01.QIF");
+  EXPECT_TRUE(essai.compte_rendu_present());
+}
+
+TEST(Pilote, WithoutKeepingTheReportItIsDeletedAndNothingIsAsked) {
+  Execution_Essai essai;
+  essai.programme.CRCR = "N";
+  EXPECT_EQ(essai.convertir(crlf({"T1"})), Fin_Execution::Terminee);
+  EXPECT_FALSE(essai.compte_rendu_present());
+  EXPECT_TRUE(essai.fenetre.messages.empty());
+}
+
+TEST(Pilote, ReadingTheReportStartsTheWordProcessorOrSaysWhereItIs) {
+  Execution_Essai essai;
+  essai.fenetre.reponses = {Bouton_Oui};
+  essai.convertir(crlf({"T1"}));
+  EXPECT_EQ(essai.lanceur.documents, std::vector<std::string>{essai.execution.Fichier_CR});
+
+  essai.lanceur.faute = Fichier_introuvable;
+  essai.fenetre.reponses = {Bouton_Oui, Bouton_Oui};
+  essai.fenetre.messages.clear();
+  EXPECT_EQ(essai.relancer(), Fin_Execution::Terminee);  // the conversion itself is complete
+  ASSERT_EQ(essai.fenetre.messages.size(), 3u);
+  EXPECT_EQ(essai.fenetre.messages[2].texte,
+            T("Impossible de trouver Wordpad dans C:\\Program Files\\Accessoires!\nCompte rendu d'exécution dans le "
+              "fichier:\n") + essai.execution.Fichier_CR + T("\nUtilisez votre traitement de texte préféré pour le consulter !"));
+  EXPECT_EQ(essai.fenetre.messages[2].style, 16);
+}
+
+TEST(Pilote, AMissingFolderEndsTheRunWithTheDriversMessage) {
+  Execution_Essai essai;
+  essai.programme.DEST = essai.dossier / "absent";
+  EXPECT_EQ(essai.convertir(crlf({"T1"})), Fin_Execution::Echec);
+  ASSERT_EQ(essai.fenetre.messages.size(), 1u);
+  EXPECT_EQ(essai.fenetre.messages[0].titre, "Erreur");
+  EXPECT_EQ(essai.fenetre.messages[0].style, 0);
+  EXPECT_EQ(essai.fenetre.messages[0].texte,
+            T("L’erreur n°  76 a été provoquée. \rCause : Chemin d'accès introuvable\rCompte rendu d'exécution dans le "
+              "fichier:\n") + essai.execution.Fichier_CR);
+  EXPECT_EQ(lire_fichier(essai.dossier / "Cpte01.QIF"), crlf({"T1"}));
+}
+
+TEST(Pilote, AMissingInputOrAFolderAsInput) {
+  Execution_Essai absent;
+  absent.fenetre.fichier = "absent.qif";
+  EXPECT_EQ(absent.relancer(), Fin_Execution::Echec);
+  EXPECT_NE(absent.fenetre.messages.at(0).texte.find(T("n°  53 a été provoquée. \rCause : Fichier introuvable")),
+            std::string::npos);
+
+  Execution_Essai dossier;
+  std::filesystem::create_directory(dossier.dossier / "sous");
+  dossier.fenetre.fichier = "sous";
+  EXPECT_EQ(dossier.relancer(), Fin_Execution::Echec);
+  EXPECT_NE(dossier.fenetre.messages.at(0).texte.find(T("n°  75 a été provoquée.")), std::string::npos);
+}
+
+TEST(Pilote, ADateFaultForQuickenSixStopsTheRunAndKeepsWhatWasWritten) {
+  Execution_Essai essai("a_plus_d");
+  EXPECT_EQ(essai.convertir(crlf({"T1", "D1/1'" + std::string(33000, '9'), "T2"})), Fin_Execution::Echec);
+  EXPECT_EQ(essai.nouveau(), crlf({"T0,15"}));
+  EXPECT_NE(essai.compte_rendu().find(T("Code T 1 F = 0,15 €")), std::string::npos);
+  EXPECT_EQ(essai.compte_rendu().find("Fin du compte-rendu"), std::string::npos);
+}
+
+TEST(Pilote, TheInputIsNeverItsOwnReport) {
+  Execution_Essai essai("b_plus_e", "CR_Orvalis.WRI");
+  EXPECT_EQ(essai.convertir(crlf({"T1"})), Fin_Execution::Fichier_protege);
+  EXPECT_EQ(lire_fichier(essai.dossier / "CR_Orvalis.WRI"), crlf({"T1"}));
+  EXPECT_EQ(essai.fenetre.messages.at(0).titre, "Choix du fichier");
+}
+
+TEST(Pilote, AReadOnlyDestinationIsAPermissionFault) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
+  Execution_Essai essai;
+  std::filesystem::create_directory(essai.dossier / "lecture");
+  ::chmod((essai.dossier / "lecture").c_str(), 0555);
+  essai.programme.DEST = essai.dossier / "lecture";
+  EXPECT_EQ(essai.convertir(crlf({"T1"})), Fin_Execution::Echec);
+  EXPECT_NE(essai.fenetre.messages.at(0).texte.find(T("n°  70 a été provoquée.")), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvalis

@@ -1,0 +1,56 @@
+#!/bin/sh
+# One whole run of orvalis-convert: copies the case's input into a fresh folder, runs the program
+# with the case's options, and compares the new file, the report (its first line's date masked),
+# the messages and the exit status with what the case expects.
+set -u
+programme=$1
+cas=$2
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"' EXIT
+mkdir "$travail/in" "$travail/out"
+cp "$cas"/input/* "$travail/in/"
+options=$(cat "$cas/options" 2>/dev/null || true)
+attendu=$(cat "$cas/status" 2>/dev/null || echo 0)
+cd "$travail/in" || exit 1
+# shellcheck disable=SC2086
+XDG_CONFIG_HOME="$travail/config" "$programme" --dest "$travail/out" --dossier-cr "$travail/out" --horodatage N \
+  --silencieux $options * >"$travail/stdout" 2>"$travail/stderr"
+statut=$?
+echec=0
+if [ "$statut" != "$attendu" ]; then
+  echo "exit status $statut, expected $attendu"
+  echec=1
+fi
+sed "s|$travail|WORK|g" "$travail/stderr" >"$travail/messages"
+if ! cmp -s "$travail/messages" "$cas/expected/messages"; then
+  echo "messages differ:"
+  diff "$cas/expected/messages" "$travail/messages" | head -20
+  echec=1
+fi
+for attendu_fichier in "$cas"/expected/*; do
+  nom=$(basename "$attendu_fichier")
+  [ "$nom" = messages ] && continue
+  obtenu="$travail/out/$nom"
+  if [ ! -f "$obtenu" ]; then
+    echo "missing $nom"
+    echec=1
+    continue
+  fi
+  case "$nom" in
+    CR_*) sed -e '1s|^[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9] - |DATE - |' -e "s|$travail|WORK|g" "$obtenu" >"$travail/compare" ;;
+    *) cp "$obtenu" "$travail/compare" ;;
+  esac
+  if ! cmp -s "$travail/compare" "$attendu_fichier"; then
+    echo "$nom differs:"
+    cmp "$travail/compare" "$attendu_fichier"
+    echec=1
+  fi
+done
+for obtenu in "$travail"/out/*; do
+  [ -e "$obtenu" ] || continue
+  [ -e "$cas/expected/$(basename "$obtenu")" ] || { echo "unexpected $(basename "$obtenu")"; echec=1; }
+done
+for source in "$cas"/input/*; do
+  cmp -s "$source" "$travail/in/$(basename "$source")" || { echo "input $(basename "$source") was changed"; echec=1; }
+done
+exit $echec

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "platform/Windows1252.h"
+
+namespace orvalis {
+namespace {
+
+TEST(Windows1252, LiteralsAndTerminalTexts) {
+  EXPECT_EQ(T("é€°’\u00A0"), "\xE9\x80\xB0\x92\xA0");
+  EXPECT_EQ(vers_utf8("\xE9\x80\xB0\x92\xA0"), "é€°’\u00A0");
+  // Bytes the code page leaves undefined keep their Latin-1 meaning.
+  EXPECT_EQ(vers_utf8("\x81\x8D"), "\u0081\u008D");
+}
+
+TEST(Windows1252, FileSystemNames) {
+  EXPECT_EQ(depuis_utf8("Relevé €.qif"), std::optional<std::string>("Relev\xE9 \x80.qif"));
+  EXPECT_EQ(depuis_utf8("日本.qif"), std::nullopt);
+  EXPECT_EQ(depuis_utf8("\xE9t\xE9"), std::nullopt);  // not UTF-8
+  EXPECT_EQ(depuis_utf8("\xC3"), std::nullopt);
+}
+
+TEST(Windows1252, UpperCase) {
+  EXPECT_EQ(majuscule('t'), 'T');
+  EXPECT_EQ(majuscule('\xE9'), '\xC9');
+  EXPECT_EQ(majuscule('\xFF'), '\x9F');
+  EXPECT_EQ(majuscule('\xF7'), '\xF7');
+  EXPECT_EQ(majuscule('^'), '^');
+}
+
+}  // namespace
+}  // namespace orvalis

@@ -1,0 +1,29 @@
+#pragma once
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+#include <string>
+#include <string_view>
+
+namespace orvalis::test {
+
+class Dossier_Temporaire {
+ public:
+  Dossier_Temporaire();
+  ~Dossier_Temporaire();
+  Dossier_Temporaire(const Dossier_Temporaire&) = delete;
+  Dossier_Temporaire& operator=(const Dossier_Temporaire&) = delete;
+
+  const std::string& chemin() const { return chemin_; }
+  std::string operator/(std::string_view nom) const { return chemin_ + "/" + std::string(nom); }
+
+ private:
+  std::string chemin_;
+};
+
+std::string lire_fichier(const std::string& chemin);
+void ecrire_fichier(const std::string& chemin, std::string_view octets);
+bool fichier_existe(const std::string& chemin);
+
+// Lines joined with CR LF, each line ended.
+std::string crlf(std::initializer_list<std::string_view> lignes);
+
+}  // namespace orvalis::test

@@ -1,0 +1,40 @@
+#pragma once
+// A whole conversion run in a temporary folder: the input file, DEST and DECR in the same folder,
+// a scripted window and a fixed clock (5 March 2001, 9:07).
+#include <string>
+#include <vector>
+
+#include "engine/Etat.h"
+#include "engine/Pilote.h"
+#include "platform/posix/Fichiers_Posix.h"
+#include "support/Banc_Essai.h"
+#include "support/Dossier_Temporaire.h"
+#include "support/Fenetre_Scriptee.h"
+#include "support/Horloge_Fixe.h"
+
+namespace orvalis::test {
+
+class Execution_Essai {
+ public:
+  explicit Execution_Essai(const std::string& choix = "b_plus_e", const std::string& nom = "Cpte01.QIF");
+
+  Fin_Execution convertir(std::string_view contenu);
+  Fin_Execution relancer();  // the same input once more
+
+  std::string nouveau() const;                 // the new file
+  std::string compte_rendu() const;            // the report, whole
+  std::string corps_compte_rendu() const;      // the report without its four header lines and its footer
+  bool compte_rendu_present() const;
+
+  Dossier_Temporaire dossier;
+  Fichiers_Posix fichiers;
+  Horloge_Fixe horloge;
+  Lanceur_Refuse lanceur;
+  Fenetre_Scriptee fenetre;
+  Services services{fichiers, horloge, lanceur, fenetre};
+  Etat_Programme programme;
+  Etat_Execution execution;
+  std::string nom;
+};
+
+}  // namespace orvalis::test
