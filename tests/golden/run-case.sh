@@ -1,21 +1,40 @@
 #!/bin/sh
 # One whole run of orvalis-convert: copies the case's input into a fresh folder, runs the program
 # with the case's options, and compares the new file, the report (its first line's date masked),
-# the messages and the exit status with what the case expects.
+# the messages and the exit status with what the case expects. A case's "args" file, when present,
+# replaces the list of its input files on the command line. With ORVALIS_BLESS=1 the outputs of
+# this run become the case's expectations (read them byte by byte before committing them).
 set -u
-programme=$1
-cas=$2
+programme=$(readlink -f "$1")
+cas=$(cd "$2" && pwd)
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 mkdir "$travail/in" "$travail/out"
-cp "$cas"/input/* "$travail/in/"
+[ -d "$cas/input" ] && cp "$cas"/input/* "$travail/in/" 2>/dev/null
 options=$(cat "$cas/options" 2>/dev/null || true)
 attendu=$(cat "$cas/status" 2>/dev/null || echo 0)
 cd "$travail/in" || exit 1
+if [ -f "$cas/args" ]; then fichiers=$(cat "$cas/args"); else fichiers=$(ls); fi
 # shellcheck disable=SC2086
 XDG_CONFIG_HOME="$travail/config" "$programme" --dest "$travail/out" --dossier-cr "$travail/out" --horodatage N \
-  --silencieux $options * >"$travail/stdout" 2>"$travail/stderr"
+  --silencieux $options $fichiers >"$travail/stdout" 2>"$travail/stderr"
 statut=$?
+masquer() {
+  sed -e '1s|^[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9] - |DATE - |' -e "s|$travail|WORK|g" "$1"
+}
+if [ "${ORVALIS_BLESS:-0}" = 1 ]; then
+  rm -rf "$cas/expected" && mkdir -p "$cas/expected"
+  echo "$statut" >"$cas/status"
+  sed "s|$travail|WORK|g" "$travail/stderr" >"$cas/expected/messages"
+  for obtenu in "$travail"/out/*; do
+    [ -e "$obtenu" ] || continue
+    case "$(basename "$obtenu")" in
+      CR_*) masquer "$obtenu" >"$cas/expected/$(basename "$obtenu")" ;;
+      *) cp "$obtenu" "$cas/expected/" ;;
+    esac
+  done
+  exit 0
+fi
 echec=0
 if [ "$statut" != "$attendu" ]; then
   echo "exit status $statut, expected $attendu"
@@ -37,7 +56,7 @@ for attendu_fichier in "$cas"/expected/*; do
     continue
   fi
   case "$nom" in
-    CR_*) sed -e '1s|^[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9] - |DATE - |' -e "s|$travail|WORK|g" "$obtenu" >"$travail/compare" ;;
+    CR_*) masquer "$obtenu" >"$travail/compare" ;;
     *) cp "$obtenu" "$travail/compare" ;;
   esac
   if ! cmp -s "$travail/compare" "$attendu_fichier"; then

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs the Debian packages the build needs (only those missing) and builds into build/ when
+# there is no build yet, or brings an existing build up to date. Run as root on Debian 12.
+set -eu
+cd "$(dirname "$0")/.."
+
+paquets="g++ cmake ninja-build libgtest-dev libgmock-dev $*"
+manquants=""
+for p in $paquets; do
+  dpkg -s "$p" >/dev/null 2>&1 || manquants="$manquants $p"
+done
+if [ -n "$manquants" ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Paquets manquants :$manquants (installez-les en root : apt-get install$manquants)" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  # shellcheck disable=SC2086
+  apt-get install -y --no-install-recommends $manquants
+fi
+
+[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
