@@ -70,6 +70,7 @@ for obtenu in "$travail"/out/*; do
   [ -e "$cas/expected/$(basename "$obtenu")" ] || { echo "unexpected $(basename "$obtenu")"; echec=1; }
 done
 for source in "$cas"/input/*; do
+  [ -e "$source" ] || continue
   cmp -s "$source" "$travail/in/$(basename "$source")" || { echo "input $(basename "$source") was changed"; echec=1; }
 done
 exit $echec
