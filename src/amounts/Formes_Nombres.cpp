@@ -10,6 +10,9 @@
 namespace orvalis {
 namespace {
 
+constexpr double puissances_10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 bool est_chiffre(char c) { return c >= '0' && c <= '9'; }
 
 void retirer_zeros(Chiffres& c) {
@@ -62,6 +65,14 @@ Chiffres arrondir(Chiffres c, int32_t k) {
 }
 
 double depuis_decimal(bool negatif, std::string_view entier, std::string_view fraction) {
+  // Up to 15 digits and 22 decimals, N / 10^k is the correctly rounded value: both are exact doubles.
+  if (entier.size() + fraction.size() <= 15 && fraction.size() <= 22) {
+    int64_t n = 0;
+    for (const char ch : entier) n = n * 10 + (ch - '0');
+    for (const char ch : fraction) n = n * 10 + (ch - '0');
+    const double v = static_cast<double>(n) / puissances_10[fraction.size()];
+    return negatif ? -v : v;
+  }
   std::string texte;
   texte.reserve(entier.size() + fraction.size() + 3);
   if (negatif) texte += '-';
@@ -124,27 +135,59 @@ std::string grouper(const std::string& entier, const std::string& separateur) {
   return r;
 }
 
-}  // namespace
-
-Chiffres chiffres_15(double valeur) {
-  if (!std::isfinite(valeur)) throw Faute(Depassement_capacite);
+// Digits and decimal exponent of a to_chars text in scientific form ("1.2345e+03").
+Chiffres chiffres_scientifiques(std::string_view s, bool negatif) {
   Chiffres c;
-  if (valeur == 0) return c;
-  c.negatif = valeur < 0;
-  char tampon[64];
-  const auto res = std::to_chars(tampon, tampon + sizeof tampon, std::fabs(valeur), std::chars_format::scientific, 14);
-  const std::string_view s(tampon, static_cast<size_t>(res.ptr - tampon));
-  // d.dddddddddddddde[+-]XX
+  c.negatif = negatif;
   const size_t e = s.find('e');
-  c.chiffres.reserve(15);
-  c.chiffres += s[0];
-  c.chiffres.append(s.substr(2, e - 2));
+  c.chiffres.reserve(17);
+  for (size_t i = 0; i < e; ++i)
+    if (s[i] != '.') c.chiffres += s[i];
   int32_t exposant = 0;
   std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exposant);
   c.point = exposant + 1;
   retirer_zeros(c);
-  c.negatif = valeur < 0;
+  c.negatif = negatif;
   return c;
+}
+
+// A value of at most fifteen digits with a few decimals, the amounts and prices of a run: when
+// m x 10^k is a whole number N below 10^15 and N / 10^k reads back as m, N x 10^-k is the value's
+// 15-digit form (see below).
+bool chiffres_courts(double m, bool negatif, Chiffres& c) {
+  for (int32_t k = 0; k <= 8; ++k) {
+    const double t = m * puissances_10[k];
+    if (t >= 1e15) return false;
+    if (t != std::floor(t) || t / puissances_10[k] != m) continue;
+    char tampon[24];
+    const auto res = std::to_chars(tampon, tampon + sizeof tampon, static_cast<int64_t>(t));
+    c.negatif = negatif;
+    c.chiffres.assign(tampon, res.ptr);
+    c.point = static_cast<int32_t>(c.chiffres.size()) - k;
+    retirer_zeros(c);
+    c.negatif = negatif;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Chiffres chiffres_15(double valeur) {
+  if (!std::isfinite(valeur)) throw Faute(Depassement_capacite);
+  if (valeur == 0) return Chiffres{};
+  const double m = std::fabs(valeur);
+  Chiffres court;
+  if (chiffres_courts(m, valeur < 0, court)) return court;
+  char tampon[64];
+  // The shortest form that reads back as the same number is, when it has at most 15 digits, the
+  // correctly rounded 15-digit form too: the 15-digit grid is more than four times coarser than the
+  // doubles, so no other 15-digit number lies as close. Longer ones are rounded exactly.
+  auto res = std::to_chars(tampon, tampon + sizeof tampon, m, std::chars_format::scientific);
+  Chiffres c = chiffres_scientifiques(std::string_view(tampon, static_cast<size_t>(res.ptr - tampon)), valeur < 0);
+  if (c.chiffres.size() <= 15) return c;
+  res = std::to_chars(tampon, tampon + sizeof tampon, m, std::chars_format::scientific, 14);
+  return chiffres_scientifiques(std::string_view(tampon, static_cast<size_t>(res.ptr - tampon)), valeur < 0);
 }
 
 double Lecture_point_decimal(std::string_view texte) {

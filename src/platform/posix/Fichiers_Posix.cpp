@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <vector>
 
@@ -85,21 +86,22 @@ class Lecture_Posix final : public Fichier_Lecture {
 
 class Ecriture_Posix final : public Fichier_Ecriture {
  public:
-  Ecriture_Posix(int fd, std::string chemin) : fd_(fd), chemin_(std::move(chemin)) { tampon_.reserve(Taille_Tampon); }
+  Ecriture_Posix(int fd, std::string chemin) : fd_(fd), chemin_(std::move(chemin)), tampon_(Taille_Tampon) {}
   ~Ecriture_Posix() override {
     if (fd_ >= 0) ::close(fd_);
   }
 
   void ecrire(std::string_view morceau) override {
     if (fd_ < 0) throw Faute(Erreur_acces_chemin, true);
-    if (tampon_.size() + morceau.size() > Taille_Tampon) {
+    if (morceau.size() > tampon_.size() - rempli_) {
       vider();
-      if (morceau.size() > Taille_Tampon) {
+      if (morceau.size() > tampon_.size()) {
         ecrire_tout(morceau.data(), morceau.size());
         return;
       }
     }
-    tampon_.append(morceau);
+    std::memcpy(tampon_.data() + rempli_, morceau.data(), morceau.size());
+    rempli_ += morceau.size();
   }
 
   void fermer() override {
@@ -118,8 +120,8 @@ class Ecriture_Posix final : public Fichier_Ecriture {
 
  private:
   void vider() {
-    ecrire_tout(tampon_.data(), tampon_.size());
-    tampon_.clear();
+    ecrire_tout(tampon_.data(), rempli_);
+    rempli_ = 0;
   }
   void ecrire_tout(const char* d, size_t n) {
     while (n > 0) {
@@ -134,7 +136,8 @@ class Ecriture_Posix final : public Fichier_Ecriture {
 
   int fd_;
   std::string chemin_;
-  std::string tampon_;
+  std::vector<char> tampon_;
+  size_t rempli_ = 0;
 };
 
 }  // namespace
