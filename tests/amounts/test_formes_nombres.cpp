@@ -143,6 +143,20 @@ TEST(Chiffres15, MatchTheCorrectlyRoundedDecimalForm) {
   EXPECT_EQ(numero_faute([] { chiffres_15(INFINITY); }), 6);
 }
 
+// Readings are correctly rounded, short decimals and long ones alike.
+TEST(LecturePointDecimal, MatchesTheCorrectlyRoundedReading) {
+  std::mt19937_64 alea(6559570);
+  std::uniform_int_distribution<int> longueur(1, 20), chiffre(0, 9);
+  for (int i = 0; i < 20000; ++i) {
+    std::string texte = alea() % 2 ? "-" : "";
+    const int entiers = longueur(alea), decimales = longueur(alea) - 1;
+    for (int k = 0; k < entiers; ++k) texte += static_cast<char>('0' + chiffre(alea));
+    texte += '.';
+    for (int k = 0; k < decimales; ++k) texte += static_cast<char>('0' + chiffre(alea));
+    EXPECT_EQ(Lecture_point_decimal(texte), std::strtod(texte.c_str(), nullptr)) << texte;
+  }
+}
+
 TEST(CodeCaractere, FirstCharacterOrInvalidArgument) {
   EXPECT_EQ(Code_caractere(","), 44);
   EXPECT_EQ(Code_caractere("\xA0x"), 160);
