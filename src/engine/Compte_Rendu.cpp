@@ -38,7 +38,10 @@ void Compte_Rendu::bloc_transaction(int32_t Numero_Transaction) {
   static const std::string debut = T("***** Transaction n°");
   static const std::string fin = T("traitée *****");
   ligne(" ");
-  ligne(debut + Forme_signee_entier(Numero_Transaction) + " " + fin);
+  morceau(debut);
+  morceau(Forme_signee_entier(Numero_Transaction));
+  morceau(" ");
+  ligne(fin);
   ligne(" ");
 }
 

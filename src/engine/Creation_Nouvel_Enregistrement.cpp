@@ -20,7 +20,11 @@ void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string&
   Sous_gestionnaire(c, nom, [&] {
     std::string& Montant = c.execution.Montant;
     Montant = Enr.size() > 1 ? Enr.substr(1) : std::string();
-    cr.morceau("Code " + Code + " " + Montant + " F" + " = ");
+    cr.morceau("Code ");
+    cr.morceau(Code);
+    cr.morceau(" ");
+    cr.morceau(Montant);
+    cr.morceau(" F = ");
     const bool source_q4 = Version_Source == "Q4_ou_6";
     if (source_q4) {
       Suppression_Point(Montant);
@@ -39,12 +43,14 @@ void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string&
     }
     Nouveau_Enr = Code + Nouveau_Montant;
     if (Choix == "a_plus_e" && Code == "T") {
-      nouveau.ecrire_ligne("U" + Nouveau_Montant);
+      nouveau.ecrire("U");
+      nouveau.ecrire_ligne(Nouveau_Montant);
       nouveau.ecrire_ligne(Nouveau_Enr);
     } else if (!(Choix == "a_plus_e" && Code == "U")) {
       nouveau.ecrire_ligne(Nouveau_Enr);
     }
-    cr.ligne(Nouveau_Montant + euro);
+    cr.morceau(Nouveau_Montant);
+    cr.ligne(euro);
   });
   cr.terminer_ligne_entamee();
 }
