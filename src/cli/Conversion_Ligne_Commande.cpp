@@ -4,12 +4,15 @@
 #include <optional>
 
 #include "amounts/Formes_Nombres.h"
+#include "amounts/Verifications_Regionales.h"
 #include "cli/Options.h"
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
 #include "engine/Versions.h"
 #include "platform/Windows1252.h"
 #include "platform/console/Console.h"
+#include "platform/posix/Dossier_Parametres_Posix.h"
+#include "settings/Chargement_Parametres.h"
 
 namespace orvalis {
 namespace {
@@ -20,19 +23,14 @@ std::string absolu(const std::string& chemin, const std::string& dossier_courant
   return p.lexically_normal().string();
 }
 
-// The start-up values of the program state when no settings have been read.
-void valeurs_par_defaut(Etat_Programme& p, const Systeme_Fichiers& fichiers) {
-  p.DEST = p.DECR = fichiers.dossier_temporaire();
-  p.CRCR = p.CRHD = "O";
-  p.MELU = "N";
-}
-
-void valeurs_regionales(Etat_Programme& p, Source_Regionale& regional) {
-  p.Réglages = regional.reglages_numeriques();
-  p.Symbole_décimal = std::string(1, p.Réglages.decimal);
-  // The separator is the second character of 9999.99 laid out with grouping.
-  const std::string t = Format_motif(9999.99, "##,##0.00", p.Réglages);
-  p.Valeur_Ascii_espace = static_cast<unsigned char>(t[1]);
+// The first two steps of the main window's start-up: the settings, then the two regional checks,
+// whose warnings are printed like every message box.
+void chargement_demarrage(Etat_Programme& p, Environnement_Ligne_Commande& env, Boite_Message& boite) {
+  Dossier_Parametres_Posix dossier;
+  Chargement_Parametres(p, env.fichiers, dossier);
+  p.Réglages = env.regional.reglages_numeriques();
+  Vérification_symbole_décimal(p, boite, p.Réglages, p.Symbole_décimal);
+  Vérification_valeur_Ascii_espace(p, boite, p.Réglages, p.Valeur_Ascii_espace);
 }
 
 }  // namespace
@@ -53,9 +51,9 @@ int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environ
     return Sortie_Reussie;
   }
 
+  Console_Conversion console(env.sortie_erreur, o.remplacer, env.erreur_est_terminal && !o.silencieux);
   Etat_Programme p;
-  valeurs_par_defaut(p, env.fichiers);
-  valeurs_regionales(p, env.regional);
+  chargement_demarrage(p, env, console);
 
   auto dossier_option = [&](const std::optional<std::string>& option, std::string& cible) -> bool {
     if (!option) return true;
@@ -75,7 +73,6 @@ int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environ
   p.Version_Cible = o.cible;
   Gestion_Label_Source_Cible(p.Version_Source, p.Version_Cible, p.Texte_Version_Source, p.Texte_Version_Cible);
 
-  Console_Conversion console(env.sortie_erreur, o.remplacer, env.erreur_est_terminal && !o.silencieux);
   Services services{env.fichiers, env.horloge, env.lanceur, console};
   Etat_Execution e;
   bool toutes_terminees = true, fautes = false;

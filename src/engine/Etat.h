@@ -31,6 +31,10 @@ struct Etat_Programme {
   std::string Texte_Message;
   int32_t Style_Message = 0;
   std::string Reponse_Message;
+  // The settings folder and file, found at start-up; Ini_cassé is "O" once the start-up repaired the file.
+  std::string Dossier_Windows, Fichier_ini, Ini_cassé;
+  // Shown in the configuration warning and in the contact window.
+  std::string Adresse_Contact = "contact@orvalis.example";
 };
 
 // Owned by the run; keeps its last values until the next run overwrites them.
