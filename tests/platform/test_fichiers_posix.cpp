@@ -88,6 +88,7 @@ TEST(FichiersPosix, FaultNumbers) {
   EXPECT_EQ(numero([&] { f.supprimer(d.chemin()); }), 75);
   ::mkfifo((d / "fifo").c_str(), 0600);
   EXPECT_EQ(numero([&] { f.ouvrir_lecture(d / "fifo"); }), 75);
+  EXPECT_EQ(numero([&] { f.ouvrir_ecriture(d / "fifo"); }), 75);
 }
 
 TEST(FichiersPosix, FullDiskIsFaultSixtyOne) {

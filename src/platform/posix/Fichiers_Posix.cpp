@@ -177,8 +177,15 @@ std::unique_ptr<Fichier_Lecture> Fichiers_Posix::ouvrir_lecture(const std::strin
 
 std::unique_ptr<Fichier_Ecriture> Fichiers_Posix::ouvrir_ecriture(const std::string& chemin) {
   const std::string nom = vers_utf8(chemin);
-  const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd < 0) throw faute_systeme(errno, nom);
+  // Non-blocking open, so that a FIFO in place of the file cannot hang the run; it is refused.
+  const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  if (fd < 0) throw errno == ENXIO ? Faute(Erreur_acces_chemin, true) : faute_systeme(errno, nom);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+    ::close(fd);
+    throw Faute(Erreur_acces_chemin, true);
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return std::make_unique<Ecriture_Posix>(fd, nom);
 }
 
