@@ -1,0 +1,80 @@
+#!/bin/sh
+# Times the whole orvalis-convert process on generated QIF files of 1 000, 10 000 and 100 000 lines,
+# side by side with `cat` copying the same file and with a straightforward awk conversion of the
+# amount lines only (bench/convertir_montants.awk), each the median of several runs (hyperfine),
+# and gives the peak resident memory of each (/usr/bin/time). Then runs the in-process benchmark
+# (Google Benchmark). Installs what it needs on Debian 12 as root; builds into build-bench/.
+#   scripts/bench.sh [RUNS]          RUNS: runs per command and size (default 30)
+set -eu
+cd "$(dirname "$0")/.."
+racine=$(pwd)
+runs=${1:-30}
+
+paquets="g++ cmake ninja-build libbenchmark-dev hyperfine time mawk"
+manquants=""
+for p in $paquets; do
+  dpkg -s "$p" >/dev/null 2>&1 || manquants="$manquants $p"
+done
+if [ -n "$manquants" ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Paquets manquants :$manquants (installez-les en root : apt-get install$manquants)" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  # shellcheck disable=SC2086
+  apt-get install -y --no-install-recommends $manquants
+fi
+
+# The program as scripts/setup.sh builds it (RelWithDebInfo), with the benchmarks.
+[ -f build-bench/build.ninja ] ||
+  cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALIS_BENCH=ON -DORVALIS_TESTS=OFF
+cmake --build build-bench
+
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"' EXIT
+export XDG_CONFIG_HOME="$travail/config" LC_ALL=C TZ=UTC
+convert="$racine/build-bench/src/orvalis-convert"
+awk_script="$racine/bench/convertir_montants.awk"
+
+# Peak resident memory in KiB, the largest of three runs.
+pic() {
+  m=0
+  for _ in 1 2 3; do
+    k=$(/usr/bin/time -f '%M' sh -c "$1" 2>&1 >/dev/null | tail -n 1)
+    [ "$k" -gt "$m" ] && m=$k
+  done
+  echo "$m"
+}
+# Median in milliseconds of the command in hyperfine's CSV.
+mediane() { awk -F, -v n="$2" 'NR > 1 && $1 == n { printf "%.3f", $4 * 1000 }' "$1"; }
+
+echo
+printf '%8s %9s %9s %9s %10s %10s %8s %12s %9s %9s\n' lignes "cat ms" "awk ms" "ours ms" "ours/cat" "ours/awk" \
+  "us/ligne" "RSS ours KiB" "RSS cat" "RSS awk" >"$travail/table"
+for lignes in 1000 10000 100000; do
+  d="$travail/$lignes"
+  mkdir -p "$d"
+  "$racine/build-bench/bench/orvalis-generer-qif" "$lignes" us 2001 >"$d/COMPTES.QIF"
+  c_cat="cat $d/COMPTES.QIF > $d/copie.QIF"
+  c_awk="awk -f $awk_script $d/COMPTES.QIF > $d/awk.QIF"
+  c_ours="$convert --source Q98_ou_2000_Titres_Francs --dest $d --dossier-cr $d --horodatage N --remplacer --silencieux $d/COMPTES.QIF"
+  hyperfine --style basic --warmup 3 --runs "$runs" --export-csv "$d/temps.csv" \
+    -n cat "$c_cat" -n awk "$c_awk" -n orvalis-convert "$c_ours" >"$d/hyperfine.txt" 2>&1 ||
+    { cat "$d/hyperfine.txt"; exit 1; }
+  t_cat=$(mediane "$d/temps.csv" cat)
+  t_awk=$(mediane "$d/temps.csv" awk)
+  t_ours=$(mediane "$d/temps.csv" orvalis-convert)
+  r_ours=$(pic "$c_ours")
+  r_cat=$(pic "$c_cat")
+  r_awk=$(pic "$c_awk")
+  awk -v l="$lignes" -v c="$t_cat" -v a="$t_awk" -v o="$t_ours" -v ro="$r_ours" -v rc="$r_cat" -v ra="$r_awk" 'BEGIN {
+    printf "%8d %9.2f %9.2f %9.2f %10.1f %10.2f %8.3f %12d %9d %9d\n", l, c, a, o, o / c, o / a, o * 1000 / l, ro, rc, ra }' \
+    >>"$travail/table"
+done
+echo "Whole processes, median of $runs runs (hyperfine), $(nproc) processors, $(uname -r):"
+cat "$travail/table"
+echo "Targets on 100000 lines: ours/cat at most 3, peak RSS under 10240 KiB, us/ligne about the same at every size."
+echo
+echo "In process (Google Benchmark):"
+"$racine/build-bench/bench/bench_execution" --benchmark_min_time=0.5
