@@ -13,16 +13,17 @@ namespace {
 struct Bande {
   double seuil;  // francs: the band holds the prices below it
   double echelle;
+  int32_t decimales;
   const char* motif;
 };
 
 // Each threshold is the first whole franc from which the scaled price no longer fits 32 bits.
 constexpr Bande bandes[] = {
-    {14087.0, 1000000.0, "##,##0.000000"},
-    {140866.0, 100000.0, "##,##0.00000"},
-    {1408657.0, 10000.0, "##,##0.0000"},
-    {14086570.0, 1000.0, "##,##0.000"},
-    {INFINITY, 100.0, "##,##0.00"},
+    {14087.0, 1000000.0, 6, "##,##0.000000"},
+    {140866.0, 100000.0, 5, "##,##0.00000"},
+    {1408657.0, 10000.0, 4, "##,##0.0000"},
+    {14086570.0, 1000.0, 3, "##,##0.000"},
+    {INFINITY, 100.0, 2, "##,##0.00"},
 };
 
 const Bande& bande_de(double francs) {
@@ -50,11 +51,13 @@ void Conversion_Euro(Contexte& c, std::string& Montant, std::string& Nouveau_Mon
       const Bande& b = bande_de(x);
       Nouveau_Montant = Format_motif(0.0, b.motif, r);
       const int32_t n = arrondi_32(x / Taux_Euro * b.echelle);
-      Nouveau_Montant = Format_motif(static_cast<double>(n) / b.echelle, b.motif, r);
+      // n / S shows the digits of n exactly.
+      Nouveau_Montant = Format_motif(chiffres_decimaux(n, b.decimales), b.motif, r);
     } else {
       Nouveau_Montant = "0";
       const int32_t n = arrondi_32(x / Taux_Euro * 100.0);
-      Nouveau_Montant = Forme_regionale(static_cast<double>(n) / 100.0, r.decimal);
+      // The cents n / 100 have at most ten digits: their 15-digit form is n with two decimals.
+      Nouveau_Montant = Forme_regionale(chiffres_decimaux(n, 2), r.decimal);
     }
   });
 }

@@ -24,21 +24,31 @@ void retirer_zeros(Chiffres& c) {
   if (c.chiffres.empty()) c = Chiffres{};
 }
 
-// Integer digits (empty when the integer part is zero) and fractional digits of a digit set.
-void separer(const Chiffres& c, std::string& entier, std::string& fraction) {
-  const auto n = static_cast<int32_t>(c.chiffres.size());
+// The digit of 10^e in a digit set.
+char chiffre_a(const Chiffres& c, int32_t e) {
+  const int32_t i = c.point - 1 - e;
+  return i >= 0 && i < static_cast<int32_t>(c.chiffres.size()) ? c.chiffres[static_cast<size_t>(i)] : '0';
+}
+
+// The integer digits, "0" when the integer part is zero or not when zero_seul is false; with a
+// separator, one between each group of three counted from the right.
+void ecrire_entier(const Chiffres& c, std::string& texte, std::string_view separateur, bool zero_seul) {
   if (c.point <= 0) {
-    entier.clear();
-    fraction.assign(static_cast<size_t>(-c.point), '0');
-    fraction += c.chiffres;
-  } else if (c.point >= n) {
-    entier = c.chiffres;
-    entier.append(static_cast<size_t>(c.point - n), '0');
-    fraction.clear();
-  } else {
-    entier = c.chiffres.substr(0, static_cast<size_t>(c.point));
-    fraction = c.chiffres.substr(static_cast<size_t>(c.point));
+    if (zero_seul) texte += '0';
+    return;
   }
+  for (int32_t e = c.point - 1; e >= 0; --e) {
+    texte += chiffre_a(c, e);
+    if (!separateur.empty() && e > 0 && e % 3 == 0) texte += separateur;
+  }
+}
+
+// The decimals of a digit set: as many as it has, or exactly k when k is given.
+void ecrire_fraction(const Chiffres& c, std::string& texte, char decimal, int32_t k = -1) {
+  const int32_t n = k >= 0 ? k : static_cast<int32_t>(c.chiffres.size()) - c.point;
+  if (n <= 0) return;
+  texte += decimal;
+  for (int32_t e = -1; e >= -n; --e) texte += chiffre_a(c, e);
 }
 
 // Rounds the magnitude to k decimals, an exact half going away from zero.
@@ -122,17 +132,13 @@ Lecture lire_regional(std::string_view t, const Reglages_Numeriques& r) {
   return l;
 }
 
-std::string grouper(const std::string& entier, const std::string& separateur) {
-  if (separateur.empty() || entier.size() <= 3) return entier;
-  std::string r;
-  r.reserve(entier.size() + entier.size() / 3 * separateur.size());
-  const size_t tete = entier.size() % 3 == 0 ? 3 : entier.size() % 3;
-  r.append(entier, 0, tete);
-  for (size_t i = tete; i < entier.size(); i += 3) {
-    r += separateur;
-    r.append(entier, i, 3);
-  }
-  return r;
+Chiffres chiffres_decimaux(const Lecture& l) {
+  Chiffres c;
+  c.chiffres = l.entier + l.fraction;
+  c.point = static_cast<int32_t>(l.entier.size());
+  retirer_zeros(c);
+  c.negatif = l.negatif && !c.chiffres.empty();
+  return c;
 }
 
 // Digits and decimal exponent of a to_chars text in scientific form ("1.2345e+03").
@@ -173,6 +179,20 @@ bool chiffres_courts(double m, bool negatif, Chiffres& c) {
 
 }  // namespace
 
+Chiffres chiffres_decimaux(int64_t entier, int32_t decimales) {
+  Chiffres c;
+  if (entier == 0) return c;
+  c.negatif = entier < 0;
+  const uint64_t m = entier < 0 ? 0 - static_cast<uint64_t>(entier) : static_cast<uint64_t>(entier);
+  char tampon[24];
+  const auto res = std::to_chars(tampon, tampon + sizeof tampon, m);
+  c.chiffres.assign(tampon, res.ptr);
+  c.point = static_cast<int32_t>(c.chiffres.size()) - decimales;
+  retirer_zeros(c);
+  c.negatif = entier < 0;
+  return c;
+}
+
 Chiffres chiffres_15(double valeur) {
   if (!std::isfinite(valeur)) throw Faute(Depassement_capacite);
   if (valeur == 0) return Chiffres{};
@@ -191,6 +211,32 @@ Chiffres chiffres_15(double valeur) {
 }
 
 double Lecture_point_decimal(std::string_view texte) {
+  // Most amounts have at most 15 digits: they are read without building texts.
+  {
+    int64_t n = 0;
+    int32_t chiffres = 0, decimales = 0;
+    bool negatif = false, signe_vu = false, point_vu = false;
+    for (const char ch : texte) {
+      if (ch == ' ' || ch == '\t' || ch == '\n') continue;
+      if (!signe_vu && chiffres == 0 && !point_vu && (ch == '-' || ch == '+')) {
+        negatif = ch == '-';
+      } else if (est_chiffre(ch)) {
+        if (++chiffres > 15) break;
+        n = n * 10 + (ch - '0');
+        if (point_vu) ++decimales;
+      } else if (ch == '.' && !point_vu) {
+        point_vu = true;
+      } else {
+        break;
+      }
+      signe_vu = true;
+    }
+    if (chiffres == 0) return 0.0;
+    if (chiffres <= 15) {
+      const double v = static_cast<double>(n) / puissances_10[decimales];
+      return negatif ? -v : v;
+    }
+  }
   std::string entier, fraction;
   bool negatif = false, signe_vu = false, point_vu = false, chiffre_vu = false;
   for (const char ch : texte) {
@@ -244,18 +290,16 @@ Fixe4 Lecture_regionale_fixe(std::string_view texte, const Reglages_Numeriques& 
   return f;
 }
 
-std::string Forme_regionale(double valeur, char decimal) {
-  const Chiffres c = chiffres_15(valeur);
-  std::string entier, fraction;
-  separer(c, entier, fraction);
-  std::string r = c.negatif ? "-" : "";
-  r += entier.empty() ? "0" : entier;
-  if (!fraction.empty()) {
-    r += decimal;
-    r += fraction;
-  }
+std::string Forme_regionale(const Chiffres& c, char decimal) {
+  std::string r;
+  r.reserve(c.chiffres.size() + 4);
+  if (c.negatif) r += '-';
+  ecrire_entier(c, r, {}, true);
+  ecrire_fraction(c, r, decimal);
   return r;
 }
+
+std::string Forme_regionale(double valeur, char decimal) { return Forme_regionale(chiffres_15(valeur), decimal); }
 
 std::string Forme_regionale(Fixe4 valeur, char decimal) { return Forme_regionale(valeur.en_double(), decimal); }
 
@@ -268,14 +312,9 @@ std::string Forme_entier(int64_t valeur) {
 std::string Forme_signee(double valeur) {
   const Chiffres c = chiffres_15(valeur);
   if (c.chiffres.empty()) return " 0";
-  std::string entier, fraction;
-  separer(c, entier, fraction);
   std::string r = c.negatif ? "-" : " ";
-  r += entier;
-  if (!fraction.empty()) {
-    r += '.';
-    r += fraction;
-  }
+  ecrire_entier(c, r, {}, false);
+  ecrire_fraction(c, r, '.');
   return r;
 }
 
@@ -287,28 +326,31 @@ std::string Forme_signee(std::string_view texte, const Reglages_Numeriques& r) {
   return Forme_signee(Lecture_regionale_double(texte, r));
 }
 
-std::string Format_motif(double valeur, std::string_view motif, const Reglages_Numeriques& r) {
+std::string Format_motif(const Chiffres& valeur, std::string_view motif, const Reglages_Numeriques& r) {
   const size_t point = motif.find('.');
-  const std::string_view avant = motif.substr(0, point);
+  const bool groupes = motif.substr(0, point).find(',') != std::string_view::npos;
   int32_t k = 0;
   if (point != std::string_view::npos)
     for (const char ch : motif.substr(point + 1)) k += ch == '0' ? 1 : 0;
-  const Chiffres c = arrondir(chiffres_15(valeur), k);
-  std::string entier, fraction;
-  separer(c, entier, fraction);
-  if (entier.empty()) entier = "0";
-  fraction.resize(static_cast<size_t>(k), '0');
-  std::string texte = (c.negatif && !c.chiffres.empty()) ? "-" : "";
-  texte += avant.find(',') != std::string_view::npos ? grouper(entier, r.separateur) : entier;
-  if (k > 0) {
-    texte += r.decimal;
-    texte += fraction;
-  }
+  const Chiffres c = arrondir(valeur, k);
+  std::string texte;
+  texte.reserve(c.chiffres.size() + static_cast<size_t>(k) + 8);
+  if (c.negatif && !c.chiffres.empty()) texte += '-';
+  ecrire_entier(c, texte, groupes ? std::string_view(r.separateur) : std::string_view(), true);
+  ecrire_fraction(c, texte, r.decimal, k);
   return texte;
 }
 
+std::string Format_motif(double valeur, std::string_view motif, const Reglages_Numeriques& r) {
+  return Format_motif(chiffres_15(valeur), motif, r);
+}
+
 std::string Format_motif(std::string_view texte, std::string_view motif, const Reglages_Numeriques& r) {
-  return Format_motif(Lecture_regionale_double(texte, r), motif, r);
+  const Lecture l = lire_regional(texte, r);
+  // Up to 15 significant digits the text's own digits are those of the number it reads as.
+  Chiffres c = chiffres_decimaux(l);
+  if (c.chiffres.size() <= 15) return Format_motif(c, motif, r);
+  return Format_motif(depuis_decimal(l.negatif, l.entier, l.fraction), motif, r);
 }
 
 int32_t Code_caractere(std::string_view texte) {

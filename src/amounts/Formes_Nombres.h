@@ -31,6 +31,9 @@ struct Chiffres {
   int32_t point = 0;
 };
 
+// entier x 10^-decimales, exactly.
+Chiffres chiffres_decimaux(int64_t entier, int32_t decimales);
+
 // The number rounded to 15 significant digits, an exact tie going to the even digit.
 // A value that is not finite raises fault 6.
 Chiffres chiffres_15(double valeur);
@@ -44,6 +47,7 @@ double Lecture_regionale_double(std::string_view texte, const Reglages_Numerique
 // The value rounded to four decimals, an exact half going to the even neighbour; fault 6 out of range.
 Fixe4 Lecture_regionale_fixe(std::string_view texte, const Reglages_Numeriques& r);
 
+std::string Forme_regionale(const Chiffres& valeur, char decimal);
 std::string Forme_regionale(double valeur, char decimal);
 std::string Forme_regionale(Fixe4 valeur, char decimal);
 std::string Forme_entier(int64_t valeur);
@@ -55,6 +59,7 @@ std::string Forme_signee(std::string_view texte, const Reglages_Numeriques& r);
 // Patterns "##,##0.00", "####0.00", "##,##0.000000" ...: k decimals after "."; a "," before the
 // "." groups the integer digits by threes with G; halves go away from zero; a value that rounds to
 // zero is written without a sign.
+std::string Format_motif(const Chiffres& valeur, std::string_view motif, const Reglages_Numeriques& r);
 std::string Format_motif(double valeur, std::string_view motif, const Reglages_Numeriques& r);
 std::string Format_motif(std::string_view texte, std::string_view motif, const Reglages_Numeriques& r);
 

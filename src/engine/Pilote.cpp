@@ -170,10 +170,8 @@ class Execution {
     int64_t lignes = 0;
     std::string ligne;
     e_.Table_Lignes.clear();
-    while (source->lire_ligne(ligne)) {
-      ++lignes;
-      if (lignes <= Lignes_Maximum) e_.Table_Lignes.push_back(ligne);
-    }
+    while (source->lire_ligne(lignes < Lignes_Maximum ? e_.Table_Lignes.emplace_back() : ligne)) ++lignes;
+    if (lignes < Lignes_Maximum) e_.Table_Lignes.pop_back();  // the place of the line after the last
     source->fermer();
     e_.Nombre_Lignes = static_cast<int32_t>(lignes <= Lignes_Maximum ? lignes : Lignes_Maximum + 1);
     return lignes;

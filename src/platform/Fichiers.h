@@ -2,9 +2,11 @@
 // Files as the logic uses them. Paths are Windows-1252 texts; an implementation turns them into the
 // system's names. Every failure raises a Faute marked as a file fault, with the platform's number.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvalis {
 
@@ -16,11 +18,19 @@ class Fichier_Lecture {
   virtual void fermer() = 0;
 };
 
+// Pieces are gathered in a buffer here and handed to the implementation in large blocks.
 class Fichier_Ecriture {
  public:
   virtual ~Fichier_Ecriture() = default;
   // A piece of a line: the next text written continues it.
-  virtual void ecrire(std::string_view morceau) = 0;
+  void ecrire(std::string_view morceau) {
+    if (morceau.size() <= tampon_.size() - rempli_) {
+      std::memcpy(tampon_.data() + rempli_, morceau.data(), morceau.size());
+      rempli_ += morceau.size();
+    } else {
+      ecrire_long(morceau);
+    }
+  }
   // The text, then CR LF.
   void ecrire_ligne(std::string_view texte) {
     ecrire(texte);
@@ -28,6 +38,31 @@ class Fichier_Ecriture {
   }
   // Everything written is in the file once this returns.
   virtual void fermer() = 0;
+
+ protected:
+  Fichier_Ecriture() : tampon_(1 << 16) {}
+  // Hands bytes to the system; a failure is a file fault.
+  virtual void deverser(const char* octets, size_t n) = 0;
+  // Hands over what the buffer holds.
+  void vider() {
+    const size_t n = rempli_;
+    rempli_ = 0;
+    deverser(tampon_.data(), n);
+  }
+
+ private:
+  void ecrire_long(std::string_view morceau) {
+    vider();
+    if (morceau.size() > tampon_.size()) {
+      deverser(morceau.data(), morceau.size());
+    } else {
+      std::memcpy(tampon_.data(), morceau.data(), morceau.size());
+      rempli_ = morceau.size();
+    }
+  }
+
+  std::vector<char> tampon_;
+  size_t rempli_ = 0;
 };
 
 class Systeme_Fichiers {

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <cstdlib>
 #include <vector>
 
@@ -86,22 +85,9 @@ class Lecture_Posix final : public Fichier_Lecture {
 
 class Ecriture_Posix final : public Fichier_Ecriture {
  public:
-  Ecriture_Posix(int fd, std::string chemin) : fd_(fd), chemin_(std::move(chemin)), tampon_(Taille_Tampon) {}
+  Ecriture_Posix(int fd, std::string chemin) : fd_(fd), chemin_(std::move(chemin)) {}
   ~Ecriture_Posix() override {
     if (fd_ >= 0) ::close(fd_);
-  }
-
-  void ecrire(std::string_view morceau) override {
-    if (fd_ < 0) throw Faute(Erreur_acces_chemin, true);
-    if (morceau.size() > tampon_.size() - rempli_) {
-      vider();
-      if (morceau.size() > tampon_.size()) {
-        ecrire_tout(morceau.data(), morceau.size());
-        return;
-      }
-    }
-    std::memcpy(tampon_.data() + rempli_, morceau.data(), morceau.size());
-    rempli_ += morceau.size();
   }
 
   void fermer() override {
@@ -119,11 +105,8 @@ class Ecriture_Posix final : public Fichier_Ecriture {
   }
 
  private:
-  void vider() {
-    ecrire_tout(tampon_.data(), rempli_);
-    rempli_ = 0;
-  }
-  void ecrire_tout(const char* d, size_t n) {
+  void deverser(const char* d, size_t n) override {
+    if (fd_ < 0) throw Faute(Erreur_acces_chemin, true);
     while (n > 0) {
       const ssize_t k = ::write(fd_, d, n);
       if (k < 0 && errno == EINTR) continue;
@@ -136,8 +119,6 @@ class Ecriture_Posix final : public Fichier_Ecriture {
 
   int fd_;
   std::string chemin_;
-  std::vector<char> tampon_;
-  size_t rempli_ = 0;
 };
 
 }  // namespace
