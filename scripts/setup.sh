@@ -4,7 +4,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-paquets="g++ cmake ninja-build libgtest-dev libgmock-dev $*"
+paquets="g++ cmake ninja-build libgtest-dev libgmock-dev locales $*"
 manquants=""
 for p in $paquets; do
   dpkg -s "$p" >/dev/null 2>&1 || manquants="$manquants $p"
@@ -18,6 +18,15 @@ if [ -n "$manquants" ]; then
   apt-get update
   # shellcheck disable=SC2086
   apt-get install -y --no-install-recommends $manquants
+fi
+
+# The tests run the conversion under a French locale too.
+if ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then
+  if [ "$(id -u)" -eq 0 ]; then
+    localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
+  else
+    echo "Locale fr_FR.UTF-8 absente : les essais sous cette locale tourneront avec les valeurs par défaut." >&2
+  fi
 fi
 
 [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
