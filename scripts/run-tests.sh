@@ -4,3 +4,7 @@ set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The same tests under the address and undefined behaviour sanitizers, then each fuzz target for
+# 15 seconds from its seed corpus.
+./scripts/sanitize.sh
+./scripts/fuzz.sh 15

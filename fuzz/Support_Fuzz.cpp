@@ -1,0 +1,70 @@
+#include "fuzz/Support_Fuzz.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace orvalis::fuzz {
+
+void exiger(bool condition, std::string_view ce_qui_doit_tenir) {
+  if (condition) return;
+  std::fprintf(stderr, "does not hold: %.*s\n", static_cast<int>(ce_qui_doit_tenir.size()), ce_qui_doit_tenir.data());
+  std::abort();
+}
+
+namespace {
+
+class Dossier {
+ public:
+  Dossier() {
+    // /dev/shm when there is one: many runs a second write there without touching a disk.
+    std::error_code e;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", e) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    std::string modele = (base / "orvalis-fuzz-XXXXXX").string();
+    exiger(::mkdtemp(modele.data()) != nullptr, "a temporary folder can be created");
+    chemin = modele;
+  }
+  ~Dossier() {
+    std::error_code e;
+    std::filesystem::remove_all(chemin, e);
+  }
+  std::string chemin;
+};
+
+}  // namespace
+
+const std::string& dossier_travail() {
+  static const Dossier dossier;
+  return dossier.chemin;
+}
+
+std::string lire(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  exiger(static_cast<bool>(f), "the file can be read back");
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void ecrire(const std::string& chemin, std::string_view octets) {
+  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+  f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+  exiger(static_cast<bool>(f), "the input file can be written");
+}
+
+bool existe(const std::string& chemin) {
+  std::error_code e;
+  return std::filesystem::exists(chemin, e);
+}
+
+void effacer(const std::string& chemin) {
+  std::error_code e;
+  std::filesystem::remove(chemin, e);
+}
+
+}  // namespace orvalis::fuzz
