@@ -21,6 +21,8 @@ travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 export LC_ALL=C TZ=UTC ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echec=0
+reussies=0
+ratees=0
 for cible in $cibles; do
   mkdir -p "$travail/$cible/corpus" "$travail/$cible/crash"
   # The target's own folder in the temporary folder, the seeds read from the repository.
@@ -35,8 +37,11 @@ for cible in $cibles; do
       base64 "$f"
     done
     echec=1
+    ratees=$((ratees + 1))
   else
     echo "$cible: $(grep -E '^Done [0-9]+ runs' "$travail/$cible/log" || echo done), no crash"
+    reussies=$((reussies + 1))
   fi
 done
+echo "fuzz: $reussies passed, $ratees failed"
 exit $echec
