@@ -34,13 +34,22 @@ valgrind --tool=callgrind --callgrind-out-file="$travail/callgrind.out" \
   --dossier-cr "$travail" --horodatage N --silencieux "$travail/COMPTES.QIF" 2>"$travail/valgrind.txt" ||
   { cat "$travail/valgrind.txt"; exit 1; }
 grep -E "Collected" "$travail/valgrind.txt" || true
-# One line per function: instructions, share, name without its parameters.
-resume() {
-  grep -E '^ *[0-9,]+ \(' | sed -E 's/ \[[^]]*\]$//; s/\?\?\?://; s/\(([^()]|\([^()]*\))*\)( \[clone[^]]*\])?$/()/' |
-    cut -c1-150 | head -n "$1"
+# One line per function, its parameters and its source file left out. Inlining spreads a function
+# over several source files: its inclusive cost is the largest of its parts, its own cost their sum.
+resume() { # max|somme COUNT
+  grep -E '^ *[0-9,]+ \( *[0-9.]+%\) ' | awk -v mode="$1" '
+      { n = $1; gsub(/,/, "", n); n += 0; nom = $0; sub(/^ *[0-9,]+ \( *[0-9.]+%\) +/, "", nom)
+        d = index(nom, ":"); if (d > 0 && substr(nom, 1, d - 1) ~ /[\/.?]/) nom = substr(nom, d + 1)
+        gsub(/\(anonymous namespace\)/, "{anonyme}", nom)
+        p = index(nom, "("); if (p > 1) nom = substr(nom, 1, p - 1)
+        sub(/ \[[^]]*\]$/, "", nom)
+        if (nom == "PROGRAM TOTALS") { total = n; next }
+        if (mode == "max") { if (n > cout[nom]) cout[nom] = n } else cout[nom] += n }
+      END { for (f in cout) printf "%14d %6.2f%%  %s\n", cout[f], 100 * cout[f] / total, f }' |
+    sort -rn | head -n "$2"
 }
 echo "== inclusive (the function and everything it calls)"
-callgrind_annotate --inclusive=yes "$travail/callgrind.out" | resume 40
+callgrind_annotate --auto=no --inclusive=yes "$travail/callgrind.out" | resume max 30
 echo "== exclusive (the function's own instructions)"
-callgrind_annotate "$travail/callgrind.out" | resume 25
+callgrind_annotate --auto=no "$travail/callgrind.out" | resume somme 20
 if [ -n "${ORVALIS_PROFIL_GARDER:-}" ]; then cp "$travail/callgrind.out" "$ORVALIS_PROFIL_GARDER"; fi
