@@ -25,9 +25,14 @@ reussies=0
 ratees=0
 for cible in $cibles; do
   mkdir -p "$travail/$cible/corpus" "$travail/$cible/crash"
+  # The tokens of QIF and settings files, for the targets that read whole files.
+  case $cible in
+    fuzz_execution | fuzz_fichier_ini) dictionnaire="-dict=$racine/fuzz/qif.dict" ;;
+    *) dictionnaire="" ;;
+  esac
   # The target's own folder in the temporary folder, the seeds read from the repository.
   if ! "$racine/build-fuzz/fuzz/$cible" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
-    -print_final_stats=1 -artifact_prefix="$travail/$cible/crash/" \
+    -print_final_stats=1 -artifact_prefix="$travail/$cible/crash/" $dictionnaire \
     "$travail/$cible/corpus" "$racine/fuzz/corpus/$cible" >"$travail/$cible/log" 2>&1; then
     echo "$cible: FAILED"
     tail -n 60 "$travail/$cible/log"
