@@ -127,10 +127,10 @@ class Entrees_Hostiles : public ::testing::Test {
       if (limites.sans_privilege && ::geteuid() == 0) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(123);
       }
-      std::vector<char*> argv{const_cast<char*>(ORVALIS_CONVERT)};
+      std::vector<char*> argv{const_cast<char*>(programme.c_str())};
       for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);
-      ::execv(ORVALIS_CONVERT, argv.data());
+      ::execv(programme.c_str(), argv.data());
       ::_exit(124);
     }
     Sortie r;
@@ -161,6 +161,7 @@ class Entrees_Hostiles : public ::testing::Test {
   }
 
   Dossier_Temporaire dossier;
+  std::string programme = ORVALIS_CONVERT;
   std::string ini, ini_octets;
   std::map<std::string, std::string> entrees;
 };
@@ -386,6 +387,11 @@ class Lecture_Seule : public Entrees_Hostiles {
     Entrees_Hostiles::SetUp();
     fs::create_directory(dossier / "lecture");
     fs::permissions(out(""), fs::perms::all);
+    // A copy that nobody may run, wherever the build folder is.
+    programme = dossier / "orvalis-convert";
+    fs::copy_file(ORVALIS_CONVERT, programme);
+    fs::permissions(programme, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
   }
   void TearDown() override {
     fs::permissions(dossier / "lecture", fs::perms::owner_all);
