@@ -170,6 +170,8 @@ class Execution {
     int64_t lignes = 0;
     std::string ligne;
     e_.Table_Lignes.clear();
+    // Room for the largest file at once: only the part that the lines fill is ever touched.
+    e_.Table_Lignes.reserve(Lignes_Maximum + 1);
     while (source->lire_ligne(lignes < Lignes_Maximum ? e_.Table_Lignes.emplace_back() : ligne)) ++lignes;
     if (lignes < Lignes_Maximum) e_.Table_Lignes.pop_back();  // the place of the line after the last
     source->fermer();
