@@ -17,43 +17,12 @@
 #include "engine/Pilote.h"
 #include "engine/Versions.h"
 #include "platform/posix/Fichiers_Posix.h"
+#include "tests/support/Doublures_Muettes.h"
 
 namespace {
 
 using namespace orvalis;
 
-// Answers Yes to the replace question and No to the question about reading the report.
-class Fenetre_Banc final : public Fenetre_Conversion {
- public:
-  std::string dossier, fichier;
-  int32_t messages = 0;
-  int32_t message(const std::string&, int32_t style, const std::string&, const Reference_Aide&) override {
-    ++messages;
-    return style == Style_Oui_Non_Critique ? Bouton_Oui : Bouton_Non;
-  }
-  std::string dossier_Dir1() override { return dossier; }
-  std::string fichier_File1() override { return fichier; }
-  void legende_Selection(const std::string&) override {}
-  void legende_Commentaire(const std::string&) override {}
-  void visible_Source_Cible(bool) override {}
-  void visible_OK1(bool) override {}
-  void visible_Annuler1(bool) override {}
-  void relire_File1() override {}
-  void bornes_ProgressBar1(int32_t, int32_t) override {}
-  void valeur_ProgressBar1(int32_t) override {}
-  void visible_ProgressBar1(bool) override {}
-};
-
-class Horloge_Banc final : public Horloge {
- public:
-  Date_Heure maintenant() override { return {5, 3, 2001, 9, 7}; }
-  std::string date_courte(const Date_Heure&) override { return "05/03/2001"; }
-};
-
-class Lanceur_Banc final : public Lanceur {
- public:
-  void demarrer(const std::string&, const std::string&) override {}
-};
 
 class Dossier_Banc {
  public:
@@ -91,9 +60,9 @@ void Execution_complete(benchmark::State& state) {
   }
 
   Fichiers_Posix fichiers;
-  Horloge_Banc horloge;
-  Lanceur_Banc lanceur;
-  Fenetre_Banc fenetre;
+  test::Horloge_Arretee horloge;
+  test::Lanceur_Inerte lanceur;
+  test::Fenetre_Muette fenetre;
   fenetre.dossier = dossier.chemin;
   fenetre.fichier = "COMPTES.QIF";
   Services services{fichiers, horloge, lanceur, fenetre};

@@ -263,9 +263,12 @@ class Execution {
       } catch (const Faute&) {
       }
     }
-    message(T("L’erreur n° ") + Forme_signee_entier(faute.numero()) + T(" a été provoquée. ") + '\r' + "Cause : " +
-                faute.description() + '\r' + T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR,
-            Style_OK, "Erreur", faute.aide());
+    std::string texte =
+        T("L’erreur n° ") + Forme_signee_entier(faute.numero()) + T(" a été provoquée. ") + '\r' + "Cause : " +
+        faute.description();
+    // The report is named only when this run has created it: a failure before that leaves none.
+    if (rapport_ != nullptr) texte += '\r' + T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR;
+    message(texte, Style_OK, "Erreur", faute.aide());
     return Fin_Execution::Echec;
   }
 

@@ -171,8 +171,7 @@ TEST(Pilote, AMissingFolderEndsTheRunWithTheDriversMessage) {
   EXPECT_EQ(essai.fenetre.messages[0].titre, "Erreur");
   EXPECT_EQ(essai.fenetre.messages[0].style, 0);
   EXPECT_EQ(essai.fenetre.messages[0].texte,
-            T("L’erreur n°  76 a été provoquée. \rCause : Chemin d'accès introuvable\rCompte rendu d'exécution dans le "
-              "fichier:\n") + essai.execution.Fichier_CR);
+            T("L’erreur n°  76 a été provoquée. \rCause : Chemin d'accès introuvable"));
   EXPECT_EQ(lire_fichier(essai.dossier / "Cpte01.QIF"), crlf({"T1"}));
 }
 
@@ -196,6 +195,10 @@ TEST(Pilote, ADateFaultForQuickenSixStopsTheRunAndKeepsWhatWasWritten) {
   EXPECT_EQ(essai.nouveau(), crlf({"T0,15"}));
   EXPECT_NE(essai.compte_rendu().find(T("Code T 1 F = 0,15 €")), std::string::npos);
   EXPECT_EQ(essai.compte_rendu().find("Fin du compte-rendu"), std::string::npos);
+  // The report was created: the message says where it stands.
+  EXPECT_EQ(essai.fenetre.messages.at(0).texte,
+            T("L’erreur n°  6 a été provoquée. \rCause : Dépassement de capacité\rCompte rendu d'exécution dans le "
+              "fichier:\n") + essai.execution.Fichier_CR);
 }
 
 TEST(Pilote, TheInputIsNeverItsOwnReport) {

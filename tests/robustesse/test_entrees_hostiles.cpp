@@ -38,10 +38,10 @@ const std::string Fin_normale =
     "Traitement terminé: Souhaitez-vous lire le compte-rendu\nd'exécution ?\n-> Non\n\n"
     "Lecture Compte rendu: Compte rendu d'exécution dans le fichier:\nWORK/out/CR_Orvalis.WRI\n\n";
 
-// The driver's message for a failure of its own steps.
-std::string echec(int numero, const std::string& cause, const std::string& rapport = "WORK/out/CR_Orvalis.WRI") {
+// The driver's message for a failure of its own steps; it names the report only once the run has created it.
+std::string echec(int numero, const std::string& cause, const std::string& rapport = "") {
   return "Erreur: L’erreur n°  " + std::to_string(numero) + " a été provoquée. \nCause : " + cause +
-         "\nCompte rendu d'exécution dans le fichier:\n" + rapport + "\n\n";
+         (rapport.empty() ? "" : "\nCompte rendu d'exécution dans le fichier:\n" + rapport) + "\n\n";
 }
 
 // The message of a conversion procedure's fault handler on one line.
@@ -299,7 +299,7 @@ TEST_F(Entrees_Hostiles, AMissingReportFolderStopsTheRunWithTheNewFileEmpty) {
   entree(in("COMPTE.QIF"), Banque);
   const Sortie s = lancer({"--dossier-cr", dossier / "absent", "COMPTE.QIF"});
   EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages, echec(76, "Chemin d'accès introuvable", "WORK/absent/CR_Orvalis.WRI"));
+  EXPECT_EQ(s.messages, echec(76, "Chemin d'accès introuvable"));
   EXPECT_EQ(lire_fichier(out("New_COMPTE.QIF")), "");
 }
 
@@ -417,7 +417,7 @@ TEST_F(Lecture_Seule, AReadOnlyReportFolderStopsTheRunWithAPermissionFault) {
   proteger();
   const Sortie s = lancer({"--dossier-cr", dossier / "lecture", "COMPTE.QIF"}, {.sans_privilege = true});
   EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages, echec(70, "Permission refusée", "WORK/lecture/CR_Orvalis.WRI"));
+  EXPECT_EQ(s.messages, echec(70, "Permission refusée"));
   EXPECT_FALSE(present(dossier / "lecture/CR_Orvalis.WRI"));
 }
 
@@ -465,7 +465,7 @@ TEST_F(Entrees_Hostiles, ADiskThatFillsStopsTheRunAndKeepsWhatWasWritten) {
   entree(in("COMPTE.QIF"), lignes_crlf(lignes));
   const Sortie s = lancer({"--source", "Q98_ou_2000_Titres_Francs", "COMPTE.QIF"}, {.taille_fichier = 20000});
   EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages, echec(61, "Disque plein"));
+  EXPECT_EQ(s.messages, echec(61, "Disque plein", "WORK/out/CR_Orvalis.WRI"));
   // Both files hold what was written before the disk was full: the first lines, converted.
   const std::string nouveau = lire_fichier(out("New_COMPTE.QIF"));
   EXPECT_EQ(nouveau.size(), 20000u);
@@ -479,7 +479,7 @@ TEST_F(Entrees_Hostiles, AReportOnAFullDeviceStopsTheRun) {
   fs::create_symlink("/dev/full", out("CR_Orvalis.WRI"));
   const Sortie s = lancer({"COMPTE.QIF"});
   EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages, echec(61, "Disque plein"));
+  EXPECT_EQ(s.messages, echec(61, "Disque plein", "WORK/out/CR_Orvalis.WRI"));
   EXPECT_TRUE(fs::is_symlink(out("CR_Orvalis.WRI")));
 }
 
@@ -510,9 +510,9 @@ class Fenetre_Qui_Efface final : public Fenetre_Conversion {
   std::string a_effacer_;
 };
 
-std::string echec_1252(int numero, const std::string& cause, const std::string& rapport) {
-  return T("L’erreur n°  ") + std::to_string(numero) + T(" a été provoquée. ") + '\r' + "Cause : " + T(cause) + '\r' +
-         T("Compte rendu d'exécution dans le fichier:") + '\n' + rapport;
+// The driver's message for a failure before the report was created.
+std::string echec_1252(int numero, const std::string& cause) {
+  return T("L’erreur n°  ") + std::to_string(numero) + T(" a été provoquée. ") + '\r' + "Cause : " + T(cause);
 }
 
 TEST(Fichier_Disparu, AFileDeletedAfterItsChoiceEndsTheRunWithFileNotFound) {
@@ -521,7 +521,7 @@ TEST(Fichier_Disparu, AFileDeletedAfterItsChoiceEndsTheRunWithFileNotFound) {
   fs::remove(essai.dossier / "Cpte01.QIF");
   EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
   ASSERT_EQ(essai.fenetre.messages.size(), 1u);
-  EXPECT_EQ(essai.fenetre.messages[0].texte, echec_1252(53, "Fichier introuvable", essai.execution.Fichier_CR));
+  EXPECT_EQ(essai.fenetre.messages[0].texte, echec_1252(53, "Fichier introuvable"));
   EXPECT_FALSE(test::fichier_existe(essai.dossier / "New_Cpte01.QIF"));
   EXPECT_FALSE(test::fichier_existe(essai.execution.Fichier_CR));
 }
@@ -535,7 +535,7 @@ TEST(Fichier_Disparu, AFileDeletedWhileTheReplaceQuestionIsOpenEndsTheRunWithFil
   Services services{essai.fichiers, essai.horloge, essai.lanceur, fenetre};
   EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Echec);
   ASSERT_EQ(essai.fenetre.messages.size(), 2u);
-  EXPECT_EQ(essai.fenetre.messages[1].texte, echec_1252(53, "Fichier introuvable", essai.execution.Fichier_CR));
+  EXPECT_EQ(essai.fenetre.messages[1].texte, echec_1252(53, "Fichier introuvable"));
   EXPECT_FALSE(test::fichier_existe(essai.execution.Fichier_CR));
 }
 
@@ -545,7 +545,7 @@ TEST(Fichier_Disparu, AFileReplacedByAFolderAfterItsChoiceIsRefused) {
   EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
   ASSERT_EQ(essai.fenetre.messages.size(), 1u);
   EXPECT_EQ(essai.fenetre.messages[0].texte,
-            echec_1252(75, "Erreur d'accès au chemin/fichier", essai.execution.Fichier_CR));
+            echec_1252(75, "Erreur d'accès au chemin/fichier"));
   EXPECT_FALSE(test::fichier_existe(essai.dossier / "New_Cpte01.QIF"));
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+// Stand-ins that show and start nothing, for runs without a person in front of them (benchmarks,
+// fuzzing): the replace question is answered Yes, every other question No, and the clock stands
+// still on the 5th of March 2001 at 9:07.
+#include <string>
+
+#include "platform/Horloge.h"
+#include "platform/Interface_Utilisateur.h"
+#include "platform/Lanceur.h"
+
+namespace orvalis::test {
+
+class Fenetre_Muette final : public Fenetre_Conversion {
+ public:
+  std::string dossier, fichier;
+  int32_t messages = 0;
+  int32_t message(const std::string&, int32_t style, const std::string&, const Reference_Aide&) override {
+    ++messages;
+    return style == Style_Oui_Non_Critique ? Bouton_Oui : Bouton_Non;
+  }
+  std::string dossier_Dir1() override { return dossier; }
+  std::string fichier_File1() override { return fichier; }
+  void legende_Selection(const std::string&) override {}
+  void legende_Commentaire(const std::string&) override {}
+  void visible_Source_Cible(bool) override {}
+  void visible_OK1(bool) override {}
+  void visible_Annuler1(bool) override {}
+  void relire_File1() override {}
+  void bornes_ProgressBar1(int32_t, int32_t) override {}
+  void valeur_ProgressBar1(int32_t) override {}
+  void visible_ProgressBar1(bool) override {}
+};
+
+class Horloge_Arretee final : public Horloge {
+ public:
+  Date_Heure maintenant() override { return {5, 3, 2001, 9, 7}; }
+  std::string date_courte(const Date_Heure&) override { return "05/03/2001"; }
+};
+
+class Lanceur_Inerte final : public Lanceur {
+ public:
+  void demarrer(const std::string&, const std::string&) override {}
+};
+
+}  // namespace orvalis::test
