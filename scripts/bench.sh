@@ -10,21 +10,7 @@ cd "$(dirname "$0")/.."
 racine=$(pwd)
 runs=${1:-30}
 
-paquets="g++ cmake ninja-build libbenchmark-dev hyperfine time mawk"
-manquants=""
-for p in $paquets; do
-  dpkg -s "$p" >/dev/null 2>&1 || manquants="$manquants $p"
-done
-if [ -n "$manquants" ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Paquets manquants :$manquants (installez-les en root : apt-get install$manquants)" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  # shellcheck disable=SC2086
-  apt-get install -y --no-install-recommends $manquants
-fi
+./scripts/paquets.sh g++ cmake ninja-build libbenchmark-dev hyperfine time mawk
 
 # The program as scripts/setup.sh builds it (RelWithDebInfo), with the benchmarks.
 [ -f build-bench/build.ninja ] ||

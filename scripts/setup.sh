@@ -4,21 +4,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-paquets="g++ cmake ninja-build libgtest-dev libgmock-dev locales $*"
-manquants=""
-for p in $paquets; do
-  dpkg -s "$p" >/dev/null 2>&1 || manquants="$manquants $p"
-done
-if [ -n "$manquants" ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Paquets manquants :$manquants (installez-les en root : apt-get install$manquants)" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  # shellcheck disable=SC2086
-  apt-get install -y --no-install-recommends $manquants
-fi
+./scripts/paquets.sh g++ cmake ninja-build libgtest-dev libgmock-dev locales "$@"
 
 # The tests run the conversion under a French locale too.
 if ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then
