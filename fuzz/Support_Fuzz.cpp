@@ -67,4 +67,18 @@ void effacer(const std::string& chemin) {
   std::filesystem::remove(chemin, e);
 }
 
+int64_t nombre_lignes(std::string_view octets) {
+  int64_t n = 0;
+  for (size_t i = 0; i < octets.size(); ++i) {
+    if (octets[i] == '\r') {
+      ++n;
+      if (i + 1 < octets.size() && octets[i + 1] == '\n') ++i;
+    } else if (octets[i] == '\n') {
+      ++n;
+    }
+  }
+  if (!octets.empty() && octets.back() != '\r' && octets.back() != '\n') ++n;
+  return n;
+}
+
 }  // namespace orvalis::fuzz

@@ -21,6 +21,9 @@ void ecrire(const std::string& chemin, std::string_view octets);
 bool existe(const std::string& chemin);
 void effacer(const std::string& chemin);
 
+// Lines as the run reads them: each ends at CR, CR LF or a lone LF; a last line may lack its end.
+int64_t nombre_lignes(std::string_view octets);
+
 using test::Fenetre_Muette;
 using test::Horloge_Arretee;
 using test::Lanceur_Inerte;

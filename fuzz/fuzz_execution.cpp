@@ -34,21 +34,6 @@ constexpr std::array<Paire, 6> Paires = {{
 }};
 const std::array<Reglages_Numeriques, 4> Reglages = {{{',', "\xA0"}, {',', " "}, {'.', ","}, {';', ""}}};
 
-// Lines as the run reads them: each ends at CR, CR LF or a lone LF; a last line may lack its end.
-int64_t nombre_lignes(std::string_view octets) {
-  int64_t n = 0;
-  for (size_t i = 0; i < octets.size(); ++i) {
-    if (octets[i] == '\r') {
-      ++n;
-      if (i + 1 < octets.size() && octets[i + 1] == '\n') ++i;
-    } else if (octets[i] == '\n') {
-      ++n;
-    }
-  }
-  if (!octets.empty() && octets.back() != '\r' && octets.back() != '\n') ++n;
-  return n;
-}
-
 bool lignes_entieres(std::string_view octets) {
   for (size_t i = 0; i < octets.size(); ++i) {
     if (octets[i] == '\r' && (i + 1 == octets.size() || octets[i + 1] != '\n')) return false;
@@ -105,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     exiger(fenetre.messages == 1, "a refused pair shows one message");
     return 0;
   }
-  if (nombre_lignes(contenu) > Lignes_Maximum) {
+  if (fuzz::nombre_lignes(contenu) > Lignes_Maximum) {
     exiger(fin == Fin_Execution::Trop_de_lignes, "more than 100000 lines are refused");
     exiger(!fuzz::existe(nouveau), "no new file for more than 100000 lines");
     return 0;

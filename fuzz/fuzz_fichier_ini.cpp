@@ -24,20 +24,6 @@ class Dossier_Fuzz final : public Dossier_Parametres {
   std::string chemin() override { return fuzz::dossier_travail(); }
 };
 
-int64_t nombre_lignes(std::string_view octets) {
-  int64_t n = 0;
-  for (size_t i = 0; i < octets.size(); ++i) {
-    if (octets[i] == '\r') {
-      ++n;
-      if (i + 1 < octets.size() && octets[i + 1] == '\n') ++i;
-    } else if (octets[i] == '\n') {
-      ++n;
-    }
-  }
-  if (!octets.empty() && octets.back() != '\r' && octets.back() != '\n') ++n;
-  return n;
-}
-
 std::array<std::string, 5> valeurs(const Etat_Programme& p) { return {p.DEST, p.CRCR, p.CRHD, p.DECR, p.MELU}; }
 
 }  // namespace
@@ -56,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   exiger(!fuzz::existe(temporaire), "no temporary file is left");
 
   const std::string apres = fuzz::lire(ini);
-  if (nombre_lignes(contenu) == 6) {
+  if (fuzz::nombre_lignes(contenu) == 6) {
     exiger(apres == contenu, "a six-line file is read as it stands");
   } else {
-    exiger(nombre_lignes(apres) == 6, "a repaired file has six lines");
+    exiger(fuzz::nombre_lignes(apres) == 6, "a repaired file has six lines");
     exiger(apres.compare(0, 11, "[Orvalis]\r\n") == 0, "a repaired file starts with its section");
     exiger(apres.find("\r\nDEST=") != std::string::npos && apres.find("\r\nMELU=") != std::string::npos,
            "a repaired file holds the keys");

@@ -12,15 +12,7 @@ forme=${2:-us}
 source=${3:-Q98_ou_2000_Titres_Francs}
 cible=${4:-Q2000}
 
-for p in valgrind g++ cmake ninja-build libbenchmark-dev; do
-  dpkg -s "$p" >/dev/null 2>&1 || manquants="${manquants:-} $p"
-done
-if [ -n "${manquants:-}" ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  # shellcheck disable=SC2086
-  apt-get install -y --no-install-recommends $manquants
-fi
+./scripts/paquets.sh valgrind g++ cmake ninja-build libbenchmark-dev
 [ -f build-bench/build.ninja ] ||
   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALIS_BENCH=ON -DORVALIS_TESTS=OFF
 cmake --build build-bench
