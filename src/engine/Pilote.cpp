@@ -60,16 +60,8 @@ class Execution {
     f_.visible_OK1(false);
     f_.visible_Annuler1(false);
 
+    former_noms();
     Systeme_Fichiers& fs = s_.fichiers;
-    const std::string nom = f_.fichier_File1();
-    e_.Fichier_Source = fs.joindre(f_.dossier_Dir1(), nom);
-    const Date_Heure maintenant = s_.horloge.maintenant();
-    e_.Date_CR = Forme_entier(maintenant.jour) + "_" + Forme_entier(maintenant.mois) + "_" + Forme_entier(maintenant.annee);
-    e_.Date_Jour = s_.horloge.date_courte(maintenant);
-    e_.Heure_CR = Forme_entier(maintenant.heure) + "h" + Forme_entier(maintenant.minute);
-    e_.Nouveau_Fichier = fs.joindre(p_.DEST, "New_" + nom);
-    e_.Fichier_CR = fs.joindre(p_.DECR, Nom_compte_rendu(p_.CRHD, e_.Date_CR, e_.Heure_CR, o_.suffixe_compte_rendu));
-
     if (fs.meme_fichier(e_.Fichier_CR, e_.Fichier_Source) || fs.meme_fichier(e_.Nouveau_Fichier, e_.Fichier_Source))
       return proteger_source();
     if (!fs.existe(e_.Fichier_CR).empty()) fs.supprimer(e_.Fichier_CR);
@@ -105,26 +97,43 @@ class Execution {
       e_.Seuils[k] = static_cast<int32_t>(std::floor(e_.Nombre_Lignes * parts[k]));
 
     ecrire();
+    terminer();
+    return Fin_Execution::Terminee;
+  }
 
+  // The input's path, the date texts, the new file's and the report's paths.
+  void former_noms() {
+    Systeme_Fichiers& fs = s_.fichiers;
+    const std::string nom = f_.fichier_File1();
+    e_.Fichier_Source = fs.joindre(f_.dossier_Dir1(), nom);
+    const Date_Heure maintenant = s_.horloge.maintenant();
+    e_.Date_CR = Forme_entier(maintenant.jour) + "_" + Forme_entier(maintenant.mois) + "_" + Forme_entier(maintenant.annee);
+    e_.Date_Jour = s_.horloge.date_courte(maintenant);
+    e_.Heure_CR = Forme_entier(maintenant.heure) + "h" + Forme_entier(maintenant.minute);
+    e_.Nouveau_Fichier = fs.joindre(p_.DEST, "New_" + nom);
+    e_.Fichier_CR = fs.joindre(p_.DECR, Nom_compte_rendu(p_.CRHD, e_.Date_CR, e_.Heure_CR, o_.suffixe_compte_rendu));
+  }
+
+  // The window after a normal end, then the report offered or deleted.
+  void terminer() {
     f_.valeur_ProgressBar1(1);
     f_.visible_ProgressBar1(false);
     f_.legende_Selection(" ");
     f_.legende_Commentaire(T("Traitement terminé."));
     f_.relire_File1();
     f_.visible_Source_Cible(false);
-    if (p_.CRCR == "O") {
-      const int32_t reponse = message(std::string("Souhaitez-vous lire le compte-rendu") + '\n' + T("d'exécution ?"),
-                                      Style_Oui_Non_Information, T("Traitement terminé"));
-      if (reponse == Bouton_Oui) {
-        ouvrir_compte_rendu();
-      } else {
-        message(T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR, Style_Information,
-                "Lecture Compte rendu");
-      }
-    } else {
-      fs.supprimer(e_.Fichier_CR);
+    if (p_.CRCR != "O") {
+      s_.fichiers.supprimer(e_.Fichier_CR);
+      return;
     }
-    return Fin_Execution::Terminee;
+    const int32_t reponse = message(std::string("Souhaitez-vous lire le compte-rendu") + '\n' + T("d'exécution ?"),
+                                    Style_Oui_Non_Information, T("Traitement terminé"));
+    if (reponse == Bouton_Oui) {
+      ouvrir_compte_rendu();
+    } else {
+      message(T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR, Style_Information,
+              "Lecture Compte rendu");
+    }
   }
 
   Fin_Execution refuser_paire() {
