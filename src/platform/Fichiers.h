@@ -38,6 +38,9 @@ class Fichier_Ecriture {
   }
   // Everything written is in the file once this returns.
   virtual void fermer() = 0;
+  // Everything written is on the disk once this returns, so that a file that replaces another one
+  // survives a power cut.
+  virtual void synchroniser() = 0;
 
  protected:
   Fichier_Ecriture() : tampon_(1 << 16) {}

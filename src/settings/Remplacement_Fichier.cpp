@@ -23,6 +23,7 @@ void Ecriture_par_remplacement(Systeme_Fichiers& fichiers, const std::string& te
   auto nouveau = fichiers.ouvrir_ecriture(temporaire);
   try {
     ecrire(*nouveau);
+    nouveau->synchroniser();
     nouveau->fermer();
     fichiers.renommer(temporaire, fichier);
   } catch (const Faute&) {

@@ -59,6 +59,10 @@ class Fichiers_Interrompus final : public Systeme_Fichiers {
       vider();
       f_->fermer();
     }
+    void synchroniser() override {
+      vider();
+      f_->synchroniser();
+    }
 
    protected:
     void deverser(const char* octets, size_t n) override {

@@ -104,6 +104,11 @@ class Ecriture_Posix final : public Fichier_Ecriture {
     if (::close(fd) != 0 && errno != EINTR) throw faute_systeme(errno, chemin_);
   }
 
+  void synchroniser() override {
+    vider();
+    if (::fsync(fd_) != 0) throw faute_systeme(errno, chemin_);
+  }
+
  private:
   void deverser(const char* d, size_t n) override {
     if (fd_ < 0) throw Faute(Erreur_acces_chemin, true);
