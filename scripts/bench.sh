@@ -10,12 +10,7 @@ cd "$(dirname "$0")/.."
 racine=$(pwd)
 runs=${1:-30}
 
-./scripts/paquets.sh g++ cmake ninja-build libbenchmark-dev hyperfine time mawk
-
-# The program as scripts/setup.sh builds it (RelWithDebInfo), with the benchmarks.
-[ -f build-bench/build.ninja ] ||
-  cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALIS_BENCH=ON -DORVALIS_TESTS=OFF
-cmake --build build-bench
+./scripts/construire-bench.sh hyperfine time mawk
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT

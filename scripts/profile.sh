@@ -12,10 +12,7 @@ forme=${2:-us}
 source=${3:-Q98_ou_2000_Titres_Francs}
 cible=${4:-Q2000}
 
-./scripts/paquets.sh valgrind g++ cmake ninja-build libbenchmark-dev
-[ -f build-bench/build.ninja ] ||
-  cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALIS_BENCH=ON -DORVALIS_TESTS=OFF
-cmake --build build-bench
+./scripts/construire-bench.sh valgrind
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
