@@ -29,7 +29,7 @@ std::string apres_code(const std::string& ligne) { return ligne.size() > 1 ? lig
 
 std::string code_de(const std::string& ligne) { return ligne.empty() ? std::string(" ") : std::string(1, majuscule(ligne[0])); }
 
-bool termine_la_section(const std::string& ligne) {
+bool termine_la_section(std::string_view ligne) {
   if (ligne.empty() || ligne[0] != '!') return false;
   const Genre_Entete g = Genre_entete(ligne);
   return g == Genre_Entete::Liste || g == Genre_Entete::Transactions;

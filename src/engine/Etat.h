@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Tableau_Lignes.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
 #include "platform/Interface_Utilisateur.h"
@@ -42,7 +43,7 @@ struct Etat_Execution {
   std::string Choix;
   std::string Fichier_Source, Nouveau_Fichier, Fichier_CR;
   std::string Date_CR, Heure_CR, Date_Jour;
-  std::vector<std::string> Table_Lignes;  // line n is Table_Lignes[n - 1]
+  Tableau_Lignes Table_Lignes;  // line n is Table_Lignes[n - 1]
   int32_t Nombre_Lignes = 0;
   int32_t Indice_Ligne = 0;
   int32_t Numero_Transaction = 0;

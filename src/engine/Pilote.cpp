@@ -177,12 +177,13 @@ class Execution {
     e_.Nombre_Lignes = 0;
     f_.legende_Commentaire(T("Traitement en cours."));
     int64_t lignes = 0;
-    std::string ligne;
+    std::string_view ligne;
     e_.Table_Lignes.clear();
-    // Room for the largest file at once: only the part that the lines fill is ever touched.
-    e_.Table_Lignes.reserve(Lignes_Maximum + 1);
-    while (source->lire_ligne(lignes < Lignes_Maximum ? e_.Table_Lignes.emplace_back() : ligne)) ++lignes;
-    if (lignes < Lignes_Maximum) e_.Table_Lignes.pop_back();  // the place of the line after the last
+    e_.Table_Lignes.reserve(Lignes_Maximum);
+    while (source->lire_ligne(ligne)) {
+      if (lignes < Lignes_Maximum) e_.Table_Lignes.ajouter(ligne);
+      ++lignes;
+    }
     source->fermer();
     e_.Nombre_Lignes = static_cast<int32_t>(lignes <= Lignes_Maximum ? lignes : Lignes_Maximum + 1);
     return lignes;

@@ -10,12 +10,35 @@
 
 namespace orvalis {
 
+// The buffer and the line ends are handled here; an implementation only hands over the file's bytes.
 class Fichier_Lecture {
  public:
   virtual ~Fichier_Lecture() = default;
-  // The next line without its end (CR, CR LF or a lone LF); false once every line has been read.
-  virtual bool lire_ligne(std::string& ligne) = 0;
+  // The next line without its end (CR, CR LF or a lone LF), valid until the next call; false once
+  // every line has been read.
+  bool lire_ligne(std::string_view& ligne);
+  bool lire_ligne(std::string& ligne) {
+    std::string_view vue;
+    const bool lue = lire_ligne(vue);
+    ligne.assign(vue);
+    return lue;
+  }
   virtual void fermer() = 0;
+
+ protected:
+  Fichier_Lecture() : tampon_(1 << 16) {}
+  // Up to n of the file's next bytes; 0 at its end. A failure is a file fault.
+  virtual size_t puiser(char* octets, size_t n) = 0;
+
+ private:
+  // Keeps the unfinished line at the start of the buffer, which grows for a line longer than
+  // itself, and reads after it; false at the end of the file.
+  bool remplir();
+
+  std::vector<char> tampon_;
+  size_t debut_ = 0, fin_ = 0;
+  bool apres_cr_ = false;  // a CR ended the last line: an LF right after it belongs to that end
+  bool epuise_ = false;
 };
 
 // Pieces are gathered in a buffer here and handed to the implementation in large blocks.

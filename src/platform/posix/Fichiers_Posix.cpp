@@ -14,8 +14,6 @@
 namespace orvalis {
 namespace {
 
-constexpr size_t Taille_Tampon = 1 << 16;
-
 bool dossier_parent_existe(const std::string& chemin) {
   const auto barre = chemin.rfind('/');
   if (barre == std::string::npos) return true;
@@ -26,37 +24,8 @@ bool dossier_parent_existe(const std::string& chemin) {
 
 class Lecture_Posix final : public Fichier_Lecture {
  public:
-  Lecture_Posix(int fd, std::string chemin) : fd_(fd), chemin_(std::move(chemin)), tampon_(Taille_Tampon) {}
+  Lecture_Posix(int fd, std::string chemin) : fd_(fd), chemin_(std::move(chemin)) {}
   ~Lecture_Posix() override { fermer(); }
-
-  bool lire_ligne(std::string& ligne) override {
-    ligne.clear();
-    bool lu = false;
-    for (;;) {
-      if (debut_ == fin_ && !remplir()) return lu;
-      lu = true;
-      if (apres_cr_) {
-        apres_cr_ = false;
-        if (tampon_[debut_] == '\n') {
-          ++debut_;
-          lu = false;
-          continue;
-        }
-      }
-      const char* d = tampon_.data() + debut_;
-      const char* f = tampon_.data() + fin_;
-      const char* p = d;
-      while (p != f && *p != '\r' && *p != '\n') ++p;
-      ligne.append(d, p);
-      if (p == f) {
-        debut_ = fin_;
-        continue;
-      }
-      apres_cr_ = *p == '\r';
-      debut_ = static_cast<size_t>(p - tampon_.data()) + 1;
-      return true;
-    }
-  }
 
   void fermer() override {
     if (fd_ >= 0) ::close(fd_);
@@ -64,23 +33,18 @@ class Lecture_Posix final : public Fichier_Lecture {
   }
 
  private:
-  bool remplir() {
-    if (fd_ < 0) return false;
+  size_t puiser(char* octets, size_t n) override {
+    if (fd_ < 0) return 0;
     for (;;) {
-      const ssize_t n = ::read(fd_, tampon_.data(), tampon_.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) throw faute_systeme(errno, chemin_);
-      debut_ = 0;
-      fin_ = static_cast<size_t>(n);
-      return n > 0;
+      const ssize_t lu = ::read(fd_, octets, n);
+      if (lu < 0 && errno == EINTR) continue;
+      if (lu < 0) throw faute_systeme(errno, chemin_);
+      return static_cast<size_t>(lu);
     }
   }
 
   int fd_;
   std::string chemin_;
-  std::vector<char> tampon_;
-  size_t debut_ = 0, fin_ = 0;
-  bool apres_cr_ = false;  // a CR ended the last line: an LF right after it belongs to that end
 };
 
 class Ecriture_Posix final : public Fichier_Ecriture {
