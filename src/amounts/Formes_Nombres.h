@@ -24,11 +24,16 @@ struct Fixe4 {
 };
 
 // The decimal digits of a number: value = 0.d1d2d3... x 10^point, without leading or trailing
-// zeros (no digit at all for zero).
+// zeros (no digit at all for zero). At most 21 digits: a 15-digit form, the digits of a 64-bit
+// whole number, and one more for a rounding that carries.
 struct Chiffres {
+  static constexpr int32_t Capacite = 24;
   bool negatif = false;
-  std::string chiffres;
   int32_t point = 0;
+  int32_t nombre = 0;
+  char chiffre[Capacite];  // only the first `nombre` are meaningful
+  std::string_view chiffres() const { return {chiffre, static_cast<size_t>(nombre)}; }
+  bool vide() const { return nombre == 0; }
 };
 
 // entier x 10^-decimales, exactly.

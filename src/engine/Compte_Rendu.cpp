@@ -12,20 +12,6 @@ std::string Nom_compte_rendu(const std::string& CRHD, const std::string& Date_CR
   return "CR_Orvalis" + suffixe + ".WRI";
 }
 
-void Compte_Rendu::morceau(std::string_view texte) {
-  fichier_.ecrire(texte);
-  entamee_ = true;
-}
-
-void Compte_Rendu::ligne(std::string_view texte) {
-  fichier_.ecrire_ligne(texte);
-  entamee_ = false;
-}
-
-void Compte_Rendu::terminer_ligne_entamee() {
-  if (entamee_) ligne("");
-}
-
 void Compte_Rendu::entete(const Etat_Programme& p, const Etat_Execution& e) {
   static const std::string titre = T(" - Compte_rendu du traitement d'Orvalis - ");
   ligne(e.Date_Jour + titre);

@@ -22,9 +22,17 @@ class Compte_Rendu {
  public:
   explicit Compte_Rendu(Fichier_Ecriture& fichier) : fichier_(fichier) {}
 
-  void morceau(std::string_view texte);
-  void ligne(std::string_view texte);
-  void terminer_ligne_entamee();
+  void morceau(std::string_view texte) {
+    fichier_.ecrire(texte);
+    entamee_ = true;
+  }
+  void ligne(std::string_view texte) {
+    fichier_.ecrire_ligne(texte);
+    entamee_ = false;
+  }
+  void terminer_ligne_entamee() {
+    if (entamee_) ligne("");
+  }
 
   void entete(const Etat_Programme& p, const Etat_Execution& e);
   void bloc_transaction(int32_t Numero_Transaction);

@@ -206,18 +206,18 @@ class Execution {
     f_.bornes_ProgressBar1(1, e_.Nombre_Lignes);
     f_.visible_ProgressBar1(true);
     const int32_t fin = e_.Nombre_Lignes;
+    // The thresholds rise with k: only the first one not yet passed can be met, a line that an
+    // investment record skipped passing its threshold silently.
+    size_t seuil = 0;
     for (e_.Indice_Ligne = 1; e_.Indice_Ligne <= fin; ++e_.Indice_Ligne) {
       f_.valeur_ProgressBar1(e_.Indice_Ligne);
-      for (size_t k = 0; k < e_.Seuils.size(); ++k) {
-        if (e_.Seuils[k] == e_.Indice_Ligne) {
-          f_.legende_Commentaire("Traitement en cours, " + Forme_entier(static_cast<int64_t>(k + 1) * 10) +
-                                 T("% réalisé."));
-          break;
-        }
-      }
+      while (seuil < e_.Seuils.size() && e_.Seuils[seuil] < e_.Indice_Ligne) ++seuil;
+      if (seuil < e_.Seuils.size() && e_.Seuils[seuil] == e_.Indice_Ligne)
+        f_.legende_Commentaire("Traitement en cours, " + Forme_entier(static_cast<int64_t>(seuil + 1) * 10) +
+                               T("% réalisé."));
       e_.Enr = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
       e_.Longueur_Ligne = static_cast<int32_t>(e_.Enr.size());
-      e_.Code = e_.Enr.empty() ? std::string(" ") : std::string(1, majuscule(e_.Enr[0]));
+      e_.Code.assign(1, e_.Enr.empty() ? ' ' : majuscule(e_.Enr[0]));
       traiter_ligne(c);
     }
     cr.pied();

@@ -22,7 +22,19 @@ std::optional<std::string> depuis_utf8(std::string_view utf8);
 // code page lacks (narrow and figure no-break spaces become the no-break space); nothing otherwise.
 std::optional<unsigned char> caractere_1252(char32_t code);
 
-// Upper case in Windows-1252 ("é" becomes "É", "ÿ" becomes "Ÿ").
-char majuscule(char c);
+// Upper case in Windows-1252 ("é" becomes "É", "ÿ" becomes "Ÿ"); inline, as every line of a run asks.
+constexpr char majuscule(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);
+  if (b < 0x80) return c;
+  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 32);
+  switch (b) {
+    case 0x9A: return static_cast<char>(0x8A);
+    case 0x9C: return static_cast<char>(0x8C);
+    case 0x9E: return static_cast<char>(0x8E);
+    case 0xFF: return static_cast<char>(0x9F);
+    default: return c;
+  }
+}
 
 }  // namespace orvalis
