@@ -266,10 +266,16 @@ struct Motif {
 
 Motif analyser_motif(std::string_view motif) {
   Motif m;
-  const size_t point = motif.find('.');
-  m.groupes = motif.substr(0, point).find(',') != std::string_view::npos;
-  if (point != std::string_view::npos)
-    for (const char ch : motif.substr(point + 1)) m.decimales += ch == '0' ? 1 : 0;
+  bool apres_point = false;
+  for (const char ch : motif) {
+    if (ch == '.') {
+      apres_point = true;
+    } else if (apres_point) {
+      m.decimales += ch == '0' ? 1 : 0;
+    } else if (ch == ',') {
+      m.groupes = true;
+    }
+  }
   return m;
 }
 

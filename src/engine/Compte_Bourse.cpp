@@ -71,19 +71,21 @@ class Parcours_Enregistrement {
       case 'O': {
         std::string& Montant = e_.Montant;
         Montant = apres_code(Enr_);
-        cr_.morceau("Code " + Code_ + " " + Montant + " F" + " = ");
+        trace_francs(Montant);
         Format_US_Vers_Europe(c_, Montant);
         Conversion_Euro(c_, Montant, e_.Nouveau_Montant, Code_, Symbole_décimal_);
         Format_Europe_Vers_US(c_, e_.Nouveau_Montant, p_.Valeur_Ascii_espace);
         e_.Nouveau_Enr = "O" + e_.Nouveau_Montant;
         nouveau_.ecrire_ligne(e_.Nouveau_Enr);
-        cr_.ligne(e_.Nouveau_Montant + euro());
+        trace_euros(e_.Nouveau_Montant);
         break;
       }
       case '$':
         e_.Nouveau_Enr = "$" + e_.Montant_Titres;
         e_.Montant_Lu = apres_code(Enr_);
-        cr_.ligne(e_.Montant_Lu + " F" + " = " + e_.Montant_Titres + euro());
+        cr_.morceau(e_.Montant_Lu);
+        cr_.morceau(" F = ");
+        trace_euros(e_.Montant_Titres);
         nouveau_.ecrire_ligne(e_.Nouveau_Enr);
         break;
       default:
@@ -129,7 +131,7 @@ class Parcours_Enregistrement {
   void cours() {
     std::string& Cours = e_.Cours;
     Cours = apres_code(Enr_);
-    cr_.morceau("Code " + Code_ + " " + Cours + " F" + " = ");
+    trace_francs(Cours);
     Format_Cours_Valeur_Pour_Conversion(c_, Cours);
     e_.Montant = Cours;
     Conversion_Euro(c_, e_.Montant, e_.Nouveau_Montant, Code_, Symbole_décimal_);
@@ -137,18 +139,18 @@ class Parcours_Enregistrement {
     Cours = e_.Nouveau_Montant;
     Format_Cours_Valeur_Pour_Nouvel_Enregistrement(c_, Cours);
     slots_['I'] = "I" + Cours;
-    cr_.ligne(Cours + euro());
+    trace_euros(Cours);
   }
 
   void commission() {
     std::string& Montant = e_.Montant;
     Montant = apres_code(Enr_);
-    cr_.morceau("Code " + Code_ + " " + Montant + " F" + " = ");
+    trace_francs(Montant);
     preparer(Montant);
     Conversion_Euro(c_, Montant, e_.Nouveau_Montant, Code_, Symbole_décimal_);
     Commission_Euro_ = Lecture_regionale_fixe(e_.Nouveau_Montant, p_.Réglages);
     mettre_en_forme(e_.Nouveau_Montant);
-    cr_.ligne(e_.Nouveau_Montant + euro());
+    trace_euros(e_.Nouveau_Montant);
     slots_['O'] = "O" + e_.Nouveau_Montant;
   }
 
@@ -204,15 +206,17 @@ class Parcours_Enregistrement {
       if (ligne.empty()) continue;
       switch (code) {
         case 'U':
-          nouveau_.ecrire_ligne("U" + Nouveau_Montant);
+          ecrire_montant('U', Nouveau_Montant);
           break;
         case 'T':
-          if (Choix_ == "a_plus_e") nouveau_.ecrire_ligne("U" + Nouveau_Montant);
-          nouveau_.ecrire_ligne("T" + Nouveau_Montant);
-          cr_.ligne(e_.Montant_Lu + "F" + " = " + Nouveau_Montant + euro());
+          if (Choix_ == "a_plus_e") ecrire_montant('U', Nouveau_Montant);
+          ecrire_montant('T', Nouveau_Montant);
+          cr_.morceau(e_.Montant_Lu);
+          cr_.morceau("F = ");
+          trace_euros(Nouveau_Montant);
           break;
         case '$':
-          nouveau_.ecrire_ligne("$" + Nouveau_Montant);
+          ecrire_montant('$', Nouveau_Montant);
           break;
         default:
           nouveau_.ecrire_ligne(ligne);
@@ -230,6 +234,23 @@ class Parcours_Enregistrement {
   void fin_transaction() {
     cr_.bloc_transaction(e_.Numero_Transaction);
     nouveau_.ecrire_ligne(Enr_);
+  }
+
+  // The report's trace of an amount: «Code O 1,234.56 F = », then «188.21 €».
+  void trace_francs(const std::string& Montant) {
+    cr_.morceau("Code ");
+    cr_.morceau(Code_);
+    cr_.morceau(" ");
+    cr_.morceau(Montant);
+    cr_.morceau(" F = ");
+  }
+  void trace_euros(const std::string& Nouveau_Montant) {
+    cr_.morceau(Nouveau_Montant);
+    cr_.ligne(euro());
+  }
+  void ecrire_montant(char code, const std::string& Nouveau_Montant) {
+    nouveau_.ecrire(std::string_view(&code, 1));
+    nouveau_.ecrire_ligne(Nouveau_Montant);
   }
 
   static const std::string& euro() {

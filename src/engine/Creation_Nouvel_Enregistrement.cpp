@@ -19,7 +19,11 @@ void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string&
   static const std::string nom = T("Création_Nouvel_Enregistrement");
   Sous_gestionnaire(c, nom, [&] {
     std::string& Montant = c.execution.Montant;
-    Montant = Enr.size() > 1 ? Enr.substr(1) : std::string();
+    if (Enr.size() > 1) {
+      Montant.assign(Enr, 1);
+    } else {
+      Montant.clear();
+    }
     cr.morceau("Code ");
     cr.morceau(Code);
     cr.morceau(" ");
@@ -41,7 +45,7 @@ void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string&
       Nouveau_Montant = Format_motif(Nouveau_Montant, "##,##0.00", r);
       Format_Europe_Vers_US(c, Nouveau_Montant, c.programme.Valeur_Ascii_espace);
     }
-    Nouveau_Enr = Code + Nouveau_Montant;
+    Nouveau_Enr.assign(Code).append(Nouveau_Montant);
     if (Choix == "a_plus_e" && Code == "T") {
       nouveau.ecrire("U");
       nouveau.ecrire_ligne(Nouveau_Montant);

@@ -48,7 +48,7 @@ class Fichier_Ecriture {
   // A piece of a line: the next text written continues it.
   void ecrire(std::string_view morceau) {
     if (morceau.size() <= tampon_.size() - rempli_) {
-      std::memcpy(tampon_.data() + rempli_, morceau.data(), morceau.size());
+      copier(tampon_.data() + rempli_, morceau.data(), morceau.size());
       rempli_ += morceau.size();
     } else {
       ecrire_long(morceau);
@@ -84,6 +84,21 @@ class Fichier_Ecriture {
     } else {
       std::memcpy(tampon_.data(), morceau.data(), morceau.size());
       rempli_ = morceau.size();
+    }
+  }
+
+  // Most pieces are a few bytes: two overlapping fixed-size copies cost less than a call.
+  static void copier(char* vers, const char* de, size_t n) {
+    if (n >= 8 && n <= 16) {
+      std::memcpy(vers, de, 8);
+      std::memcpy(vers + n - 8, de + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      std::memcpy(vers, de, 4);
+      std::memcpy(vers + n - 4, de + n - 4, 4);
+    } else if (n < 4) {
+      for (size_t i = 0; i < n; ++i) vers[i] = de[i];
+    } else {
+      std::memcpy(vers, de, n);
     }
   }
 
