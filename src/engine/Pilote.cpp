@@ -1,5 +1,6 @@
 #include "engine/Pilote.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -179,7 +180,10 @@ class Execution {
     int64_t lignes = 0;
     std::string_view ligne;
     e_.Table_Lignes.clear();
-    e_.Table_Lignes.reserve(Lignes_Maximum);
+    // Room for the text of the lines at once, up to a bound, so that a huge file still reaches the
+    // count of its lines instead of failing for memory.
+    constexpr uint64_t Reserve_Maximum = 64u << 20;
+    e_.Table_Lignes.reserve(Lignes_Maximum, static_cast<size_t>(std::min(source->taille(), Reserve_Maximum)));
     while (source->lire_ligne(ligne)) {
       if (lignes < Lignes_Maximum) e_.Table_Lignes.ajouter(ligne);
       ++lignes;

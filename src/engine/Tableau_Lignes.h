@@ -19,7 +19,10 @@ class Tableau_Lignes {
     texte_.clear();
     fins_.clear();
   }
-  void reserve(size_t lignes) { fins_.reserve(lignes); }
+  void reserve(size_t lignes, size_t octets) {
+    fins_.reserve(lignes);
+    texte_.reserve(octets);
+  }
   void ajouter(std::string_view ligne) {
     texte_.append(ligne);
     fins_.push_back(texte_.size());

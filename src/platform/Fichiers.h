@@ -24,6 +24,8 @@ class Fichier_Lecture {
     return lue;
   }
   virtual void fermer() = 0;
+  // The file's size in bytes when it was opened, 0 when unknown: room can be made at once.
+  virtual uint64_t taille() const = 0;
 
  protected:
   Fichier_Lecture() : tampon_(1 << 16) {}

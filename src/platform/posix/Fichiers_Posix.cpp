@@ -24,13 +24,15 @@ bool dossier_parent_existe(const std::string& chemin) {
 
 class Lecture_Posix final : public Fichier_Lecture {
  public:
-  Lecture_Posix(int fd, std::string chemin) : fd_(fd), chemin_(std::move(chemin)) {}
+  Lecture_Posix(int fd, std::string chemin, uint64_t taille) : fd_(fd), chemin_(std::move(chemin)), taille_(taille) {}
   ~Lecture_Posix() override { fermer(); }
 
   void fermer() override {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
   }
+
+  uint64_t taille() const override { return taille_; }
 
  private:
   size_t puiser(char* octets, size_t n) override {
@@ -45,6 +47,7 @@ class Lecture_Posix final : public Fichier_Lecture {
 
   int fd_;
   std::string chemin_;
+  uint64_t taille_;
 };
 
 class Ecriture_Posix final : public Fichier_Ecriture {
@@ -122,7 +125,7 @@ std::unique_ptr<Fichier_Lecture> Fichiers_Posix::ouvrir_lecture(const std::strin
     throw Faute(Erreur_acces_chemin, true);
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return std::make_unique<Lecture_Posix>(fd, nom);
+  return std::make_unique<Lecture_Posix>(fd, nom, static_cast<uint64_t>(st.st_size));
 }
 
 std::unique_ptr<Fichier_Ecriture> Fichiers_Posix::ouvrir_ecriture(const std::string& chemin) {
