@@ -41,6 +41,21 @@ TEST(FichiersPosix, LinesEndAtCrCrLfOrLoneLf) {
   }
 }
 
+// Line ends are looked for eight bytes at a time: each place within and across a word.
+TEST(FichiersPosix, ALineEndIsFoundAtEveryPlaceOfAWord) {
+  Dossier_Temporaire d;
+  Fichiers_Posix f;
+  for (const char* fin : {"\r", "\n", "\r\n"}) {
+    for (size_t n = 0; n <= 17; ++n) {
+      const std::string ligne(n, static_cast<char>('\x0C' + n % 2 * 2));  // bytes next to CR and LF
+      test::ecrire_fichier(d / "f", ligne + fin + "Z" + fin + ligne);
+      const std::vector<std::string> attendu =
+          n == 0 ? std::vector<std::string>{"", "Z"} : std::vector<std::string>{ligne, "Z", ligne};
+      EXPECT_EQ(lignes_de(f, d / "f"), attendu) << n;
+    }
+  }
+}
+
 TEST(FichiersPosix, ACrLfSplitAcrossTheReadBufferIsOneLineEnd) {
   Dossier_Temporaire d;
   Fichiers_Posix f;
