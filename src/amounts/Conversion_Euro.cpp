@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "amounts/Formes_Nombres.h"
 #include "errors/Gestionnaire.h"
 #include "platform/Windows1252.h"
 
 namespace orvalis {
+
+// Texts compared with literals of known length, without a call.
+using namespace std::string_view_literals;
 namespace {
 
 struct Bande {
@@ -47,7 +51,7 @@ void Conversion_Euro(Contexte& c, std::string& Montant, std::string& Nouveau_Mon
   static const std::string nom = T("Conversion_Euro");
   Sous_gestionnaire(c, nom, [&] {
     const double x = Lecture_point_decimal(Montant);
-    if (Code == "I") {
+    if (Code == "I"sv) {
       const Bande& b = bande_de(x);
       Nouveau_Montant = Format_motif(0.0, b.motif, r);
       const int32_t n = arrondi_32(x / Taux_Euro * b.echelle);

@@ -15,6 +15,9 @@
 #include "platform/Windows1252.h"
 
 namespace orvalis {
+
+// Texts compared with literals of known length, without a call.
+using namespace std::string_view_literals;
 namespace {
 
 // Slots in the order the record is written.
@@ -43,7 +46,7 @@ class Parcours_Enregistrement {
         Version_Source_(Version_Source), Choix_(Choix), Code_(Code), Symbole_décimal_(Symbole_décimal) {}
 
   void parcourir() {
-    const bool titres_euros = Choix_ == "c_plus_e";
+    const bool titres_euros = Choix_ == "c_plus_e"sv;
     for (;;) {
       Enr_ = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
       Code_ = code_de(Enr_);
@@ -97,7 +100,7 @@ class Parcours_Enregistrement {
     switch (Code_[0]) {
       case 'D':
         e_.Enr_Date = Enr_;
-        if (Choix_ == "a_plus_d") Correction_Date_pour_Q6(e_.Enr_Date);
+        if (Choix_ == "a_plus_d"sv) Correction_Date_pour_Q6(e_.Enr_Date);
         slots_['D'] = e_.Enr_Date;
         break;
       case 'N':
@@ -156,7 +159,7 @@ class Parcours_Enregistrement {
 
   // A franc amount as read, brought to the point-decimal form.
   void preparer(std::string& Montant) {
-    if (Version_Source_ == "Q4_ou_6") {
+    if (Version_Source_ == "Q4_ou_6"sv) {
       Suppression_Point(Montant);
       Virgule_devient_Point(Montant);
     } else {
@@ -166,7 +169,7 @@ class Parcours_Enregistrement {
 
   // A euro amount in the form of the target.
   void mettre_en_forme(std::string& Nouveau_Montant) {
-    if (Choix_ == "a_plus_d") {
+    if (Choix_ == "a_plus_d"sv) {
       Nouveau_Montant = Format_motif(Nouveau_Montant, "####0.00", p_.Réglages);
       Format_Vers_Q4(c_, Nouveau_Montant);
     } else {
@@ -183,9 +186,9 @@ class Parcours_Enregistrement {
       const double produit = Cours_Euro_.en_double() * Lecture_point_decimal(Quantité_);
       if (!std::isfinite(produit)) throw Faute(Depassement_capacite);
       std::string Montant_Calculé = Forme_regionale(produit, D);
-      if (!Commission_Euro_.est_zero() && (e_.Action_Bourse == "BuyX" || e_.Action_Bourse == "SellX")) {
+      if (!Commission_Euro_.est_zero() && (e_.Action_Bourse == "BuyX"sv || e_.Action_Bourse == "SellX"sv)) {
         const Fixe4 montant = Lecture_regionale_fixe(Montant_Calculé, p_.Réglages);
-        const int64_t commission = e_.Action_Bourse == "BuyX" ? Commission_Euro_.dix_milliemes
+        const int64_t commission = e_.Action_Bourse == "BuyX"sv ? Commission_Euro_.dix_milliemes
                                                               : -Commission_Euro_.dix_milliemes;
         Fixe4 total;
         if (__builtin_add_overflow(montant.dix_milliemes, commission, &total.dix_milliemes))
@@ -195,7 +198,7 @@ class Parcours_Enregistrement {
       Nouveau_Montant = Montant_Calculé;
     } else {
       std::string& Montant = e_.Montant;
-      Montant = apres_code(slots_[Version_Source_ == "Q4_ou_6" ? 'T' : 'U']);
+      Montant = apres_code(slots_[Version_Source_ == "Q4_ou_6"sv ? 'T' : 'U']);
       preparer(Montant);
       Conversion_Euro(c_, Montant, Nouveau_Montant, Code_, Symbole_décimal_);
     }
@@ -209,7 +212,7 @@ class Parcours_Enregistrement {
           ecrire_montant('U', Nouveau_Montant);
           break;
         case 'T':
-          if (Choix_ == "a_plus_e") ecrire_montant('U', Nouveau_Montant);
+          if (Choix_ == "a_plus_e"sv) ecrire_montant('U', Nouveau_Montant);
           ecrire_montant('T', Nouveau_Montant);
           cr_.morceau(e_.Montant_Lu);
           cr_.morceau("F = ");

@@ -1,5 +1,7 @@
 #include "engine/Creation_Nouvel_Enregistrement.h"
 
+#include <string_view>
+
 #include "amounts/Ajustements_Cible.h"
 #include "amounts/Conversion_Euro.h"
 #include "amounts/Formes_Nombres.h"
@@ -9,6 +11,9 @@
 #include "platform/Windows1252.h"
 
 namespace orvalis {
+
+// Texts compared with literals of known length, without a call.
+using namespace std::string_view_literals;
 
 void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
                                     std::string& Code, std::string& Nouveau_Montant, std::string& Nouveau_Enr,
@@ -29,7 +34,7 @@ void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string&
     cr.morceau(" ");
     cr.morceau(Montant);
     cr.morceau(" F = ");
-    const bool source_q4 = Version_Source == "Q4_ou_6";
+    const bool source_q4 = Version_Source == "Q4_ou_6"sv;
     if (source_q4) {
       Suppression_Point(Montant);
       Virgule_devient_Point(Montant);
@@ -38,7 +43,7 @@ void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string&
     }
     Conversion_Euro(c, Montant, Nouveau_Montant, Code, Symbole_décimal);
     const Reglages_Numeriques& r = c.programme.Réglages;
-    if (source_q4 && Choix != "a_plus_e") {
+    if (source_q4 && Choix != "a_plus_e"sv) {
       Nouveau_Montant = Format_motif(Nouveau_Montant, "####0.00", r);
       Format_Vers_Q4(c, Nouveau_Montant);
     } else {
@@ -46,11 +51,11 @@ void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string&
       Format_Europe_Vers_US(c, Nouveau_Montant, c.programme.Valeur_Ascii_espace);
     }
     Nouveau_Enr.assign(Code).append(Nouveau_Montant);
-    if (Choix == "a_plus_e" && Code == "T") {
+    if (Choix == "a_plus_e"sv && Code == "T"sv) {
       nouveau.ecrire("U");
       nouveau.ecrire_ligne(Nouveau_Montant);
       nouveau.ecrire_ligne(Nouveau_Enr);
-    } else if (!(Choix == "a_plus_e" && Code == "U")) {
+    } else if (!(Choix == "a_plus_e"sv && Code == "U"sv)) {
       nouveau.ecrire_ligne(Nouveau_Enr);
     }
     cr.morceau(Nouveau_Montant);
