@@ -164,32 +164,36 @@ double depuis_decimal(bool negatif, std::string_view entier, std::string_view fr
 template <class Entier, class Fraction>
 bool analyser_regional(std::string_view t, const Reglages_Numeriques& r, bool& negatif, Entier&& entier,
                        Fraction&& fraction) {
-  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  const char* p = t.data();
+  const char* f = p + t.size();
+  while (p != f && *p == ' ') ++p;
+  while (f != p && f[-1] == ' ') --f;
   negatif = false;
-  size_t i = 0;
-  if (i < t.size() && (t[i] == '-' || t[i] == '+')) negatif = t[i++] == '-';
+  if (p != f && (*p == '-' || *p == '+')) negatif = *p++ == '-';
   const std::string_view g = r.separateur;
-  size_t entiers = 0, decimales = 0;
-  while (i < t.size()) {
-    if (est_chiffre(t[i])) {
-      entier(t[i++]);
-      ++entiers;
-    } else if (!g.empty() && entiers > 0 && t.substr(i, g.size()) == g && i + g.size() < t.size() &&
-               est_chiffre(t[i + g.size()])) {
-      i += g.size();
+  // A separator stands between two digits.
+  auto separateur = [&] {
+    return static_cast<size_t>(f - p) > g.size() && std::memcmp(p, g.data(), g.size()) == 0 && est_chiffre(p[g.size()]);
+  };
+  bool chiffres = false;
+  while (p != f) {
+    if (est_chiffre(*p)) {
+      entier(*p++);
+      chiffres = true;
+    } else if (chiffres && !g.empty() && separateur()) {
+      p += g.size();
     } else {
       break;
     }
   }
-  if (i < t.size() && t[i] == r.decimal) {
-    ++i;
-    while (i < t.size() && est_chiffre(t[i])) {
-      fraction(t[i++]);
-      ++decimales;
+  if (p != f && *p == r.decimal) {
+    ++p;
+    while (p != f && est_chiffre(*p)) {
+      fraction(*p++);
+      chiffres = true;
     }
   }
-  return i == t.size() && entiers + decimales > 0;
+  return p == f && chiffres;
 }
 
 // A regional number of at most 15 digits in all, read as the whole number of its digits.
