@@ -12,22 +12,23 @@ namespace orvalis {
 
 // Texts compared with literals of known length, without a call.
 using namespace std::string_view_literals;
+
 namespace {
 
 struct Bande {
   double seuil;  // francs: the band holds the prices below it
   double echelle;
   int32_t decimales;
-  const char* motif;
+  Motif motif;
 };
 
 // Each threshold is the first whole franc from which the scaled price no longer fits 32 bits.
 constexpr Bande bandes[] = {
-    {14087.0, 1000000.0, 6, "##,##0.000000"},
-    {140866.0, 100000.0, 5, "##,##0.00000"},
-    {1408657.0, 10000.0, 4, "##,##0.0000"},
-    {14086570.0, 1000.0, 3, "##,##0.000"},
-    {INFINITY, 100.0, 2, "##,##0.00"},
+    {14087.0, 1000000.0, 6, Lire_motif("##,##0.000000")},
+    {140866.0, 100000.0, 5, Lire_motif("##,##0.00000")},
+    {1408657.0, 10000.0, 4, Lire_motif("##,##0.0000")},
+    {14086570.0, 1000.0, 3, Lire_motif("##,##0.000")},
+    {INFINITY, 100.0, 2, Lire_motif("##,##0.00")},
 };
 
 const Bande& bande_de(double francs) {

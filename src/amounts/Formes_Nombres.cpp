@@ -100,11 +100,15 @@ int32_t decimales_de(const Chiffres& c) { return c.nombre > c.point ? c.nombre -
 char* ecrire_fraction(const Chiffres& c, char* p, char decimal, int32_t n) {
   if (n <= 0) return p;
   *p++ = decimal;
-  // Decimal j (from 1) is digit point + j - 1 of the set, a zero outside it.
-  for (int32_t j = 1; j <= n; ++j) {
-    const int32_t i = c.point + j - 1;
-    *p++ = i >= 0 && i < c.nombre ? c.chiffre[i] : '0';
-  }
+  // Zeros before the first digit when the point stands left of it, the digits after the point,
+  // zeros after the last one.
+  const int32_t zeros_avant = c.point < 0 ? (-c.point < n ? -c.point : n) : 0;
+  const int32_t premier = c.point > 0 ? c.point : 0;
+  const int32_t disponibles = c.nombre > premier ? c.nombre - premier : 0;
+  const int32_t copies = disponibles < n - zeros_avant ? disponibles : n - zeros_avant;
+  for (int32_t j = 0; j < zeros_avant; ++j) *p++ = '0';
+  for (int32_t j = 0; j < copies; ++j) *p++ = c.chiffre[premier + j];
+  for (int32_t j = zeros_avant + copies; j < n; ++j) *p++ = '0';
   return p;
 }
 
@@ -173,7 +177,8 @@ bool analyser_regional(std::string_view t, const Reglages_Numeriques& r, bool& n
   const std::string_view g = r.separateur;
   // A separator stands between two digits.
   auto separateur = [&] {
-    return static_cast<size_t>(f - p) > g.size() && std::memcmp(p, g.data(), g.size()) == 0 && est_chiffre(p[g.size()]);
+    if (static_cast<size_t>(f - p) <= g.size() || !est_chiffre(p[g.size()])) return false;
+    return g.size() == 1 ? *p == g[0] : std::memcmp(p, g.data(), g.size()) == 0;
   };
   bool chiffres = false;
   while (p != f) {
@@ -260,27 +265,6 @@ bool chiffres_courts(double m, bool negatif, Chiffres& c) {
     return true;
   }
   return false;
-}
-
-// Characters of the pattern: k decimals after "."; a "," before the "." asks for groups of three.
-struct Motif {
-  int32_t decimales = 0;
-  bool groupes = false;
-};
-
-Motif analyser_motif(std::string_view motif) {
-  Motif m;
-  bool apres_point = false;
-  for (const char ch : motif) {
-    if (ch == '.') {
-      apres_point = true;
-    } else if (apres_point) {
-      m.decimales += ch == '0' ? 1 : 0;
-    } else if (ch == ',') {
-      m.groupes = true;
-    }
-  }
-  return m;
 }
 
 }  // namespace
@@ -452,8 +436,7 @@ std::string Forme_signee(std::string_view texte, const Reglages_Numeriques& r) {
   return Forme_signee(Lecture_regionale_double(texte, r));
 }
 
-std::string Format_motif(const Chiffres& valeur, std::string_view motif, const Reglages_Numeriques& r) {
-  const Motif m = analyser_motif(motif);
+std::string Format_motif(const Chiffres& valeur, Motif m, const Reglages_Numeriques& r) {
   const Chiffres c = arrondir(valeur, m.decimales);
   const std::string_view separateur = m.groupes ? std::string_view(r.separateur) : std::string_view();
   const bool signe = c.negatif && !c.vide();
@@ -467,11 +450,11 @@ std::string Format_motif(const Chiffres& valeur, std::string_view motif, const R
   return texte;
 }
 
-std::string Format_motif(double valeur, std::string_view motif, const Reglages_Numeriques& r) {
+std::string Format_motif(double valeur, Motif motif, const Reglages_Numeriques& r) {
   return Format_motif(chiffres_15(valeur), motif, r);
 }
 
-std::string Format_motif(std::string_view texte, std::string_view motif, const Reglages_Numeriques& r) {
+std::string Format_motif(std::string_view texte, Motif motif, const Reglages_Numeriques& r) {
   // Up to 15 significant digits the text's own digits are those of the number it reads as.
   const Lecture_Courte courte = lire_regional_court(texte, r);
   if (courte.courte) return Format_motif(chiffres_de(courte.mantisse, courte.decimales, courte.negatif), motif, r);

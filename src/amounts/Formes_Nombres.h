@@ -64,9 +64,40 @@ std::string Forme_signee(std::string_view texte, const Reglages_Numeriques& r);
 // Patterns "##,##0.00", "####0.00", "##,##0.000000" ...: k decimals after "."; a "," before the
 // "." groups the integer digits by threes with G; halves go away from zero; a value that rounds to
 // zero is written without a sign.
-std::string Format_motif(const Chiffres& valeur, std::string_view motif, const Reglages_Numeriques& r);
-std::string Format_motif(double valeur, std::string_view motif, const Reglages_Numeriques& r);
-std::string Format_motif(std::string_view texte, std::string_view motif, const Reglages_Numeriques& r);
+struct Motif {
+  int32_t decimales = 0;
+  bool groupes = false;
+};
+constexpr Motif Lire_motif(std::string_view motif) {
+  Motif m;
+  bool apres_point = false;
+  for (const char ch : motif) {
+    if (ch == '.') {
+      apres_point = true;
+    } else if (apres_point) {
+      m.decimales += ch == '0' ? 1 : 0;
+    } else if (ch == ',') {
+      m.groupes = true;
+    }
+  }
+  return m;
+}
+// The patterns of the amounts, read once: the European form and the form without groups.
+inline constexpr Motif Motif_Europeen = Lire_motif("##,##0.00");
+inline constexpr Motif Motif_Sans_Groupes = Lire_motif("####0.00");
+
+std::string Format_motif(const Chiffres& valeur, Motif motif, const Reglages_Numeriques& r);
+std::string Format_motif(double valeur, Motif motif, const Reglages_Numeriques& r);
+std::string Format_motif(std::string_view texte, Motif motif, const Reglages_Numeriques& r);
+inline std::string Format_motif(const Chiffres& valeur, std::string_view motif, const Reglages_Numeriques& r) {
+  return Format_motif(valeur, Lire_motif(motif), r);
+}
+inline std::string Format_motif(double valeur, std::string_view motif, const Reglages_Numeriques& r) {
+  return Format_motif(valeur, Lire_motif(motif), r);
+}
+inline std::string Format_motif(std::string_view texte, std::string_view motif, const Reglages_Numeriques& r) {
+  return Format_motif(texte, Lire_motif(motif), r);
+}
 
 // The code of the first character; fault 5 for an empty text.
 int32_t Code_caractere(std::string_view texte);

@@ -170,10 +170,10 @@ class Parcours_Enregistrement {
   // A euro amount in the form of the target.
   void mettre_en_forme(std::string& Nouveau_Montant) {
     if (Choix_ == "a_plus_d"sv) {
-      Nouveau_Montant = Format_motif(Nouveau_Montant, "####0.00", p_.Réglages);
+      Nouveau_Montant = Format_motif(Nouveau_Montant, Motif_Sans_Groupes, p_.Réglages);
       Format_Vers_Q4(c_, Nouveau_Montant);
     } else {
-      Nouveau_Montant = Format_motif(Nouveau_Montant, "##,##0.00", p_.Réglages);
+      Nouveau_Montant = Format_motif(Nouveau_Montant, Motif_Europeen, p_.Réglages);
       Format_Europe_Vers_US(c_, Nouveau_Montant, p_.Valeur_Ascii_espace);
     }
   }

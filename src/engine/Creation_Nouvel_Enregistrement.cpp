@@ -44,10 +44,10 @@ void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string&
     Conversion_Euro(c, Montant, Nouveau_Montant, Code, Symbole_décimal);
     const Reglages_Numeriques& r = c.programme.Réglages;
     if (source_q4 && Choix != "a_plus_e"sv) {
-      Nouveau_Montant = Format_motif(Nouveau_Montant, "####0.00", r);
+      Nouveau_Montant = Format_motif(Nouveau_Montant, Motif_Sans_Groupes, r);
       Format_Vers_Q4(c, Nouveau_Montant);
     } else {
-      Nouveau_Montant = Format_motif(Nouveau_Montant, "##,##0.00", r);
+      Nouveau_Montant = Format_motif(Nouveau_Montant, Motif_Europeen, r);
       Format_Europe_Vers_US(c, Nouveau_Montant, c.programme.Valeur_Ascii_espace);
     }
     Nouveau_Enr.assign(Code).append(Nouveau_Montant);

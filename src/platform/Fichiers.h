@@ -97,9 +97,11 @@ class Fichier_Ecriture {
     } else if (n >= 4 && n < 8) {
       std::memcpy(vers, de, 4);
       std::memcpy(vers + n - 4, de + n - 4, 4);
-    } else if (n < 4) {
-      for (size_t i = 0; i < n; ++i) vers[i] = de[i];
-    } else {
+    } else if (n > 0 && n < 4) {
+      vers[0] = de[0];
+      vers[n / 2] = de[n / 2];
+      vers[n - 1] = de[n - 1];
+    } else if (n > 16) {
       std::memcpy(vers, de, n);
     }
   }
