@@ -77,10 +77,9 @@ char* ecrire_entier(const Chiffres& c, char* p, std::string_view separateur, boo
   }
   const int32_t presents = c.point < c.nombre ? c.point : c.nombre;  // the others are zeros
   if (separateur.empty()) {
-    std::memcpy(p, c.chiffre, static_cast<size_t>(presents));
-    p += presents;
-    std::memset(p, '0', static_cast<size_t>(c.point - presents));
-    return p + (c.point - presents);
+    for (int32_t i = 0; i < presents; ++i) *p++ = c.chiffre[i];
+    for (int32_t i = presents; i < c.point; ++i) *p++ = '0';
+    return p;
   }
   for (int32_t i = 0; i < c.point; ++i) {
     *p++ = i < presents ? c.chiffre[i] : '0';
