@@ -11,7 +11,8 @@ namespace orvalis {
 class Tableau_Lignes {
  public:
   Tableau_Lignes() = default;
-  Tableau_Lignes(const std::vector<std::string>& lignes) {  // NOLINT: a list of lines is a table
+  // Implicit, so that a table can be set from a list of lines.
+  Tableau_Lignes(const std::vector<std::string>& lignes) {  // NOLINT(google-explicit-constructor)
     for (const std::string& l : lignes) ajouter(l);
   }
 
