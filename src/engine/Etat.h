@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Tableau_Lignes.h"
+#include "engine/Versions.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
 #include "platform/Interface_Utilisateur.h"
@@ -19,10 +20,10 @@ struct Etat_Programme {
   // Settings values.
   std::string DEST, CRCR, CRHD, DECR, MELU;
   // Version choice, with the start-up values of the main window.
-  std::string Version_Source = "Q2000_Titres_Euros";
-  std::string Version_Cible = "Q2000";
-  std::string Texte_Version_Source = "Q2000 avec Titres en Euros";
-  std::string Texte_Version_Cible = "Q2000";
+  std::string Version_Source{Source_Initiale.code};
+  std::string Version_Cible{Cible_Initiale.code};
+  std::string Texte_Version_Source{Source_Initiale.texte};
+  std::string Texte_Version_Cible{Cible_Initiale.texte};
   // Regional values found at start-up, and the number settings the conversions follow.
   std::string Symbole_décimal = ",";
   int32_t Valeur_Ascii_espace = 160;
