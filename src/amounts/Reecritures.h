@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Etat.h"
+#include "amounts/Contexte_Montants.h"
 
 namespace orvalis {
 
@@ -24,9 +24,9 @@ void Virgule_devient_Point(std::string& Montant);
 void Suppression_Point(std::string& Montant);
 
 // With their own fault handler.
-void Format_US_Vers_Europe(Contexte& c, std::string& Montant);
-void Format_Europe_Vers_US(Contexte& c, std::string& Nouveau_Montant, int32_t& Valeur_Ascii_espace);
-void Format_Cours_Valeur_Pour_Conversion(Contexte& c, std::string& Montant_Transaction_Bourse);
+void Format_US_Vers_Europe(Contexte_Montants& c, std::string& Montant);
+void Format_Europe_Vers_US(Contexte_Montants& c, std::string& Nouveau_Montant, int32_t& Valeur_Ascii_espace);
+void Format_Cours_Valeur_Pour_Conversion(Contexte_Montants& c, std::string& Montant_Transaction_Bourse);
 
 // Fault 6 for a text beyond the reach of a 16-bit position.
 void Verifier_longueur_16(const std::string& texte);

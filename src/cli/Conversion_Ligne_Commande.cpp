@@ -7,7 +7,7 @@
 #include "cli/Options.h"
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
-#include "engine/Versions.h"
+#include "settings/Versions.h"
 #include "platform/Windows1252.h"
 #include "platform/console/Console.h"
 #include "settings/Demarrage.h"

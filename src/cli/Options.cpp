@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/Versions.h"
+#include "settings/Versions.h"
 
 namespace orvalis {
 namespace {

@@ -10,7 +10,8 @@
 #include "engine/Compte_Rendu.h"
 #include "engine/Lignes_Bancaires.h"
 #include "engine/Sections.h"
-#include "engine/Versions.h"
+#include "settings/Versions.h"
+#include "errors/Message_Faute.h"
 #include "platform/Windows1252.h"
 
 namespace orvalis {
@@ -35,11 +36,7 @@ class Execution {
 
  private:
   int32_t message(const std::string& texte, int32_t style, const std::string& titre, const Reference_Aide& aide = {}) {
-    p_.Texte_Message = texte;
-    p_.Style_Message = style;
-    const int32_t bouton = f_.message(texte, style, titre, aide);
-    p_.Reponse_Message = Forme_entier(bouton);
-    return bouton;
+    return Message_programme(p_, f_, texte, style, titre, aide);
   }
 
   Fin_Execution derouler() {
@@ -260,9 +257,7 @@ class Execution {
       } catch (const Faute&) {
       }
     }
-    std::string texte =
-        T("L’erreur n° ") + Forme_signee_entier(faute.numero()) + T(" a été provoquée. ") + '\r' + "Cause : " +
-        faute.description();
+    std::string texte = Message_faute_execution(faute);
     // The report is named only when this run has created it: a failure before that leaves none.
     if (rapport_ != nullptr) texte += '\r' + T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR;
     message(texte, Style_OK, "Erreur", faute.aide());
