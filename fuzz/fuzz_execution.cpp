@@ -11,7 +11,7 @@
 #include "amounts/Formes_Nombres.h"
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
-#include "engine/Versions.h"
+#include "settings/Versions.h"
 #include "fuzz/Support_Fuzz.h"
 #include "platform/posix/Fichiers_Posix.h"
 

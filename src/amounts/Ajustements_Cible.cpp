@@ -7,12 +7,12 @@
 
 namespace orvalis {
 
-void Format_Vers_Q4(Contexte& c, std::string& Nouveau_Montant) {
+void Format_Vers_Q4(Contexte_Montants& c, std::string& Nouveau_Montant) {
   static const std::string nom = T("Format_Vers_Q4");
   Sous_gestionnaire(c, nom, [&] {
     std::string& t = Nouveau_Montant;
     Verifier_longueur_16(t);
-    if (Code_caractere(c.programme.Symbole_décimal) == 46) Point_devient_Virgule(t);
+    if (Code_caractere(c.Symbole_décimal) == 46) Point_devient_Virgule(t);
     const auto virgule = t.find(',');
     const auto moins = t.find('-');
     const long position_virgule = virgule == std::string::npos ? 0 : static_cast<long>(virgule) + 1;

@@ -6,12 +6,12 @@
 //   Correction_Date_pour_Q6   «D1/15' 1» -> «D1/15'01»   «D1/15'10» and «D1/15'» stay as they are
 #include <string>
 
-#include "engine/Etat.h"
+#include "amounts/Contexte_Montants.h"
 
 namespace orvalis {
 
 // Expects the form of the pattern "####0.00"; with its own fault handler (fault 5 without a comma).
-void Format_Vers_Q4(Contexte& c, std::string& Nouveau_Montant);
+void Format_Vers_Q4(Contexte_Montants& c, std::string& Nouveau_Montant);
 
 // A space right after the first apostrophe becomes "0"; any other line is left as it is. Without a
 // fault handler.

@@ -68,7 +68,7 @@ void Suppression_Groupes_Milliers(std::string& texte, char groupe, char decimal)
   supprimer_tous(texte, groupe);
 }
 
-void Format_US_Vers_Europe(Contexte& c, std::string& Montant) {
+void Format_US_Vers_Europe(Contexte_Montants& c, std::string& Montant) {
   static const std::string nom = T("Format_US_Vers_Europe");
   Sous_gestionnaire(c, nom, [&] {
     Verifier_longueur_16(Montant);
@@ -76,7 +76,7 @@ void Format_US_Vers_Europe(Contexte& c, std::string& Montant) {
   });
 }
 
-void Format_Europe_Vers_US(Contexte& c, std::string& Nouveau_Montant, int32_t& Valeur_Ascii_espace) {
+void Format_Europe_Vers_US(Contexte_Montants& c, std::string& Nouveau_Montant, int32_t& Valeur_Ascii_espace) {
   static const std::string nom = T("Format_Europe_Vers_US");
   Sous_gestionnaire(c, nom, [&] {
     Verifier_longueur_16(Nouveau_Montant);
@@ -86,7 +86,7 @@ void Format_Europe_Vers_US(Contexte& c, std::string& Nouveau_Montant, int32_t& V
   });
 }
 
-void Format_Cours_Valeur_Pour_Conversion(Contexte& c, std::string& Montant_Transaction_Bourse) {
+void Format_Cours_Valeur_Pour_Conversion(Contexte_Montants& c, std::string& Montant_Transaction_Bourse) {
   static const std::string nom = T("Format_Cours_Valeur_Pour_Conversion");
   Sous_gestionnaire(c, nom, [&] {
     Verifier_longueur_16(Montant_Transaction_Bourse);

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Etat.h"
+#include "amounts/Contexte_Montants.h"
 
 namespace orvalis {
 
@@ -35,9 +35,9 @@ void Suppression_Point(std::string& Montant);
 void Suppression_Groupes_Milliers(std::string& texte, char groupe, char decimal);
 
 // With their own fault handler.
-void Format_US_Vers_Europe(Contexte& c, std::string& Montant);
-void Format_Europe_Vers_US(Contexte& c, std::string& Nouveau_Montant, int32_t& Valeur_Ascii_espace);
-void Format_Cours_Valeur_Pour_Conversion(Contexte& c, std::string& Montant_Transaction_Bourse);
+void Format_US_Vers_Europe(Contexte_Montants& c, std::string& Montant);
+void Format_Europe_Vers_US(Contexte_Montants& c, std::string& Nouveau_Montant, int32_t& Valeur_Ascii_espace);
+void Format_Cours_Valeur_Pour_Conversion(Contexte_Montants& c, std::string& Montant_Transaction_Bourse);
 
 // Fault 6 for a text beyond the reach of a 16-bit position.
 void Verifier_longueur_16(const std::string& texte);

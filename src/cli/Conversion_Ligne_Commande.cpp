@@ -4,15 +4,13 @@
 #include <optional>
 
 #include "amounts/Formes_Nombres.h"
-#include "amounts/Verifications_Regionales.h"
 #include "cli/Options.h"
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
-#include "engine/Versions.h"
+#include "settings/Versions.h"
 #include "platform/Windows1252.h"
 #include "platform/console/Console.h"
-#include "platform/posix/Dossier_Parametres_Posix.h"
-#include "settings/Chargement_Parametres.h"
+#include "settings/Demarrage.h"
 
 namespace orvalis {
 namespace {
@@ -21,16 +19,6 @@ std::string absolu(const std::string& chemin, const std::string& dossier_courant
   std::filesystem::path p(chemin);
   if (p.is_relative()) p = std::filesystem::path(dossier_courant) / p;
   return p.lexically_normal().string();
-}
-
-// The first two steps of the main window's start-up: the settings, then the two regional checks,
-// whose warnings are printed like every message box.
-void chargement_demarrage(Etat_Programme& p, Environnement_Ligne_Commande& env, Boite_Message& boite) {
-  Dossier_Parametres_Posix dossier;
-  Chargement_Parametres(p, env.fichiers, dossier);
-  p.Réglages = env.regional.reglages_numeriques();
-  Vérification_symbole_décimal(p, boite, p.Réglages, p.Symbole_décimal);
-  Vérification_valeur_Ascii_espace(p, boite, p.Réglages, p.Valeur_Ascii_espace);
 }
 
 }  // namespace
@@ -53,7 +41,9 @@ int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environ
 
   Console_Conversion console(env.sortie_erreur, o.remplacer, env.erreur_est_terminal && !o.silencieux);
   Etat_Programme p;
-  chargement_demarrage(p, env, console);
+  // The main window's start-up, its warnings printed like every message box.
+  Services_Demarrage demarrage{env.fichiers, env.dossier_parametres, env.regional, console};
+  Démarrage(p, demarrage);
 
   auto dossier_option = [&](const std::optional<std::string>& option, std::string& cible) -> bool {
     if (!option) return true;

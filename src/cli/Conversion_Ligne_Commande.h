@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Dossier_Parametres.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
 #include "platform/Lanceur.h"
@@ -21,6 +22,7 @@ struct Environnement_Ligne_Commande {
   Horloge& horloge;
   Lanceur& lanceur;
   Source_Regionale& regional;
+  Dossier_Parametres& dossier_parametres;  // where the settings file lives
   std::string dossier_courant;     // UTF-8, absolute
   bool erreur_est_terminal = false;
   std::function<void(std::string_view)> sortie_standard, sortie_erreur;

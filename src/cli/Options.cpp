@@ -4,15 +4,20 @@
 #include <array>
 #include <string_view>
 
+#include "settings/Versions.h"
+
 namespace orvalis {
 namespace {
 
-constexpr std::array<std::string_view, 3> sources = {"Q4_ou_6", "Q98_ou_2000_Titres_Francs", "Q2000_Titres_Euros"};
-constexpr std::array<std::string_view, 2> cibles = {"Q4_ou_6", "Q2000"};
-
+// The codes of a table joined for the usage and the messages ("Q4_ou_6 ou Q2000").
 template <size_t N>
-bool parmi(const std::array<std::string_view, N>& valeurs, const std::string& v) {
-  return std::find(valeurs.begin(), valeurs.end(), v) != valeurs.end();
+std::string liste_codes(const std::array<Version_Quicken, N>& table, std::string_view entre, std::string_view dernier) {
+  std::string liste;
+  for (size_t k = 0; k < N; ++k) {
+    if (k > 0) liste += k + 1 == N ? dernier : entre;
+    liste += table[k].code;
+  }
+  return liste;
 }
 
 }  // namespace
@@ -21,9 +26,10 @@ std::string usage() {
   return "Usage : orvalis-convert [options] FICHIER...\n"
          "Convertit chaque FICHIER QIF en francs vers un nouveau fichier en euros, \"New_\" suivi de son nom.\n"
          "\n"
-         "  --source CODE         Q4_ou_6 | Q98_ou_2000_Titres_Francs | Q2000_Titres_Euros\n"
-         "                        (par défaut Q2000_Titres_Euros)\n"
-         "  --cible CODE          Q4_ou_6 | Q2000 (par défaut Q2000)\n"
+         "  --source CODE         " + liste_codes(Versions_Source, " | ", " | ") + "\n"
+         "                        (par défaut " + std::string(Source_Initiale.code) + ")\n"
+         "  --cible CODE          " + liste_codes(Versions_Cible, " | ", " | ") + " (par défaut " +
+         std::string(Cible_Initiale.code) + ")\n"
          "  --dest DOSSIER        dossier du nouveau fichier (par défaut le paramètre DEST)\n"
          "  --dossier-cr DOSSIER  dossier du compte-rendu (par défaut le paramètre DECR)\n"
          "  --compte-rendu O|N    conserver le compte-rendu (par défaut le paramètre CRCR)\n"
@@ -101,14 +107,14 @@ Analyse_Options analyser_options(const std::vector<std::string>& arguments) {
     bool bon = true;
     if (argument == "--source") {
       bon = valeur(o.source);
-      if (bon && !parmi(sources, o.source)) {
-        r.erreur = "version source inconnue « " + o.source + " » (Q4_ou_6, Q98_ou_2000_Titres_Francs ou Q2000_Titres_Euros)";
+      if (bon && Version_source(o.source) == nullptr) {
+        r.erreur = "version source inconnue « " + o.source + " » (" + liste_codes(Versions_Source, ", ", " ou ") + ")";
         bon = false;
       }
     } else if (argument == "--cible") {
       bon = valeur(o.cible);
-      if (bon && !parmi(cibles, o.cible)) {
-        r.erreur = "version cible inconnue « " + o.cible + " » (Q4_ou_6 ou Q2000)";
+      if (bon && Version_cible(o.cible) == nullptr) {
+        r.erreur = "version cible inconnue « " + o.cible + " » (" + liste_codes(Versions_Cible, ", ", " ou ") + ")";
         bon = false;
       }
     } else if (argument == "--dest") {

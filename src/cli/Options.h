@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "settings/Versions.h"
+
 namespace orvalis {
 
 struct Options_Ligne_Commande {
-  std::string source = "Q2000_Titres_Euros";
-  std::string cible = "Q2000";
+  std::string source{Source_Initiale.code};
+  std::string cible{Cible_Initiale.code};
   std::optional<std::string> dest, dossier_cr, compte_rendu, horodatage;
   bool remplacer = false;
   bool silencieux = false;

@@ -10,25 +10,14 @@
 #include "engine/Compte_Rendu.h"
 #include "engine/Lignes_Bancaires.h"
 #include "engine/Sections.h"
+#include "settings/Versions.h"
+#include "errors/Message_Faute.h"
 #include "platform/Windows1252.h"
 
 namespace orvalis {
 namespace {
 
 constexpr const char* Traitement_de_texte = "C:\\Program Files\\Accessoires\\Wordpad.exe";
-
-std::string lettre_source(const std::string& v) {
-  if (v == "Q4_ou_6") return "a";
-  if (v == "Q98_ou_2000_Titres_Francs") return "b";
-  if (v == "Q2000_Titres_Euros") return "c";
-  return {};
-}
-
-std::string lettre_cible(const std::string& v) {
-  if (v == "Q4_ou_6") return "d";
-  if (v == "Q2000") return "e";
-  return {};
-}
 
 class Execution {
  public:
@@ -47,17 +36,12 @@ class Execution {
 
  private:
   int32_t message(const std::string& texte, int32_t style, const std::string& titre, const Reference_Aide& aide = {}) {
-    p_.Texte_Message = texte;
-    p_.Style_Message = style;
-    const int32_t bouton = f_.message(texte, style, titre, aide);
-    p_.Reponse_Message = Forme_entier(bouton);
-    return bouton;
+    return Message_programme(p_, f_, texte, style, titre, aide);
   }
 
   Fin_Execution derouler() {
-    const std::string s = lettre_source(p_.Version_Source), c = lettre_cible(p_.Version_Cible);
-    if (!s.empty() && !c.empty()) e_.Choix = s + "_plus_" + c;
-    if (e_.Choix == "b_plus_d" || e_.Choix == "c_plus_d") return refuser_paire();
+    if (std::string paire = Code_paire(p_.Version_Source, p_.Version_Cible); !paire.empty()) e_.Choix = std::move(paire);
+    if (std::string refus = Message_paire_refusee(e_.Choix); !refus.empty()) return refuser_paire(refus);
     f_.visible_OK1(false);
     f_.visible_Annuler1(false);
 
@@ -138,11 +122,7 @@ class Execution {
     }
   }
 
-  Fin_Execution refuser_paire() {
-    const std::string texte =
-        e_.Choix == "b_plus_d"
-            ? std::string("Conversion d'un fichier Quicken 98 ou Quicken 2000") + '\n' + T("avec Titres en Francs vers Quicken 4 non supportée.")
-            : std::string("Conversion d'un fichier Quicken 2000 avec Titres") + '\n' + T("en Euros vers Quicken 4 non supportée.");
+  Fin_Execution refuser_paire(const std::string& texte) {
     message(texte, Style_Critique, T("Vérification Source et Cible "));
     f_.legende_Selection(" ");
     f_.visible_Source_Cible(false);
@@ -298,9 +278,7 @@ class Execution {
       }
     }
     if (temporaire_ouvert_) supprimer_sans_faute(temporaire_);
-    std::string texte =
-        T("L’erreur n° ") + Forme_signee_entier(faute.numero()) + T(" a été provoquée. ") + '\r' + "Cause : " +
-        faute.description();
+    std::string texte = Message_faute_execution(faute);
     // The report is named only when this run has created it: a failure before that leaves none.
     if (rapport_ != nullptr) texte += '\r' + T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR;
     message(texte, Style_OK, "Erreur", faute.aide());

@@ -113,4 +113,18 @@ std::string vers_utf8(std::string_view cp1252) {
   return r;
 }
 
+std::string texte_affiche(std::string_view cp1252) {
+  std::string lignes;
+  lignes.reserve(cp1252.size());
+  for (size_t i = 0; i < cp1252.size(); ++i) {
+    if (cp1252[i] == '\r') {
+      lignes += '\n';
+      if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
+    } else {
+      lignes += cp1252[i];
+    }
+  }
+  return vers_utf8(lignes);
+}
+
 }  // namespace orvalis

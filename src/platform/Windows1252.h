@@ -14,6 +14,10 @@ std::string T(std::string_view utf8);
 // A Windows-1252 text as UTF-8; bytes the code page leaves undefined keep their Latin-1 meaning.
 std::string vers_utf8(std::string_view cp1252);
 
+// A message or a caption as a screen shows it: UTF-8, each CR, LF or CR LF one line break ("\n"),
+// since the messages of faults break their lines with a CR and the others with an LF.
+std::string texte_affiche(std::string_view cp1252);
+
 // UTF-8 as Windows-1252, or nothing when a byte sequence is not UTF-8 or a character has no
 // Windows-1252 form (a file name that this program cannot carry).
 std::optional<std::string> depuis_utf8(std::string_view utf8);

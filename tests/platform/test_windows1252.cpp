@@ -12,6 +12,18 @@ TEST(Windows1252, LiteralsAndTerminalTexts) {
   EXPECT_EQ(vers_utf8("\x81\x8D"), "\u0081\u008D");
 }
 
+TEST(Windows1252, ShownTextsBreakLinesOnceForEachCrLfOrCrLf) {
+  const struct {
+    const char* cp1252;
+    const char* affiche;
+  } cas[] = {
+      {"a\rb", "a\nb"},        {"a\nb", "a\nb"},       {"a\r\nb", "a\nb"},
+      {"a\n\rb", "a\n\nb"},    {"a\r\r\nb", "a\n\nb"}, {"\r", "\n"},
+      {"n\xB0 \x80\r", "n° €\n"}, {"", ""},
+  };
+  for (const auto& c : cas) EXPECT_EQ(texte_affiche(c.cp1252), c.affiche) << c.cp1252;
+}
+
 TEST(Windows1252, FileSystemNames) {
   EXPECT_EQ(depuis_utf8("Relevé €.qif"), std::optional<std::string>("Relev\xE9 \x80.qif"));
   EXPECT_EQ(depuis_utf8("日本.qif"), std::nullopt);

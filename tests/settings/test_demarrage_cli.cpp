@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/Conversion_Ligne_Commande.h"
+#include "platform/posix/Dossier_Parametres_Posix.h"
 #include "platform/posix/Fichiers_Posix.h"
 #include "support/Banc_Essai.h"
 #include "support/Dossier_Temporaire.h"
@@ -71,6 +72,7 @@ class Demarrage : public ::testing::Test {
                                      horloge,
                                      lanceur,
                                      regional,
+                                     dossier_parametres,
                                      d / "in",
                                      false,
                                      [&](std::string_view t) { sortie += t; },
@@ -87,6 +89,7 @@ class Demarrage : public ::testing::Test {
   test::Horloge_Fixe horloge;
   test::Lanceur_Refuse lanceur;
   Regional_Fixe regional;
+  Dossier_Parametres_Posix dossier_parametres;
   std::string sortie, erreur;
 };
 

@@ -4,20 +4,6 @@
 
 namespace orvalis {
 
-std::string texte_terminal(std::string_view cp1252) {
-  std::string lignes;
-  lignes.reserve(cp1252.size());
-  for (size_t i = 0; i < cp1252.size(); ++i) {
-    if (cp1252[i] == '\r') {
-      lignes += '\n';
-      if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
-    } else {
-      lignes += cp1252[i];
-    }
-  }
-  return vers_utf8(lignes);
-}
-
 Console_Conversion::Console_Conversion(Sortie sortie, bool remplacer, bool progression_en_place)
     : sortie_(std::move(sortie)), remplacer_(remplacer), en_place_(progression_en_place) {}
 
@@ -34,7 +20,7 @@ void Console_Conversion::fermer_ligne_en_place() {
 int32_t Console_Conversion::message(const std::string& texte, int32_t style, const std::string& titre,
                                     const Reference_Aide& /*aide*/) {
   fermer_ligne_en_place();
-  std::string bloc = texte_terminal(titre) + ": " + texte_terminal(texte) + "\n";
+  std::string bloc = texte_affiche(titre) + ": " + texte_affiche(texte) + "\n";
   int32_t bouton = Bouton_OK;
   if (style == Style_Oui_Non_Critique || style == Style_Oui_Non_Information) {
     // The only question with the critical icon is the one about replacing the new file.
@@ -49,11 +35,11 @@ int32_t Console_Conversion::message(const std::string& texte, int32_t style, con
 void Console_Conversion::legende_Commentaire(const std::string& texte) {
   const bool fin = texte == T("Traitement terminé.") || texte == T("Traitement annulé.");
   if (en_place_) {
-    sortie_("\r" + texte_terminal(texte) + "\x1b[K");
+    sortie_("\r" + texte_affiche(texte) + "\x1b[K");
     ligne_ouverte_ = true;
     if (fin) fermer_ligne_en_place();
   } else if (fin) {
-    sortie_(texte_terminal(texte) + "\n");
+    sortie_(texte_affiche(texte) + "\n");
   }
 }
 

@@ -43,7 +43,4 @@ class Console_Conversion final : public Fenetre_Conversion {
   std::string dossier_, fichier_;
 };
 
-// A Windows-1252 text in UTF-8, each CR, LF or CR LF as one line break.
-std::string texte_terminal(std::string_view cp1252);
-
 }  // namespace orvalis
