@@ -9,25 +9,24 @@
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
 #include "engine/Versions.h"
+#include "platform/Chemins_Utf8.h"
 #include "platform/Windows1252.h"
 #include "platform/console/Console.h"
-#include "platform/posix/Dossier_Parametres_Posix.h"
 #include "settings/Chargement_Parametres.h"
 
 namespace orvalis {
 namespace {
 
 std::string absolu(const std::string& chemin, const std::string& dossier_courant) {
-  std::filesystem::path p(chemin);
-  if (p.is_relative()) p = std::filesystem::path(dossier_courant) / p;
-  return p.lexically_normal().string();
+  std::filesystem::path p = chemin_utf8(chemin);
+  if (p.is_relative()) p = chemin_utf8(dossier_courant) / p;
+  return texte_utf8(p.lexically_normal());
 }
 
 // The first two steps of the main window's start-up: the settings, then the two regional checks,
 // whose warnings are printed like every message box.
 void chargement_demarrage(Etat_Programme& p, Environnement_Ligne_Commande& env, Boite_Message& boite) {
-  Dossier_Parametres_Posix dossier;
-  Chargement_Parametres(p, env.fichiers, dossier);
+  Chargement_Parametres(p, env.fichiers, env.parametres);
   p.Réglages = env.regional.reglages_numeriques();
   Vérification_symbole_décimal(p, boite, p.Réglages, p.Symbole_décimal);
   Vérification_valeur_Ascii_espace(p, boite, p.Réglages, p.Valeur_Ascii_espace);
@@ -77,9 +76,9 @@ int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environ
   Etat_Execution e;
   bool toutes_terminees = true, fautes = false;
   for (size_t k = 0; k < o.fichiers.size(); ++k) {
-    const std::filesystem::path chemin(absolu(o.fichiers[k], env.dossier_courant));
-    const auto dossier = depuis_utf8(chemin.parent_path().string());
-    const auto nom = depuis_utf8(chemin.filename().string());
+    const std::filesystem::path chemin = chemin_utf8(absolu(o.fichiers[k], env.dossier_courant));
+    const auto dossier = depuis_utf8(texte_utf8(chemin.parent_path()));
+    const auto nom = depuis_utf8(texte_utf8(chemin.filename()));
     if (!dossier || !nom) {
       env.sortie_erreur("orvalis-convert : le chemin « " + o.fichiers[k] +
                         " » contient un caractère que ce programme ne sait pas écrire (hors Windows-1252) ; "

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Dossier_Parametres.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
 #include "platform/Lanceur.h"
@@ -20,6 +21,7 @@ struct Environnement_Ligne_Commande {
   Horloge& horloge;
   Lanceur& lanceur;
   Source_Regionale& regional;
+  Dossier_Parametres& parametres;  // the folder of the settings file
   std::string dossier_courant;     // UTF-8, absolute
   bool erreur_est_terminal = false;
   std::function<void(std::string_view)> sortie_standard, sortie_erreur;
