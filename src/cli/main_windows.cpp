@@ -1,7 +1,8 @@
 // orvalis-convert on Windows: the arguments as the system gives them (UTF-16) in UTF-8, the texts
 // written in UTF-8, to a console through its wide interface.
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <string>
 #include <vector>
@@ -38,6 +39,13 @@ void ecrire(DWORD sortie, std::string_view utf8) {
   }
 }
 
+// The progress line is rewritten in place with a carriage return and an erase-to-end sequence,
+// which a console follows once asked to; one that cannot gets only the end of each run.
+bool progression_possible(HANDLE h) {
+  DWORD mode = 0;
+  return ::GetConsoleMode(h, &mode) != 0 && ::SetConsoleMode(h, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+
 std::string dossier_courant() {
   const DWORD n = ::GetCurrentDirectoryW(0, nullptr);
   std::wstring tampon(n, L'\0');
@@ -70,7 +78,7 @@ int main() {
                                             regional,
                                             parametres,
                                             dossier_courant(),
-                                            est_console(::GetStdHandle(STD_ERROR_HANDLE)),
+                                            progression_possible(::GetStdHandle(STD_ERROR_HANDLE)),
                                             [](std::string_view t) { ecrire(STD_OUTPUT_HANDLE, t); },
                                             [](std::string_view t) { ecrire(STD_ERROR_HANDLE, t); }};
   return orvalis::Conversion_ligne_commande(arguments(), env);

@@ -1,7 +1,8 @@
 #include "platform/windows/Lanceur_Windows.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include "errors/Faute.h"
 #include "platform/windows/Noms_Windows.h"
