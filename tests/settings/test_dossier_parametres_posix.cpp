@@ -1,3 +1,4 @@
+// POSIX only: the settings folder under XDG_CONFIG_HOME or HOME; Windows has its Windows directory.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
