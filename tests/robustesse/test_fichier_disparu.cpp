@@ -1,5 +1,6 @@
-// A file that vanishes or turns into a folder between its choice and the run, in process: the run
-// ends with the driver's message and writes nothing.
+// A file that vanishes or turns into a folder between its choice and the run, and folders that
+// stand where the run's files should be, in process: the run ends with the driver's message, and
+// the folder in the way keeps what it holds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,6 +80,21 @@ TEST(Fichier_Disparu, AFileReplacedByAFolderAfterItsChoiceIsRefused) {
   ASSERT_EQ(essai.fenetre.messages.size(), 1u);
   EXPECT_EQ(essai.fenetre.messages[0].texte, echec_1252(75, "Erreur d'accès au chemin/fichier"));
   EXPECT_FALSE(test::fichier_existe(essai.dossier / "New_Cpte01.QIF"));
+}
+
+TEST(Fichier_Disparu, FoldersWhereTheReportOrTheNewFileShouldBeStopTheRunAndStay) {
+  for (const std::string dossier : {"CR_Orvalis.WRI", "New_Cpte01.QIF"}) {
+    SCOPED_TRACE(dossier);
+    test::Execution_Essai essai;
+    test::ecrire_fichier(essai.dossier / "Cpte01.QIF", Banque);
+    fs::create_directory(essai.dossier / dossier);
+    test::ecrire_fichier(essai.dossier / dossier + test::Separateur + "note.txt", "garde");
+    EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
+    ASSERT_EQ(essai.fenetre.messages.size(), 1u);
+    EXPECT_EQ(essai.fenetre.messages[0].texte, echec_1252(75, "Erreur d'accès au chemin/fichier"));
+    EXPECT_EQ(test::lire_fichier(essai.dossier / dossier + test::Separateur + "note.txt"), "garde");
+    EXPECT_EQ(test::lire_fichier(essai.dossier / "Cpte01.QIF"), Banque);
+  }
 }
 
 }  // namespace
