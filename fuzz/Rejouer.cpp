@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   for (const auto& f : fichiers) {
     std::ifstream flux(f, std::ios::binary);
     if (!flux) {
-      std::fprintf(stderr, "cannot read %s\n", f.c_str());
+      std::fprintf(stderr, "cannot read %s\n", f.string().c_str());
       return 1;
     }
     const std::vector<char> octets((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());

@@ -1,11 +1,10 @@
 #include "fuzz/Support_Fuzz.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace orvalis::fuzz {
@@ -25,9 +24,12 @@ class Dossier {
     std::error_code e;
     const std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm", e) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
-    std::string modele = (base / "orvalis-fuzz-XXXXXX").string();
-    exiger(::mkdtemp(modele.data()) != nullptr, "a temporary folder can be created");
-    chemin = modele;
+    std::random_device alea;
+    for (int essai = 0; essai < 100 && chemin.empty(); ++essai) {
+      const std::filesystem::path dossier = base / ("orvalis-fuzz-" + std::to_string(alea()));
+      if (std::filesystem::create_directory(dossier, e)) chemin = dossier.string();
+    }
+    exiger(!chemin.empty(), "a temporary folder can be created");
   }
   ~Dossier() {
     std::error_code e;

@@ -12,8 +12,8 @@
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
 #include "settings/Versions.h"
+#include "Systeme_Essai.h"
 #include "fuzz/Support_Fuzz.h"
-#include "platform/posix/Fichiers_Posix.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   fuzz::effacer(rapport);
   fuzz::ecrire(source, contenu);
 
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   fuzz::Horloge_Arretee horloge;
   fuzz::Lanceur_Inerte lanceur;
   fuzz::Fenetre_Muette fenetre;

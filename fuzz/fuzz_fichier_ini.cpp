@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "engine/Etat.h"
+#include "Systeme_Essai.h"
 #include "fuzz/Support_Fuzz.h"
 #include "platform/Dossier_Parametres.h"
-#include "platform/posix/Fichiers_Posix.h"
 #include "settings/Chargement_Parametres.h"
 #include "settings/Fichier_Ini.h"
 
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const std::string temporaire = fuzz::dossier_travail() + "/" + std::string(Nom_Nouveau_Fichier_Ini);
   fuzz::ecrire(ini, contenu);
 
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Dossier_Fuzz dossier;
   Etat_Programme p;
   Chargement_Parametres(p, fichiers, dossier);

@@ -7,18 +7,19 @@
 #include "cli/Options.h"
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
-#include "settings/Versions.h"
+#include "platform/Chemins_Utf8.h"
 #include "platform/Windows1252.h"
 #include "platform/console/Console.h"
 #include "settings/Demarrage.h"
+#include "settings/Versions.h"
 
 namespace orvalis {
 namespace {
 
 std::string absolu(const std::string& chemin, const std::string& dossier_courant) {
-  std::filesystem::path p(chemin);
-  if (p.is_relative()) p = std::filesystem::path(dossier_courant) / p;
-  return p.lexically_normal().string();
+  std::filesystem::path p = chemin_utf8(chemin);
+  if (p.is_relative()) p = chemin_utf8(dossier_courant) / p;
+  return texte_utf8(p.lexically_normal());
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environ
   Console_Conversion console(env.sortie_erreur, o.remplacer, env.erreur_est_terminal && !o.silencieux);
   Etat_Programme p;
   // The main window's start-up, its warnings printed like every message box.
-  Services_Demarrage demarrage{env.fichiers, env.dossier_parametres, env.regional, console};
+  Services_Demarrage demarrage{env.fichiers, env.parametres, env.regional, console};
   Démarrage(p, demarrage);
 
   auto dossier_option = [&](const std::optional<std::string>& option, std::string& cible) -> bool {
@@ -69,9 +70,9 @@ int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environ
   for (size_t k = 0; k < o.fichiers.size(); ++k) {
     // Several files: each one's messages under a line that names it as it was given.
     if (o.fichiers.size() > 1) env.sortie_erreur("==> " + o.fichiers[k] + " <==\n");
-    const std::filesystem::path chemin(absolu(o.fichiers[k], env.dossier_courant));
-    const auto dossier = depuis_utf8(chemin.parent_path().string());
-    const auto nom = depuis_utf8(chemin.filename().string());
+    const std::filesystem::path chemin = chemin_utf8(absolu(o.fichiers[k], env.dossier_courant));
+    const auto dossier = depuis_utf8(texte_utf8(chemin.parent_path()));
+    const auto nom = depuis_utf8(texte_utf8(chemin.filename()));
     if (!dossier || !nom) {
       env.sortie_erreur("orvalis-convert : le chemin « " + o.fichiers[k] +
                         " » contient un caractère que ce programme ne sait pas écrire (hors Windows-1252) ; "

@@ -1,7 +1,6 @@
 #pragma once
 // orvalis-convert: each file named on the command line is one conversion run, exactly what the main
-// window's OK does with that file selected; with several files, a line "==> NAME <==" on standard
-// error comes before the messages of each. Exit status: 0 every run ended normally without a fault
+// window's OK does with that file selected. Exit status: 0 every run ended normally without a fault
 // message; 3 every run ended normally but some lines could not be converted; 1 at least one run did
 // not end normally; 2 the command line is wrong.
 #include <functional>
@@ -22,7 +21,7 @@ struct Environnement_Ligne_Commande {
   Horloge& horloge;
   Lanceur& lanceur;
   Source_Regionale& regional;
-  Dossier_Parametres& dossier_parametres;  // where the settings file lives
+  Dossier_Parametres& parametres;  // the folder of the settings file
   std::string dossier_courant;     // UTF-8, absolute
   bool erreur_est_terminal = false;
   std::function<void(std::string_view)> sortie_standard, sortie_erreur;

@@ -33,11 +33,17 @@ int main(int argc, char** argv) {
   orvalis::Horloge_Posix horloge;
   orvalis::Lanceur_Posix lanceur;
   orvalis::Regional_Posix regional;
-  orvalis::Dossier_Parametres_Posix dossier_parametres;
+  orvalis::Dossier_Parametres_Posix parametres;
   std::error_code erreur;
   std::string courant = std::filesystem::current_path(erreur).string();
   if (erreur) courant = "/";
-  orvalis::Environnement_Ligne_Commande env{fichiers, horloge, lanceur, regional, dossier_parametres, courant, ::isatty(2) == 1,
+  orvalis::Environnement_Ligne_Commande env{fichiers,
+                                            horloge,
+                                            lanceur,
+                                            regional,
+                                            parametres,
+                                            courant,
+                                            ::isatty(2) == 1,
                                             [](std::string_view t) { ecrire(1, t); },
                                             [](std::string_view t) { ecrire(2, t); }};
   const std::vector<std::string> arguments(argv + 1, argv + argc);

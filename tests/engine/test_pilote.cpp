@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
 #include "platform/Windows1252.h"
@@ -182,7 +180,7 @@ TEST(Pilote, LineEndsCrCrLfAndLoneLf) {
 TEST(Pilote, NamesOfTheNewFileAndTheReport) {
   Execution_Essai essai;
   essai.programme.CRHD = "O";
-  essai.programme.DEST = essai.dossier.chemin() + "/";
+  essai.programme.DEST = essai.dossier / "";  // a folder already ended by the separator
   essai.convertir(crlf({"T1"}));
   EXPECT_EQ(essai.execution.Nouveau_Fichier, essai.dossier / "New_Cpte01.QIF");
   EXPECT_EQ(essai.execution.Fichier_CR, essai.dossier / "CR_Orvalis_du_5_3_2001_a_9h7.WRI");
@@ -264,10 +262,9 @@ TEST(Pilote, TheInputIsNeverItsOwnReport) {
 }
 
 TEST(Pilote, AReadOnlyDestinationIsAPermissionFault) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
   Execution_Essai essai;
   std::filesystem::create_directory(essai.dossier / "lecture");
-  ::chmod((essai.dossier / "lecture").c_str(), 0555);
+  if (!test::interdire_ecriture(essai.dossier / "lecture")) GTEST_SKIP() << test::Ecriture_Non_Interdite;
   essai.programme.DEST = essai.dossier / "lecture";
   EXPECT_EQ(essai.convertir(crlf({"T1"})), Fin_Execution::Echec);
   EXPECT_NE(essai.fenetre.messages.at(0).texte.find(T("n°  70 a été provoquée.")), std::string::npos);

@@ -4,6 +4,8 @@
 # the messages and the exit status with what the case expects. A case's "args" file, when present,
 # replaces the list of its input files on the command line. With ORVALIS_BLESS=1 the outputs of
 # this run become the case's expectations (read them byte by byte before committing them).
+# ORVALIS_EMULATEUR (wine) runs a Windows build: the folders are handed over in their Windows
+# form, and the paths the program prints are read back in the form the case expects.
 set -u
 programme=$(readlink -f "$1")
 cas=$(cd "$2" && pwd)
@@ -15,17 +17,25 @@ options=$(cat "$cas/options" 2>/dev/null || true)
 attendu=$(cat "$cas/status" 2>/dev/null || echo 0)
 cd "$travail/in" || exit 1
 if [ -f "$cas/args" ]; then fichiers=$(cat "$cas/args"); else fichiers=$(ls); fi
+emulateur=${ORVALIS_EMULATEUR:-}
+sortie="$travail/out"
+chemins="s|$travail|WORK|g"
+if [ -n "$emulateur" ]; then
+  sortie=$(winepath -w "$travail/out")
+  travail_windows=$(printf '%s' "${sortie%\\out}" | sed 's/[\\|&.]/\\&/g')
+  chemins="s|$travail_windows|WORK|g; /WORK/s|\\\\|/|g"
+fi
 # shellcheck disable=SC2086
-XDG_CONFIG_HOME="$travail/config" "$programme" --dest "$travail/out" --dossier-cr "$travail/out" --horodatage N \
+XDG_CONFIG_HOME="$travail/config" $emulateur "$programme" --dest "$sortie" --dossier-cr "$sortie" --horodatage N \
   --silencieux $options $fichiers >"$travail/stdout" 2>"$travail/stderr"
 statut=$?
 masquer() {
-  sed -e '1s|^[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9] - |DATE - |' -e "s|$travail|WORK|g" "$1"
+  LC_ALL=C sed -e '1s|^[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9] - |DATE - |' -e "$chemins" "$1"
 }
 if [ "${ORVALIS_BLESS:-0}" = 1 ]; then
   rm -rf "$cas/expected" && mkdir -p "$cas/expected"
   echo "$statut" >"$cas/status"
-  sed "s|$travail|WORK|g" "$travail/stderr" >"$cas/expected/messages"
+  LC_ALL=C sed "$chemins" "$travail/stderr" >"$cas/expected/messages"
   for obtenu in "$travail"/out/*; do
     [ -e "$obtenu" ] || continue
     case "$(basename "$obtenu")" in
@@ -40,7 +50,7 @@ if [ "$statut" != "$attendu" ]; then
   echo "exit status $statut, expected $attendu"
   echec=1
 fi
-sed "s|$travail|WORK|g" "$travail/stderr" >"$travail/messages"
+LC_ALL=C sed "$chemins" "$travail/stderr" >"$travail/messages"
 if ! cmp -s "$travail/messages" "$cas/expected/messages"; then
   echo "messages differ:"
   diff "$cas/expected/messages" "$travail/messages" | head -20

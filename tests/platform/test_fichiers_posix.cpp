@@ -1,7 +1,10 @@
+// What only the POSIX file layer meets: pipes, /dev/full, symbolic links, "/" paths.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
 
 #include "platform/posix/Fichiers_Posix.h"
 #include "support/Dossier_Temporaire.h"
@@ -11,96 +14,19 @@ namespace {
 
 using test::Dossier_Temporaire;
 
-std::vector<std::string> lignes_de(Fichiers_Posix& f, const std::string& chemin) {
-  auto lecture = f.ouvrir_lecture(chemin);
-  std::vector<std::string> r;
-  std::string l;
-  while (lecture->lire_ligne(l)) r.push_back(l);
-  return r;
-}
-
-TEST(FichiersPosix, LinesEndAtCrCrLfOrLoneLf) {
-  Dossier_Temporaire d;
-  Fichiers_Posix f;
-  const struct {
-    std::string octets;
-    std::vector<std::string> lignes;
-  } cas[] = {
-      {"", {}},
-      {"A", {"A"}},
-      {"A\r\n", {"A"}},
-      {"A\r\nB", {"A", "B"}},
-      {"\r\n", {""}},
-      {"A\rB\nC\r\n\r\nD", {"A", "B", "C", "", "D"}},
-      {"A\n\r", {"A", ""}},
-      {std::string("N\0L\r\n", 5), {std::string("N\0L", 3)}},
-  };
-  for (const auto& c : cas) {
-    test::ecrire_fichier(d / "f", c.octets);
-    EXPECT_EQ(lignes_de(f, d / "f"), c.lignes);
+int32_t numero(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Faute& faute) {
+    EXPECT_TRUE(faute.de_fichier());
+    return faute.numero();
   }
+  return 0;
 }
 
-// Line ends are looked for eight bytes at a time: each place within and across a word.
-TEST(FichiersPosix, ALineEndIsFoundAtEveryPlaceOfAWord) {
+TEST(FichiersPosix, APipeInPlaceOfAFileIsRefused) {
   Dossier_Temporaire d;
   Fichiers_Posix f;
-  for (const char* fin : {"\r", "\n", "\r\n"}) {
-    for (size_t n = 0; n <= 17; ++n) {
-      const std::string ligne(n, static_cast<char>('\x0C' + n % 2 * 2));  // bytes next to CR and LF
-      test::ecrire_fichier(d / "f", ligne + fin + "Z" + fin + ligne);
-      const std::vector<std::string> attendu =
-          n == 0 ? std::vector<std::string>{"", "Z"} : std::vector<std::string>{ligne, "Z", ligne};
-      EXPECT_EQ(lignes_de(f, d / "f"), attendu) << n;
-    }
-  }
-}
-
-TEST(FichiersPosix, ACrLfSplitAcrossTheReadBufferIsOneLineEnd) {
-  Dossier_Temporaire d;
-  Fichiers_Posix f;
-  const std::string premiere(65535, 'x');
-  test::ecrire_fichier(d / "f", premiere + "\r\nB\r\n" + std::string(100000, 'y'));
-  const auto lignes = lignes_de(f, d / "f");
-  ASSERT_EQ(lignes.size(), 3u);
-  EXPECT_EQ(lignes[0], premiere);
-  EXPECT_EQ(lignes[1], "B");
-  EXPECT_EQ(lignes[2].size(), 100000u);
-}
-
-TEST(FichiersPosix, WritesPiecesAndLinesAsBytes) {
-  Dossier_Temporaire d;
-  Fichiers_Posix f;
-  auto e = f.ouvrir_ecriture(d / "\xE9t\xE9.txt");
-  e->ecrire("Code T ");
-  e->ecrire_ligne("1 \x80");
-  e->ecrire_ligne(std::string(70000, 'z'));
-  e->fermer();
-  EXPECT_EQ(test::lire_fichier(d / "été.txt"), "Code T 1 \x80\r\n" + std::string(70000, 'z') + "\r\n");
-  EXPECT_EQ(f.existe(d / "\xE9t\xE9.txt"), "\xE9t\xE9.txt");
-  EXPECT_EQ(f.existe(d.chemin()), "");
-  EXPECT_EQ(f.existe(d / "absent"), "");
-}
-
-TEST(FichiersPosix, FaultNumbers) {
-  Dossier_Temporaire d;
-  Fichiers_Posix f;
-  auto numero = [](auto&& action) {
-    try {
-      action();
-    } catch (const Faute& faute) {
-      EXPECT_TRUE(faute.de_fichier());
-      return faute.numero();
-    }
-    return 0;
-  };
-  EXPECT_EQ(numero([&] { f.ouvrir_lecture(d / "absent"); }), 53);
-  EXPECT_EQ(numero([&] { f.ouvrir_lecture(d / "absent/x"); }), 76);
-  EXPECT_EQ(numero([&] { f.ouvrir_ecriture(d / "absent/x"); }), 76);
-  EXPECT_EQ(numero([&] { f.ouvrir_lecture(d.chemin()); }), 75);
-  EXPECT_EQ(numero([&] { f.ouvrir_ecriture(d.chemin()); }), 75);
-  EXPECT_EQ(numero([&] { f.supprimer(d / "absent"); }), 53);
-  EXPECT_EQ(numero([&] { f.supprimer(d.chemin()); }), 75);
   ::mkfifo((d / "fifo").c_str(), 0600);
   EXPECT_EQ(numero([&] { f.ouvrir_lecture(d / "fifo"); }), 75);
   EXPECT_EQ(numero([&] { f.ouvrir_ecriture(d / "fifo"); }), 75);
@@ -119,15 +45,31 @@ TEST(FichiersPosix, FullDiskIsFaultSixtyOne) {
   }
 }
 
-TEST(FichiersPosix, SameFileAndJoin) {
+TEST(FichiersPosix, SameFileThroughASymbolicLinkAndJoin) {
   Dossier_Temporaire d;
   Fichiers_Posix f;
   test::ecrire_fichier(d / "a", "x");
   ::symlink((d / "a").c_str(), (d / "b").c_str());
   EXPECT_TRUE(f.meme_fichier(d / "a", d / "b"));
-  EXPECT_FALSE(f.meme_fichier(d / "a", d / "absent"));
   EXPECT_EQ(f.joindre("/tmp", "x"), "/tmp/x");
   EXPECT_EQ(f.joindre("/", "x"), "/x");
+}
+
+TEST(FichiersPosix, TheDefaultFolderIsTmpdirWhenItIsAnAbsolutePath) {
+  const char* avant = std::getenv("TMPDIR");
+  const std::string ancien = avant == nullptr ? "" : avant;
+  const struct {
+    const char* tmpdir;
+    const char* attendu;
+  } cas[] = {{"/var/t\xC3\xA9", "/var/t\xE9"}, {"relatif", "/tmp"}, {"", "/tmp"}, {"/\xE6\x97\xA5", "/tmp"}};
+  for (const auto& c : cas) {
+    ::setenv("TMPDIR", c.tmpdir, 1);
+    EXPECT_EQ(Fichiers_Posix().dossier_temporaire(), c.attendu) << c.tmpdir;
+  }
+  if (avant == nullptr)
+    ::unsetenv("TMPDIR");
+  else
+    ::setenv("TMPDIR", ancien.c_str(), 1);
 }
 
 }  // namespace

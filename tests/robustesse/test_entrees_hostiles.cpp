@@ -2,8 +2,8 @@
 // exact messages the user reads, the exit status, and the proof that nothing was lost (every input
 // file keeps its bytes, the settings file keeps its bytes, an existing new file is kept when it is
 // not to be replaced). Each run has its own settings folder (XDG_CONFIG_HOME) holding a settings
-// file whose DEST and DECR are the case's out/ folder. A few cases that need to act in the middle of
-// a run (a file that vanishes after it was chosen) run the conversion in process.
+// file whose DEST and DECR are the case's out/ folder. The cases that act in the middle of a run (a
+// file that vanishes after it was chosen) run the conversion in process: test_fichier_disparu.cpp.
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -20,10 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Pilote.h"
 #include "platform/Windows1252.h"
 #include "support/Dossier_Temporaire.h"
-#include "support/Execution_Essai.h"
 
 namespace orvalis {
 namespace {
@@ -525,75 +523,6 @@ TEST_F(Entrees_Hostiles, AReportOnAFullDeviceStopsTheRun) {
   EXPECT_EQ(s.messages, echec(61, "Disque plein", "WORK/out/CR_Orvalis.WRI"));
   EXPECT_TRUE(fs::is_symlink(out("CR_Orvalis.WRI")));
   EXPECT_FALSE(present(out("New_COMPTE.QIF")));
-}
-
-// ---- A file that vanishes between its choice and the run (in process) ---------------------
-
-// Deletes the chosen file when the replace question is answered, then answers Yes.
-class Fenetre_Qui_Efface final : public Fenetre_Conversion {
- public:
-  explicit Fenetre_Qui_Efface(test::Fenetre_Scriptee& f, std::string a_effacer) : f_(f), a_effacer_(std::move(a_effacer)) {}
-  int32_t message(const std::string& t, int32_t style, const std::string& titre, const Reference_Aide& a) override {
-    if (style == Style_Oui_Non_Critique) fs::remove(a_effacer_);
-    return f_.message(t, style, titre, a);
-  }
-  std::string dossier_Dir1() override { return f_.dossier_Dir1(); }
-  std::string fichier_File1() override { return f_.fichier_File1(); }
-  void legende_Selection(const std::string& t) override { f_.legende_Selection(t); }
-  void legende_Commentaire(const std::string& t) override { f_.legende_Commentaire(t); }
-  void visible_Source_Cible(bool v) override { f_.visible_Source_Cible(v); }
-  void visible_OK1(bool v) override { f_.visible_OK1(v); }
-  void visible_Annuler1(bool v) override { f_.visible_Annuler1(v); }
-  void relire_File1() override { f_.relire_File1(); }
-  void bornes_ProgressBar1(int32_t a, int32_t b) override { f_.bornes_ProgressBar1(a, b); }
-  void valeur_ProgressBar1(int32_t v) override { f_.valeur_ProgressBar1(v); }
-  void visible_ProgressBar1(bool v) override { f_.visible_ProgressBar1(v); }
-
- private:
-  test::Fenetre_Scriptee& f_;
-  std::string a_effacer_;
-};
-
-// The driver's message for a failure before the report was created.
-std::string echec_1252(int numero, const std::string& cause) {
-  return T("L’erreur n°  ") + std::to_string(numero) + T(" a été provoquée. ") + '\r' + "Cause : " + T(cause);
-}
-
-TEST(Fichier_Disparu, AFileDeletedAfterItsChoiceEndsTheRunWithFileNotFound) {
-  test::Execution_Essai essai;
-  test::ecrire_fichier(essai.dossier / "Cpte01.QIF", Banque);
-  fs::remove(essai.dossier / "Cpte01.QIF");
-  EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
-  ASSERT_EQ(essai.fenetre.messages.size(), 1u);
-  EXPECT_EQ(essai.fenetre.messages[0].texte, echec_1252(53, "Fichier introuvable"));
-  EXPECT_FALSE(test::fichier_existe(essai.dossier / "New_Cpte01.QIF"));
-  EXPECT_FALSE(test::fichier_existe(essai.execution.Fichier_CR));
-}
-
-TEST(Fichier_Disparu, AFileDeletedWhileTheReplaceQuestionIsOpenEndsTheRunWithFileNotFound) {
-  test::Execution_Essai essai;
-  test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "converti hier\r\n");
-  test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "compte-rendu d'hier\r\n");
-  test::ecrire_fichier(essai.dossier / "Cpte01.QIF", Banque);
-  Fenetre_Qui_Efface fenetre(essai.fenetre, essai.dossier / "Cpte01.QIF");
-  essai.fenetre.reponses = {Bouton_Oui};
-  Services services{essai.fichiers, essai.horloge, essai.lanceur, fenetre};
-  EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Echec);
-  ASSERT_EQ(essai.fenetre.messages.size(), 2u);
-  EXPECT_EQ(essai.fenetre.messages[1].texte, echec_1252(53, "Fichier introuvable"));
-  // Yes was answered, but nothing was removed before the input was read.
-  EXPECT_EQ(lire_fichier(essai.dossier / "New_Cpte01.QIF"), "converti hier\r\n");
-  EXPECT_EQ(lire_fichier(essai.dossier / "CR_Orvalis.WRI"), "compte-rendu d'hier\r\n");
-}
-
-TEST(Fichier_Disparu, AFileReplacedByAFolderAfterItsChoiceIsRefused) {
-  test::Execution_Essai essai;
-  fs::create_directory(essai.dossier / "Cpte01.QIF");
-  EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
-  ASSERT_EQ(essai.fenetre.messages.size(), 1u);
-  EXPECT_EQ(essai.fenetre.messages[0].texte,
-            echec_1252(75, "Erreur d'accès au chemin/fichier"));
-  EXPECT_FALSE(test::fichier_existe(essai.dossier / "New_Cpte01.QIF"));
 }
 
 }  // namespace

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "engine/Etat.h"
-#include "platform/posix/Dossier_Parametres_Posix.h"
-#include "platform/posix/Fichiers_Posix.h"
+#include "platform/Chemins_Utf8.h"
+#include "Systeme_Essai.h"
 #include "settings/Chargement_Parametres.h"
 #include "support/Dossier_Temporaire.h"
 
@@ -33,7 +31,7 @@ void attendre_valeurs(const Etat_Programme& p, const Valeurs& v) {
   EXPECT_EQ(p.MELU, v.MELU);
 }
 
-// The settings folder is <temporary folder>/orvalis, as XDG_CONFIG_HOME gives it.
+// The settings folder is <temporary folder>/orvalis, given by the system's own code where it can be.
 class Chargement : public ::testing::Test {
  protected:
   std::string ini() const { return dossier / "orvalis/Orvalis.INI"; }
@@ -43,12 +41,12 @@ class Chargement : public ::testing::Test {
     return crlf({"[Orvalis]", "DEST=" + t, "CRCR=O", "CRHD=O", "DECR=" + t, "MELU=N"});
   }
   void charger() {
-    Dossier_Parametres_Posix parametres(dossier.chemin(), "");
+    test::Dossier_Parametres_Sous parametres(dossier.chemin());
     Chargement_Parametres(p, fichiers, parametres);
   }
 
   Dossier_Temporaire dossier;
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p;
 };
 
@@ -176,7 +174,7 @@ TEST_F(Chargement, ARepairReplacesTheFileInsteadOfEmptyingIt) {
   const std::string ancien = crlf({"[Orvalis]", "DEST=/q"});
   ecrire_fichier(ini(), ancien);
   // A second name for the old file sees whether it was written over in place.
-  ASSERT_EQ(::link(ini().c_str(), (dossier / "lien").c_str()), 0);
+  std::filesystem::create_hard_link(chemin_utf8(ini()), chemin_utf8(dossier / "lien"));
   charger();
   EXPECT_EQ(p.Ini_cassé, "O");
   EXPECT_EQ(lire_fichier(dossier / "lien"), ancien);
@@ -188,9 +186,9 @@ TEST_F(Chargement, AFileThatCannotBeWrittenLeavesTheDefaultsInMemory) {
   const std::string t = fichiers.dossier_temporaire();
   // The settings folder cannot be made: a file stands where its parent should be.
   ecrire_fichier(dossier / "bloque", "");
-  Dossier_Parametres_Posix sous_un_fichier(dossier / "bloque", "");
+  test::Dossier_Parametres_Sous sous_un_fichier(dossier / "bloque");
   Chargement_Parametres(p, fichiers, sous_un_fichier);
-  EXPECT_EQ(p.Fichier_ini, dossier / "bloque/orvalis/Orvalis.INI");
+  EXPECT_EQ(p.Fichier_ini, dossier / "bloque" + test::Separateur + "orvalis/Orvalis.INI");
   attendre_valeurs(p, {t, "O", "O", t, "N"});
   EXPECT_EQ(lire_fichier(dossier / "bloque"), "");
 }
@@ -216,10 +214,9 @@ TEST_F(Chargement, ARepairThatCannotBeWrittenKeepsTheOldFileAndTheValuesItHolds)
 }
 
 TEST_F(Chargement, AReadOnlyFolderLeavesTheDefaultsInMemory) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
   const std::string t = fichiers.dossier_temporaire();
   std::filesystem::create_directories(dossier / "orvalis");
-  ASSERT_EQ(::chmod((dossier / "orvalis").c_str(), 0500), 0);
+  if (!test::interdire_ecriture(dossier / "orvalis")) GTEST_SKIP() << test::Ecriture_Non_Interdite;
   charger();
   attendre_valeurs(p, {t, "O", "O", t, "N"});
   EXPECT_FALSE(fichier_existe(ini()));

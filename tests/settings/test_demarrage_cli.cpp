@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/Conversion_Ligne_Commande.h"
-#include "platform/posix/Dossier_Parametres_Posix.h"
-#include "platform/posix/Fichiers_Posix.h"
+#include "platform/Chemins_Utf8.h"
 #include "support/Banc_Essai.h"
 #include "support/Dossier_Temporaire.h"
+#include "support/Fichiers_Relais.h"
 #include "support/Horloge_Fixe.h"
 
 namespace orvalis {
@@ -23,27 +19,6 @@ using test::Dossier_Temporaire;
 using test::ecrire_fichier;
 using test::fichier_existe;
 using test::lire_fichier;
-
-// An environment variable set for the life of the object, then given back its old value.
-class Variable_Posee {
- public:
-  Variable_Posee(const char* nom, const std::string& valeur) : nom_(nom) {
-    if (const char* v = std::getenv(nom)) ancienne_ = v;
-    ::setenv(nom, valeur.c_str(), 1);
-  }
-  ~Variable_Posee() {
-    if (ancienne_)
-      ::setenv(nom_, ancienne_->c_str(), 1);
-    else
-      ::unsetenv(nom_);
-  }
-  Variable_Posee(const Variable_Posee&) = delete;
-  Variable_Posee& operator=(const Variable_Posee&) = delete;
-
- private:
-  const char* nom_;
-  std::optional<std::string> ancienne_;
-};
 
 class Regional_Fixe final : public Source_Regionale {
  public:
@@ -58,7 +33,8 @@ const std::string Entree = crlf({"!Type:Bank", "D1/15'01", "T-12.345,67", "^"});
 class Demarrage : public ::testing::Test {
  protected:
   Demarrage() {
-    for (const char* sous : {"in", "tmp", "a", "b", "c"}) std::filesystem::create_directories(d / sous);
+    for (const char* sous : {"in", "tmp", "a", "b", "c", "a\xC3\xA9"})
+      std::filesystem::create_directories(chemin_utf8(d / sous));
     ecrire_fichier(d / "in/CPTE46.QIF", Entree);
   }
   std::string ini() const { return d / "config/orvalis/Orvalis.INI"; }
@@ -66,7 +42,7 @@ class Demarrage : public ::testing::Test {
     std::filesystem::create_directories(d / "config/orvalis");
     ecrire_fichier(ini(), contenu);
   }
-  int lancer(std::vector<std::string> arguments) {
+  int lancer(std::vector<std::string> arguments, const std::string& fichier = "CPTE46.QIF") {
     erreur.clear();
     Environnement_Ligne_Commande env{fichiers,
                                      horloge,
@@ -78,18 +54,16 @@ class Demarrage : public ::testing::Test {
                                      [&](std::string_view t) { sortie += t; },
                                      [&](std::string_view t) { erreur += t; }};
     arguments.insert(arguments.begin(), {"--source", "Q4_ou_6", "--cible", "Q4_ou_6"});
-    arguments.push_back("CPTE46.QIF");
+    arguments.push_back(fichier);
     return Conversion_ligne_commande(arguments, env);
   }
 
   Dossier_Temporaire d;
-  Variable_Posee xdg{"XDG_CONFIG_HOME", d / "config"};
-  Variable_Posee tmpdir{"TMPDIR", d / "tmp"};
-  Fichiers_Posix fichiers;
+  test::Dossier_Parametres_Sous dossier_parametres{d / "config"};
+  test::Fichiers_Temporaire_Fixe fichiers{d / "tmp"};
   test::Horloge_Fixe horloge;
   test::Lanceur_Refuse lanceur;
   Regional_Fixe regional;
-  Dossier_Parametres_Posix dossier_parametres;
   std::string sortie, erreur;
 };
 
@@ -106,7 +80,7 @@ TEST_F(Demarrage, ANewcomersFirstStartCreatesTheSettingsAndConvertsIntoTheTempor
 TEST_F(Demarrage, TheSettingsServeTheRunUnlessAnOptionOverridesThemAndTheFileIsNeverRewritten) {
   const std::string contenu = crlf({"[Orvalis]", "DEST=" + d / "a", "CRCR=N", "CRHD=N", "DECR=" + d / "b", "MELU=N"});
   parametres(contenu);
-  ASSERT_EQ(::link(ini().c_str(), (d / "lien").c_str()), 0);
+  std::filesystem::create_hard_link(chemin_utf8(ini()), chemin_utf8(d / "lien"));
 
   ASSERT_EQ(lancer({}), Sortie_Reussie) << erreur;
   EXPECT_TRUE(fichier_existe(d / "a/New_CPTE46.QIF"));
@@ -146,6 +120,15 @@ TEST_F(Demarrage, APointForDecimalSymbolIsHandedToTheRunAndQuicken4AmountsKeepTh
   ASSERT_EQ(lancer({}), Sortie_Reussie) << erreur;
   EXPECT_EQ(erreur.find("configuration"), std::string::npos);
   EXPECT_EQ(lire_fichier(d / "tmp/New_CPTE46.QIF"), crlf({"!Type:Bank", "D1/15'01", "T-1.882,09", "^"}));
+}
+
+// Names come in as UTF-8 and are carried as Windows-1252 on every system, wherever they meet a path.
+TEST_F(Demarrage, ANameWithAnAccentedLetterIsConvertedUnderThatName) {
+  ecrire_fichier(d / "in/caf\xC3\xA9.QIF", Entree);
+  ASSERT_EQ(lancer({"--dest", d / "a\xC3\xA9", "--dossier-cr", d / "b"}, "caf\xC3\xA9.QIF"), Sortie_Reussie) << erreur;
+  EXPECT_TRUE(fichier_existe(d / "a\xC3\xA9/New_caf\xC3\xA9.QIF"));
+  const std::string rapport = lire_fichier(d / "b/CR_Orvalis_du_5_3_2001_a_9h7.WRI");
+  EXPECT_NE(rapport.find("Conversion du fichier: " + (d / "in") + test::Separateur + "caf\xE9.QIF\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "engine/Etat.h"
+#include "platform/Chemins_Utf8.h"
 #include "platform/Windows1252.h"
-#include "platform/posix/Fichiers_Posix.h"
 #include "settings/Reecriture_Ini.h"
 #include "support/Dossier_Temporaire.h"
+#include "Systeme_Essai.h"
 
 namespace orvalis {
 namespace {
@@ -38,7 +37,7 @@ class Reecriture : public ::testing::Test {
   std::string temporaire() const { return dossier / "New_Orvalis.INI"; }
 
   Dossier_Temporaire dossier;
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = etat_charge(dossier);
 };
 
@@ -111,7 +110,7 @@ TEST_F(Reecriture, EveryLineOfAChangedKeyIsReplacedNoneIsAddedTheRestIsCopied) {
 
 TEST_F(Reecriture, TheOldFileIsReplacedNotWrittenOver) {
   ecrire_fichier(p.Fichier_ini, six);
-  ASSERT_EQ(::link(p.Fichier_ini.c_str(), (dossier / "lien").c_str()), 0);
+  std::filesystem::create_hard_link(chemin_utf8(p.Fichier_ini), chemin_utf8(dossier / "lien"));
   p.MELU = "O";
   Maj_ini_MELU(p, fichiers);
   EXPECT_EQ(lire_fichier(dossier / "lien"), six);
@@ -131,11 +130,23 @@ TEST_F(Reecriture, ALeftoverTemporaryFileIsReplacedWhateverItIs) {
          ecrire_fichier(temporaire(), "restes");
          return true;
        }},
-      {"a pipe", [&] { return ::mkfifo(temporaire().c_str(), 0600) == 0; }},
-      {"a link", [&] { return ::symlink((dossier / "cible").c_str(), temporaire().c_str()) == 0; }},
+      {"a pipe", [&] { return test::creer_tube(temporaire()); }},
+      {"a link",
+       [&] {
+         std::filesystem::create_symlink(chemin_utf8(dossier / "cible"), chemin_utf8(temporaire()));
+         return true;
+       }},
+      {"a second name of another file",
+       [&] {
+         std::filesystem::create_hard_link(chemin_utf8(dossier / "cible"), chemin_utf8(temporaire()));
+         return true;
+       }},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
+    // Windows folders hold no pipe, and a user makes no symbolic link there.
+    const std::string nom = c.nom;
+    if ((nom == "a pipe" || nom == "a link") && !test::Tubes_Et_Liens_Symboliques) continue;
     ecrire_fichier(p.Fichier_ini, six);
     ASSERT_TRUE(c.laisser());
     p.CRHD = "N";

@@ -7,7 +7,7 @@
 
 #include "engine/Compte_Rendu.h"
 #include "engine/Etat.h"
-#include "platform/posix/Fichiers_Posix.h"
+#include "Systeme_Essai.h"
 #include "support/Dossier_Temporaire.h"
 #include "support/Fenetre_Scriptee.h"
 #include "support/Horloge_Fixe.h"
@@ -46,7 +46,7 @@ class Banc_Essai {
   void fermer();
 
   Dossier_Temporaire dossier_;
-  Fichiers_Posix fichiers_;
+  Fichiers_Systeme fichiers_;
   Horloge_Fixe horloge_;
   Lanceur_Refuse lanceur_;
   Fenetre_Scriptee fenetre_;

@@ -1,9 +1,15 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// Paths are UTF-8 texts (for the folder itself, plain ASCII on the systems tested, so also the
+// program's Windows-1252 text); names are joined with the system's own separator.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace orvalis::test {
+
+// The separator that joins a folder and a name on this system.
+inline constexpr char Separateur = static_cast<char>(std::filesystem::path::preferred_separator);
 
 class Dossier_Temporaire {
  public:
@@ -13,12 +19,13 @@ class Dossier_Temporaire {
   Dossier_Temporaire& operator=(const Dossier_Temporaire&) = delete;
 
   const std::string& chemin() const { return chemin_; }
-  std::string operator/(std::string_view nom) const { return chemin_ + "/" + std::string(nom); }
+  std::string operator/(std::string_view nom) const { return chemin_ + Separateur + std::string(nom); }
 
  private:
   std::string chemin_;
 };
 
+// Files named by UTF-8 paths.
 std::string lire_fichier(const std::string& chemin);
 void ecrire_fichier(const std::string& chemin, std::string_view octets);
 bool fichier_existe(const std::string& chemin);

@@ -6,7 +6,7 @@
 
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
-#include "platform/posix/Fichiers_Posix.h"
+#include "Systeme_Essai.h"
 #include "support/Banc_Essai.h"
 #include "support/Dossier_Temporaire.h"
 #include "support/Fenetre_Scriptee.h"
@@ -27,7 +27,7 @@ class Execution_Essai {
   bool compte_rendu_present() const;
 
   Dossier_Temporaire dossier;
-  Fichiers_Posix fichiers;
+  Fichiers_Systeme fichiers;
   Horloge_Fixe horloge;
   Lanceur_Refuse lanceur;
   Fenetre_Scriptee fenetre;

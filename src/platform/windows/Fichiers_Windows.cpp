@@ -1,0 +1,172 @@
+#include "platform/windows/Fichiers_Windows.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "errors/Faute.h"
+#include "platform/windows/Noms_Windows.h"
+
+namespace orvalis {
+namespace {
+
+constexpr DWORD Partage_Complet = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// ReadFile and WriteFile take a 32-bit count.
+constexpr size_t Bloc_Maximal = size_t{1} << 30;
+
+bool est_dossier(const std::wstring& nom) {
+  const DWORD attributs = ::GetFileAttributesW(nom.c_str());
+  return attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A device, a pipe or a console in place of a file is refused like a folder.
+HANDLE sur_disque(HANDLE h) {
+  if (::GetFileType(h) != FILE_TYPE_DISK) {
+    ::CloseHandle(h);
+    throw Faute(Erreur_acces_chemin, true);
+  }
+  return h;
+}
+
+class Lecture_Windows final : public Fichier_Lecture {
+ public:
+  Lecture_Windows(HANDLE h, uint64_t taille) : h_(h), taille_(taille) {}
+  ~Lecture_Windows() override { fermer(); }
+
+  void fermer() override {
+    if (h_ != INVALID_HANDLE_VALUE) ::CloseHandle(h_);
+    h_ = INVALID_HANDLE_VALUE;
+  }
+
+  uint64_t taille() const override { return taille_; }
+
+ private:
+  size_t puiser(char* octets, size_t n) override {
+    if (h_ == INVALID_HANDLE_VALUE) return 0;
+    DWORD lu = 0;
+    if (!::ReadFile(h_, octets, static_cast<DWORD>(std::min(n, Bloc_Maximal)), &lu, nullptr))
+      throw faute_windows(::GetLastError());
+    return lu;
+  }
+
+  HANDLE h_;
+  uint64_t taille_;
+};
+
+class Ecriture_Windows final : public Fichier_Ecriture {
+ public:
+  explicit Ecriture_Windows(HANDLE h) : h_(h) {}
+  ~Ecriture_Windows() override {
+    if (h_ != INVALID_HANDLE_VALUE) ::CloseHandle(h_);
+  }
+
+  void fermer() override {
+    if (h_ == INVALID_HANDLE_VALUE) return;
+    const HANDLE h = h_;
+    try {
+      vider();
+    } catch (...) {
+      ::CloseHandle(h);
+      h_ = INVALID_HANDLE_VALUE;
+      throw;
+    }
+    h_ = INVALID_HANDLE_VALUE;
+    if (!::CloseHandle(h)) throw faute_windows(::GetLastError());
+  }
+
+  void synchroniser() override {
+    vider();
+    if (!::FlushFileBuffers(h_)) throw faute_windows(::GetLastError());
+  }
+
+ private:
+  void deverser(const char* d, size_t n) override {
+    if (h_ == INVALID_HANDLE_VALUE) throw Faute(Erreur_acces_chemin, true);
+    while (n > 0) {
+      DWORD ecrit = 0;
+      if (!::WriteFile(h_, d, static_cast<DWORD>(std::min(n, Bloc_Maximal)), &ecrit, nullptr))
+        throw faute_windows(::GetLastError());
+      if (ecrit == 0) throw Faute(Disque_plein, true);
+      d += ecrit;
+      n -= ecrit;
+    }
+  }
+
+  HANDLE h_;
+};
+
+struct Identite {
+  DWORD volume, haut, bas;
+};
+
+bool identite(const std::string& chemin, Identite& id) {
+  const HANDLE h = ::CreateFileW(large_depuis_1252(chemin).c_str(), 0, Partage_Complet, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool lue = ::GetFileInformationByHandle(h, &info) != 0;
+  ::CloseHandle(h);
+  id = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+  return lue;
+}
+
+}  // namespace
+
+std::unique_ptr<Fichier_Lecture> Fichiers_Windows::ouvrir_lecture(const std::string& chemin) {
+  const std::wstring nom = large_depuis_1252(chemin);
+  if (est_dossier(nom)) throw Faute(Erreur_acces_chemin, true);
+  const HANDLE h = ::CreateFileW(nom.c_str(), GENERIC_READ, Partage_Complet, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (h == INVALID_HANDLE_VALUE) throw faute_windows(::GetLastError());
+  sur_disque(h);
+  LARGE_INTEGER taille{};
+  if (!::GetFileSizeEx(h, &taille)) taille.QuadPart = 0;
+  return std::make_unique<Lecture_Windows>(h, static_cast<uint64_t>(taille.QuadPart));
+}
+
+std::unique_ptr<Fichier_Ecriture> Fichiers_Windows::ouvrir_ecriture(const std::string& chemin) {
+  const std::wstring nom = large_depuis_1252(chemin);
+  if (est_dossier(nom)) throw Faute(Erreur_acces_chemin, true);
+  const HANDLE h = ::CreateFileW(nom.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) throw faute_windows(::GetLastError());
+  return std::make_unique<Ecriture_Windows>(sur_disque(h));
+}
+
+std::string Fichiers_Windows::existe(const std::string& chemin) {
+  const DWORD attributs = ::GetFileAttributesW(large_depuis_1252(chemin).c_str());
+  // A directory listing of normal files: folders, hidden and system files are not listed.
+  constexpr DWORD exclus = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  if (attributs == INVALID_FILE_ATTRIBUTES || (attributs & exclus) != 0) return {};
+  const auto barre = chemin.find_last_of("\\/");
+  return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+}
+
+void Fichiers_Windows::supprimer(const std::string& chemin) {
+  const std::wstring nom = large_depuis_1252(chemin);
+  if (est_dossier(nom)) throw Faute(Erreur_acces_chemin, true);
+  if (!::DeleteFileW(nom.c_str())) throw faute_windows(::GetLastError());
+}
+
+void Fichiers_Windows::renommer(const std::string& de, const std::string& vers) {
+  if (!::MoveFileExW(large_depuis_1252(de).c_str(), large_depuis_1252(vers).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    throw faute_windows(::GetLastError());
+}
+
+bool Fichiers_Windows::meme_fichier(const std::string& a, const std::string& b) {
+  Identite ia{}, ib{};
+  if (!identite(a, ia) || !identite(b, ib)) return false;
+  return ia.volume == ib.volume && ia.haut == ib.haut && ia.bas == ib.bas;
+}
+
+std::string Fichiers_Windows::joindre(const std::string& dossier, const std::string& nom) const {
+  if (!dossier.empty() && dossier.back() == '\\') return dossier + nom;
+  return dossier + "\\" + nom;
+}
+
+std::string Fichiers_Windows::dossier_temporaire() const {
+  return "C:\\WINDOWS\\TEMP";
+}
+
+}  // namespace orvalis

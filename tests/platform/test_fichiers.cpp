@@ -1,0 +1,137 @@
+// What every system's file layer does alike: line ends, bytes, fault numbers, replacement.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "errors/Faute.h"
+#include "platform/Chemins_Utf8.h"
+#include "support/Dossier_Temporaire.h"
+#include "Systeme_Essai.h"
+
+namespace orvalis {
+namespace {
+
+using test::Dossier_Temporaire;
+using Fichiers = test::Fichiers_Systeme;
+
+std::vector<std::string> lignes_de(Fichiers& f, const std::string& chemin) {
+  auto lecture = f.ouvrir_lecture(chemin);
+  std::vector<std::string> r;
+  std::string l;
+  while (lecture->lire_ligne(l)) r.push_back(l);
+  return r;
+}
+
+TEST(Fichiers, LinesEndAtCrCrLfOrLoneLf) {
+  Dossier_Temporaire d;
+  Fichiers f;
+  const struct {
+    std::string octets;
+    std::vector<std::string> lignes;
+  } cas[] = {
+      {"", {}},
+      {"A", {"A"}},
+      {"A\r\n", {"A"}},
+      {"A\r\nB", {"A", "B"}},
+      {"\r\n", {""}},
+      {"A\rB\nC\r\n\r\nD", {"A", "B", "C", "", "D"}},
+      {"A\n\r", {"A", ""}},
+      {std::string("N\0L\r\n", 5), {std::string("N\0L", 3)}},
+  };
+  for (const auto& c : cas) {
+    test::ecrire_fichier(d / "f", c.octets);
+    EXPECT_EQ(lignes_de(f, d / "f"), c.lignes);
+  }
+}
+
+// Line ends are looked for eight bytes at a time: each place within and across a word.
+TEST(Fichiers, ALineEndIsFoundAtEveryPlaceOfAWord) {
+  Dossier_Temporaire d;
+  Fichiers f;
+  for (const char* fin : {"\r", "\n", "\r\n"}) {
+    for (size_t n = 0; n <= 17; ++n) {
+      const std::string ligne(n, static_cast<char>('\x0C' + n % 2 * 2));  // bytes next to CR and LF
+      test::ecrire_fichier(d / "f", ligne + fin + "Z" + fin + ligne);
+      const std::vector<std::string> attendu =
+          n == 0 ? std::vector<std::string>{"", "Z"} : std::vector<std::string>{ligne, "Z", ligne};
+      EXPECT_EQ(lignes_de(f, d / "f"), attendu) << n;
+    }
+  }
+}
+
+TEST(Fichiers, ACrLfSplitAcrossTheReadBufferIsOneLineEnd) {
+  Dossier_Temporaire d;
+  Fichiers f;
+  const std::string premiere(65535, 'x');
+  test::ecrire_fichier(d / "f", premiere + "\r\nB\r\n" + std::string(100000, 'y'));
+  const auto lignes = lignes_de(f, d / "f");
+  ASSERT_EQ(lignes.size(), 3u);
+  EXPECT_EQ(lignes[0], premiere);
+  EXPECT_EQ(lignes[1], "B");
+  EXPECT_EQ(lignes[2].size(), 100000u);
+}
+
+TEST(Fichiers, WritesPiecesAndLinesAsBytes) {
+  Dossier_Temporaire d;
+  Fichiers f;
+  auto e = f.ouvrir_ecriture(d / "\xE9t\xE9.txt");
+  e->ecrire("Code T ");
+  e->ecrire_ligne("1 \x80");
+  e->ecrire_ligne(std::string(70000, 'z'));
+  e->fermer();
+  EXPECT_EQ(test::lire_fichier(d / "été.txt"), "Code T 1 \x80\r\n" + std::string(70000, 'z') + "\r\n");
+  EXPECT_EQ(f.existe(d / "\xE9t\xE9.txt"), "\xE9t\xE9.txt");
+  EXPECT_EQ(f.existe(d.chemin()), "");
+  EXPECT_EQ(f.existe(d / "absent"), "");
+}
+
+TEST(Fichiers, FaultNumbers) {
+  Dossier_Temporaire d;
+  Fichiers f;
+  auto numero = [](auto&& action) {
+    try {
+      action();
+    } catch (const Faute& faute) {
+      EXPECT_TRUE(faute.de_fichier());
+      return faute.numero();
+    }
+    return 0;
+  };
+  EXPECT_EQ(numero([&] { f.ouvrir_lecture(d / "absent"); }), 53);
+  EXPECT_EQ(numero([&] { f.ouvrir_lecture(d / "absent/x"); }), 76);
+  EXPECT_EQ(numero([&] { f.ouvrir_ecriture(d / "absent/x"); }), 76);
+  EXPECT_EQ(numero([&] { f.ouvrir_lecture(d.chemin()); }), 75);
+  EXPECT_EQ(numero([&] { f.ouvrir_ecriture(d.chemin()); }), 75);
+  EXPECT_EQ(numero([&] { f.supprimer(d / "absent"); }), 53);
+  EXPECT_EQ(numero([&] { f.supprimer(d.chemin()); }), 75);
+  EXPECT_EQ(numero([&] { f.renommer(d / "absent", d / "autre"); }), 53);
+}
+
+TEST(Fichiers, ARenameReplacesTheDestinationInOneStep) {
+  Dossier_Temporaire d;
+  Fichiers f;
+  test::ecrire_fichier(d / "ancien", "ancien");
+  test::ecrire_fichier(d / "nouveau", "nouveau");
+  // A second name for the old file: a replacement leaves it as it was, a copy over it would not.
+  std::filesystem::create_hard_link(chemin_utf8(d / "ancien"), chemin_utf8(d / "lien"));
+  f.renommer(d / "nouveau", d / "ancien");
+  EXPECT_EQ(test::lire_fichier(d / "ancien"), "nouveau");
+  EXPECT_EQ(test::lire_fichier(d / "lien"), "ancien");
+  EXPECT_FALSE(test::fichier_existe(d / "nouveau"));
+  EXPECT_FALSE(f.meme_fichier(d / "ancien", d / "lien"));
+}
+
+TEST(Fichiers, SameFile) {
+  Dossier_Temporaire d;
+  Fichiers f;
+  test::ecrire_fichier(d / "a", "x");
+  test::ecrire_fichier(d / "c", "x");
+  std::filesystem::create_hard_link(chemin_utf8(d / "a"), chemin_utf8(d / "b"));
+  EXPECT_TRUE(f.meme_fichier(d / "a", d / "b"));
+  EXPECT_TRUE(f.meme_fichier(d / "a", d / "a"));
+  EXPECT_FALSE(f.meme_fichier(d / "a", d / "c"));
+  EXPECT_FALSE(f.meme_fichier(d / "a", d / "absent"));
+}
+
+}  // namespace
+}  // namespace orvalis

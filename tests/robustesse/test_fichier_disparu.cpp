@@ -1,0 +1,108 @@
+// A file that vanishes or turns into a folder between its choice and the run, and folders that
+// stand where the run's files should be, in process: the run ends with the driver's message, and
+// the folder in the way keeps what it holds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Pilote.h"
+#include "platform/Windows1252.h"
+#include "support/Dossier_Temporaire.h"
+#include "support/Execution_Essai.h"
+
+namespace orvalis {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Banque = test::crlf({"!Type:Bank", "D1/15'01", "T-1,234.56", "^"});
+
+// Deletes the chosen file when the replace question is answered, then answers Yes.
+class Fenetre_Qui_Efface final : public Fenetre_Conversion {
+ public:
+  explicit Fenetre_Qui_Efface(test::Fenetre_Scriptee& f, std::string a_effacer)
+      : f_(f), a_effacer_(std::move(a_effacer)) {}
+  int32_t message(const std::string& t, int32_t style, const std::string& titre, const Reference_Aide& a) override {
+    if (style == Style_Oui_Non_Critique) fs::remove(a_effacer_);
+    return f_.message(t, style, titre, a);
+  }
+  std::string dossier_Dir1() override { return f_.dossier_Dir1(); }
+  std::string fichier_File1() override { return f_.fichier_File1(); }
+  void legende_Selection(const std::string& t) override { f_.legende_Selection(t); }
+  void legende_Commentaire(const std::string& t) override { f_.legende_Commentaire(t); }
+  void visible_Source_Cible(bool v) override { f_.visible_Source_Cible(v); }
+  void visible_OK1(bool v) override { f_.visible_OK1(v); }
+  void visible_Annuler1(bool v) override { f_.visible_Annuler1(v); }
+  void relire_File1() override { f_.relire_File1(); }
+  void bornes_ProgressBar1(int32_t a, int32_t b) override { f_.bornes_ProgressBar1(a, b); }
+  void valeur_ProgressBar1(int32_t v) override { f_.valeur_ProgressBar1(v); }
+  void visible_ProgressBar1(bool v) override { f_.visible_ProgressBar1(v); }
+
+ private:
+  test::Fenetre_Scriptee& f_;
+  std::string a_effacer_;
+};
+
+// The driver's message for a failure before the report was created.
+std::string echec_1252(int numero, const std::string& cause) {
+  return T("L’erreur n°  ") + std::to_string(numero) + T(" a été provoquée. ") + '\r' + "Cause : " + T(cause);
+}
+
+TEST(Fichier_Disparu, AFileDeletedAfterItsChoiceEndsTheRunWithFileNotFound) {
+  test::Execution_Essai essai;
+  test::ecrire_fichier(essai.dossier / "Cpte01.QIF", Banque);
+  fs::remove(essai.dossier / "Cpte01.QIF");
+  EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
+  ASSERT_EQ(essai.fenetre.messages.size(), 1u);
+  EXPECT_EQ(essai.fenetre.messages[0].texte, echec_1252(53, "Fichier introuvable"));
+  EXPECT_FALSE(test::fichier_existe(essai.dossier / "New_Cpte01.QIF"));
+  EXPECT_FALSE(test::fichier_existe(essai.execution.Fichier_CR));
+}
+
+TEST(Fichier_Disparu, AFileDeletedWhileTheReplaceQuestionIsOpenEndsTheRunWithFileNotFound) {
+  test::Execution_Essai essai;
+  test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "converti hier\r\n");
+  test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "compte-rendu d'hier\r\n");
+  test::ecrire_fichier(essai.dossier / "Cpte01.QIF", Banque);
+  Fenetre_Qui_Efface fenetre(essai.fenetre, essai.dossier / "Cpte01.QIF");
+  essai.fenetre.reponses = {Bouton_Oui};
+  Services services{essai.fichiers, essai.horloge, essai.lanceur, fenetre};
+  EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Echec);
+  ASSERT_EQ(essai.fenetre.messages.size(), 2u);
+  EXPECT_EQ(essai.fenetre.messages[1].texte, echec_1252(53, "Fichier introuvable"));
+  // Yes was answered, but nothing was removed before the input was read.
+  EXPECT_EQ(test::lire_fichier(essai.dossier / "New_Cpte01.QIF"), "converti hier\r\n");
+  EXPECT_EQ(test::lire_fichier(essai.dossier / "CR_Orvalis.WRI"), "compte-rendu d'hier\r\n");
+}
+
+TEST(Fichier_Disparu, AFileReplacedByAFolderAfterItsChoiceIsRefused) {
+  test::Execution_Essai essai;
+  fs::create_directory(essai.dossier / "Cpte01.QIF");
+  EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
+  ASSERT_EQ(essai.fenetre.messages.size(), 1u);
+  EXPECT_EQ(essai.fenetre.messages[0].texte, echec_1252(75, "Erreur d'accès au chemin/fichier"));
+  EXPECT_FALSE(test::fichier_existe(essai.dossier / "New_Cpte01.QIF"));
+}
+
+TEST(Fichier_Disparu, FoldersWhereTheReportOrTheNewFileShouldBeStopTheRunAndStay) {
+  for (const std::string dossier : {"CR_Orvalis.WRI", "New_Cpte01.QIF"}) {
+    SCOPED_TRACE(dossier);
+    test::Execution_Essai essai;
+    test::ecrire_fichier(essai.dossier / "Cpte01.QIF", Banque);
+    fs::create_directory(essai.dossier / dossier);
+    test::ecrire_fichier(essai.dossier / dossier + test::Separateur + "note.txt", "garde");
+    EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
+    ASSERT_EQ(essai.fenetre.messages.size(), 1u);
+    // The new file takes its name last, once the report is complete: that failure names the report.
+    std::string attendu = echec_1252(75, "Erreur d'accès au chemin/fichier");
+    if (dossier == "New_Cpte01.QIF") attendu += T("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR;
+    EXPECT_EQ(essai.fenetre.messages[0].texte, attendu);
+    EXPECT_FALSE(test::fichier_existe(essai.dossier / Nom_temporaire("Cpte01.QIF")));
+    EXPECT_EQ(test::lire_fichier(essai.dossier / dossier + test::Separateur + "note.txt"), "garde");
+    EXPECT_EQ(test::lire_fichier(essai.dossier / "Cpte01.QIF"), Banque);
+  }
+}
+
+}  // namespace
+}  // namespace orvalis

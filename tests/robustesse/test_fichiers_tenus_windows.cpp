@@ -1,0 +1,86 @@
+// Windows only: another program can hold a file open without sharing it (a spreadsheet, a backup
+// tool), which POSIX systems do not allow. A run or a start-up that meets such a file stops on a
+// permission fault (70) and changes nothing.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Pilote.h"
+#include "platform/Windows1252.h"
+#include "platform/windows/Noms_Windows.h"
+#include "settings/Chargement_Parametres.h"
+#include "support/Execution_Essai.h"
+
+namespace orvalis {
+namespace {
+
+using test::crlf;
+using test::lire_fichier;
+
+class Fichier_Tenu {
+ public:
+  explicit Fichier_Tenu(const std::string& chemin)
+      : h_(::CreateFileW(large_depuis_utf8(chemin).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~Fichier_Tenu() {
+    if (h_ != INVALID_HANDLE_VALUE) ::CloseHandle(h_);
+  }
+  bool tenu() const { return h_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE h_;
+};
+
+const std::string Banque = crlf({"!Type:Bank", "D1/15'01", "T-1,234.56", "^"});
+const std::string Permission = T("L’erreur n°  70 a été provoquée. \rCause : Permission refusée");
+
+TEST(Fichiers_Tenus, AnInputHeldByAnotherProgramEndsTheRunBeforeAnythingIsWritten) {
+  test::Execution_Essai essai;
+  test::ecrire_fichier(essai.dossier / "Cpte01.QIF", Banque);
+  Fichier_Tenu tenu(essai.dossier / "Cpte01.QIF");
+  ASSERT_TRUE(tenu.tenu());
+  EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
+  ASSERT_EQ(essai.fenetre.messages.size(), 1u);
+  EXPECT_EQ(essai.fenetre.messages[0].texte, Permission);
+  EXPECT_FALSE(test::fichier_existe(essai.dossier / "New_Cpte01.QIF"));
+}
+
+TEST(Fichiers_Tenus, AnExistingNewFileHeldOpenIsKeptWhenItCannotBeReplaced) {
+  test::Execution_Essai essai;
+  test::ecrire_fichier(essai.dossier / "Cpte01.QIF", Banque);
+  test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "converti hier\r\n");
+  essai.fenetre.reponses = {Bouton_Oui};
+  {
+    Fichier_Tenu tenu(essai.dossier / "New_Cpte01.QIF");
+    ASSERT_TRUE(tenu.tenu());
+    EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
+  }
+  ASSERT_EQ(essai.fenetre.messages.size(), 2u);
+  EXPECT_EQ(essai.fenetre.messages[1].texte, Permission);
+  EXPECT_EQ(lire_fichier(essai.dossier / "New_Cpte01.QIF"), "converti hier\r\n");
+  EXPECT_EQ(lire_fichier(essai.dossier / "Cpte01.QIF"), Banque);
+}
+
+TEST(Fichiers_Tenus, ASettingsFileHeldOpenIsLeftAsItIsAndTheDefaultsServe) {
+  test::Dossier_Temporaire dossier;
+  test::Fichiers_Systeme fichiers;
+  test::Dossier_Parametres_Sous parametres(dossier.chemin());
+  const std::string ini = parametres.chemin() + "/Orvalis.INI";
+  const std::string casse = crlf({"[Orvalis]", "DEST=C:\\Q"});  // a repair would be due
+  test::ecrire_fichier(ini, casse);
+  Etat_Programme p;
+  {
+    Fichier_Tenu tenu(ini);
+    ASSERT_TRUE(tenu.tenu());
+    Chargement_Parametres(p, fichiers, parametres);
+  }
+  EXPECT_EQ(lire_fichier(ini), casse);
+  EXPECT_EQ(p.DEST, "C:\\WINDOWS\\TEMP");
+  EXPECT_EQ(p.CRCR, "O");
+  EXPECT_FALSE(test::fichier_existe(parametres.chemin() + "/New_Orvalis.INI"));
+}
+
+}  // namespace
+}  // namespace orvalis
