@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionProgressBar>
 #include <exception>
 
 #include "engine/Pilote.h"
@@ -20,6 +19,7 @@
 #include "platform/Windows1252.h"
 #include "platform/qt/Texte_Qt.h"
 #include "settings/Demarrage.h"
+#include "ui/Barre_Progression.h"
 #include "ui/Dessins.h"
 #include "ui/Disposition.h"
 #include "ui/Listes_Disque.h"
@@ -152,9 +152,8 @@ void Fenetre_Principale::construire() {
   Commentaire_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   placer(Commentaire_, 240, 6360, 6615, 375);
 
-  ProgressBar1_ = new QProgressBar(fond);
+  ProgressBar1_ = new Barre_Progression(fond);
   ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
-  ProgressBar1_->setTextVisible(false);
   placer(ProgressBar1_, 120, 6960, 10095, 255);
 
   // The lists start on the current folder of the process.
@@ -410,37 +409,9 @@ void Fenetre_Principale::relire_File1() {
   File1_->viewport()->repaint();
 }
 
-void Fenetre_Principale::bornes_ProgressBar1(int32_t minimum, int32_t maximum) {
-  ProgressBar1_->setRange(minimum, maximum);
-  barre_min_ = minimum;
-  barre_max_ = maximum;
-  QStyleOptionProgressBar o;
-  o.initFrom(ProgressBar1_);
-  barre_pixels_ = std::max(1, ProgressBar1_->style()->subElementRect(QStyle::SE_ProgressBarGroove, &o, ProgressBar1_).width());
-  dessiner_barre(ProgressBar1_->value());
-}
+void Fenetre_Principale::bornes_ProgressBar1(int32_t minimum, int32_t maximum) { ProgressBar1_->bornes(minimum, maximum); }
 
-void Fenetre_Principale::valeur_ProgressBar1(int32_t valeur) {
-  // Called for every line of a run: most values draw the bar as the one before.
-  if (valeur < barre_prochaine_ && valeur >= barre_dessinee_) return;
-  dessiner_barre(valeur);
-}
-
-void Fenetre_Principale::dessiner_barre(int32_t valeur) {
-  ProgressBar1_->setValue(valeur);
-  if (ProgressBar1_->isVisible()) ProgressBar1_->repaint();
-  barre_dessinee_ = valeur;
-  const int64_t etendue = int64_t{barre_max_} - barre_min_;
-  if (etendue <= 0) {
-    barre_prochaine_ = valeur + 1;
-    return;
-  }
-  // The first value past the pixel of this one.
-  const int64_t pixel = (int64_t{valeur} - barre_min_) * barre_pixels_ / etendue;
-  const int64_t suivante = barre_min_ + ((pixel + 1) * etendue + barre_pixels_ - 1) / barre_pixels_;
-  barre_prochaine_ = static_cast<int32_t>(std::min<int64_t>(suivante, int64_t{barre_max_}));
-  if (barre_prochaine_ <= valeur) barre_prochaine_ = valeur + 1;
-}
+void Fenetre_Principale::valeur_ProgressBar1(int32_t valeur) { ProgressBar1_->avancer(valeur); }
 
 void Fenetre_Principale::visible_ProgressBar1(bool visible) { montrer(ProgressBar1_, visible); }
 

@@ -20,6 +20,7 @@ class QRadioButton;
 
 namespace orvalis {
 
+class Barre_Progression;
 class Liste_Dossiers;
 class Liste_Fichiers;
 class Liste_Unites;
@@ -88,7 +89,6 @@ class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
   std::string phrase_versions() const;
   // Shown or hidden, and drawn at once: a hidden control leaves its place to its parent.
   void montrer(QWidget* controle, bool visible);
-  void dessiner_barre(int32_t valeur);
 
   Services_Fenetre& services_;
   Etat_Programme programme_;
@@ -109,11 +109,7 @@ class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
   QPushButton* OK1_ = nullptr;
   QPushButton* Annuler1_ = nullptr;
   QLabel* Commentaire_ = nullptr;
-  QProgressBar* ProgressBar1_ = nullptr;
-
-  // The progress bar is drawn again only when its value moves the bar by a pixel.
-  int32_t barre_min_ = 0, barre_max_ = 0, barre_dessinee_ = 0, barre_prochaine_ = 0;
-  int barre_pixels_ = 1;
+  Barre_Progression* ProgressBar1_ = nullptr;
 };
 
 }  // namespace orvalis

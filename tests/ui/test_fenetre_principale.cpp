@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "Essai_Principale.h"
+#include "ui/Barre_Progression.h"
 
 using namespace orvalis;
 using test::Essai_Principale;
@@ -297,9 +298,10 @@ void Essai_Fenetre_Principale::barre_de_progression() {
   e.cliquer("OK1");
   QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement terminé."));
   QVERIFY(visible_pendant);
-  // The bar is set again only when it moves by a pixel: never more often than it is wide, but
-  // up to its last line, then back to 1.
-  QVERIFY2(valeurs.count() >= 50 && valeurs.count() <= barre->width() + 2, qPrintable(QString::number(valeurs.count())));
+  // The bar is set again only when it gains a block: once a block, up to its last line, then back to 1.
+  const int blocs = static_cast<Barre_Progression*>(barre)->blocs_maximum();
+  QVERIFY(blocs >= 20);
+  QCOMPARE(valeurs.count(), blocs + 1);
   QCOMPARE(valeurs.at(valeurs.count() - 2).first().toInt(), 15000);
   QCOMPARE(valeurs.last().first().toInt(), 1);
   for (int k = 1; k + 1 < valeurs.count(); ++k) QVERIFY(valeurs.at(k).first().toInt() > valeurs.at(k - 1).first().toInt());
