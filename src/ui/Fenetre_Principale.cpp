@@ -117,6 +117,8 @@ void Fenetre_Principale::construire() {
   Extension_fichier_->setObjectName(QStringLiteral("Extension_fichier"));
   Extension_fichier_->setEditable(true);
   Extension_fichier_->setInsertPolicy(QComboBox::NoInsert);
+  // A typed pattern is taken as typed: "*" is not completed into "*.QIF".
+  Extension_fichier_->setCompleter(nullptr);
   placer(Extension_fichier_, 5400, 3360, 1575, 315);
 
   Sélection_ = etiquette(fond, "Sélection", true);

@@ -4,6 +4,7 @@
 #include "Repondeur.h"
 #include "platform/Windows1252.h"
 #include "platform/qt/Boite_Message_Qt.h"
+#include "ui/Francais.h"
 
 using namespace orvalis;
 
@@ -13,6 +14,7 @@ class Essai_Boite_Message : public QObject {
   void styles_data();
   void styles();
   void textes();
+  void qt_en_francais();
 };
 
 void Essai_Boite_Message::styles_data() {
@@ -62,6 +64,13 @@ void Essai_Boite_Message::textes() {
   QCOMPARE(r.vues[0].titre, QString::fromUtf8("Vérification Source et Cible "));
   QCOMPARE(r.vues[0].texte, QString::fromUtf8("L’erreur n°  6 a été provoquée. \nCause : <b>x</b>\nfin €"));
   QCOMPARE(format, Qt::PlainText);
+}
+
+// Qt's own texts (the context menu of the type filter's field, say) in French.
+void Essai_Boite_Message::qt_en_francais() {
+  QVERIFY(Installer_Francais(*qApp));
+  QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QString("&Annuler"));
+  QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), QString::fromUtf8("Tout sélectionner"));
 }
 
 QTEST_MAIN(Essai_Boite_Message)

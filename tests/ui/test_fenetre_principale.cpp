@@ -151,6 +151,7 @@ void Essai_Fenetre_Principale::filtre_data() {
   QTest::newRow("*.* picked") << 2 << "" << QStringList{"b.qif", "Compte.dat", "Cpte01.QIF", "notes.txt", "Z.TXT"};
   QTest::newRow("C* typed") << -1 << "C*" << QStringList{"Compte.dat", "Cpte01.QIF"};
   QTest::newRow("*.qif typed") << -1 << "*.qif" << QStringList{"b.qif", "Cpte01.QIF"};
+  QTest::newRow("* typed, not completed") << -1 << "*" << QStringList{"b.qif", "Compte.dat", "Cpte01.QIF", "notes.txt", "Z.TXT"};
 }
 
 void Essai_Fenetre_Principale::filtre() {
