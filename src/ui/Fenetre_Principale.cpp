@@ -406,10 +406,8 @@ void Fenetre_Principale::visible_Source_Cible(bool visible) { montrer(Source_Cib
 void Fenetre_Principale::visible_OK1(bool visible) { montrer(OK1_, visible); }
 void Fenetre_Principale::visible_Annuler1(bool visible) { montrer(Annuler1_, visible); }
 
-void Fenetre_Principale::relire_File1() {
-  File1_->relire();
-  File1_->viewport()->repaint();
-}
+// The list is drawn again with the window's next drawing, as soon as the run lets it.
+void Fenetre_Principale::relire_File1() { File1_->relire(); }
 
 void Fenetre_Principale::bornes_ProgressBar1(int32_t minimum, int32_t maximum) { ProgressBar1_->bornes(minimum, maximum); }
 

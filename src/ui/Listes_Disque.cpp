@@ -152,13 +152,19 @@ QString Liste_Fichiers::fichier() const {
 
 void Liste_Fichiers::relire() {
   const QString choisi = fichier();
+  QStringList noms;
+  if (!chemin_.isEmpty()) {
+    QStringList motifs = QDir::nameFiltersFromString(motif_.trimmed());
+    motifs.removeAll(QString());
+    if (motifs.isEmpty()) motifs << QStringLiteral("*");
+    // Without QDir::CaseSensitive the patterns match regardless of letter case.
+    noms = QDir(chemin_).entryList(motifs, QDir::Files, QDir::Name | QDir::IgnoreCase);
+  }
+  // The same names: the list stays as it is, its selection and its scrolling too.
+  bool memes = noms.size() == count();
+  for (int k = 0; memes && k < count(); ++k) memes = item(k)->text() == noms[k];
+  if (memes) return;
   clear();
-  if (chemin_.isEmpty()) return;
-  QStringList motifs = QDir::nameFiltersFromString(motif_.trimmed());
-  motifs.removeAll(QString());
-  if (motifs.isEmpty()) motifs << QStringLiteral("*");
-  // Without QDir::CaseSensitive the patterns match regardless of letter case.
-  const QStringList noms = QDir(chemin_).entryList(motifs, QDir::Files, QDir::Name | QDir::IgnoreCase);
   addItems(noms);
   if (!choisi.isEmpty()) {
     const auto trouves = findItems(choisi, Qt::MatchExactly | Qt::MatchCaseSensitive);
