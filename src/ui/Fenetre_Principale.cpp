@@ -73,6 +73,7 @@ void Fenetre_Principale::construire() {
   setWindowTitle(QStringLiteral(
       "Orvalis - Conversion des montants en Francs vers Euros pour fichier QIF de QUICKEN 4, 6, 98 ou 2000"));
   setWindowIcon(Icone_Programme());
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   auto* fond = new QWidget(this);
   fond->setObjectName(QStringLiteral("Zone_Client"));
   setCentralWidget(fond);
@@ -237,8 +238,9 @@ void Fenetre_Principale::Form_Load() {
   // 1 and 2: the settings, then the regional decimal symbol and thousands separator.
   Services_Demarrage demarrage{services_.fichiers, services_.dossier, services_.regional, boite_};
   Démarrage(programme_, demarrage);
-  // 3: centred on the screen.
+  // 3: centred on the screen; the window keeps its size.
   adjustSize();
+  setFixedSize(size());
   if (const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
     const QRect e = ecran->geometry();
     move(e.x() + (e.width() - width()) / 2, e.y() + (e.height() - height()) / 2);

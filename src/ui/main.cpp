@@ -7,6 +7,7 @@
 #include "platform/posix/Horloge_Posix.h"
 #include "platform/posix/Lanceur_Posix.h"
 #include "platform/posix/Regional_Posix.h"
+#include "platform/posix/Signaux_Posix.h"
 #include "platform/posix/Volumes_Posix.h"
 #include "platform/Windows1252.h"
 #include "platform/qt/Boite_Message_Qt.h"
@@ -15,6 +16,7 @@
 #include "ui/Francais.h"
 
 int main(int argc, char* argv[]) {
+  orvalis::Ignorer_signaux_ecriture();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvalis"));
   QApplication::setWindowIcon(orvalis::Icone_Programme());
