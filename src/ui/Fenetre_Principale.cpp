@@ -342,7 +342,8 @@ void Fenetre_Principale::Annuler1_Click() {
   legende_Selection(" ");
   visible_Source_Cible(false);
   legende_Commentaire(T("Traitement annulé."));
-  relire_File1();
+  File1_->relire();
+  File1_->viewport()->repaint();
   visible_OK1(false);
   visible_Annuler1(false);
 }

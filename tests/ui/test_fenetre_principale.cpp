@@ -284,20 +284,28 @@ void Essai_Fenetre_Principale::execution() {
     QCOMPARE(dernier, QString::fromUtf8("Le traitement s'est arrêté sur une erreur imprévue.\nCause : panne du lanceur"));
 }
 
+// The run converts the file selected in the list when OK is pressed, under its own name; its
+// progress bar moves as it goes.
 void Essai_Fenetre_Principale::barre_de_progression() {
   Essai_Principale e;
   e.parametres("N", "N", "O");
   QByteArray lignes;
   for (int k = 0; k < 5000; ++k) lignes += "!Type:Bank\r\nT-1,234.56\r\n^\r\n";
-  e.d.ecrire("in/GROS.QIF", lignes);
+  e.d.ecrire("in/gros.qif", lignes);
+  e.d.ecrire("in/autre.qif", "!Type:Bank\r\n");
   e.demarrer();
   auto* barre = e.controle<QProgressBar>("ProgressBar1");
   QSignalSpy valeurs(barre, &QProgressBar::valueChanged);
   bool visible_pendant = false;
   connect(barre, &QProgressBar::valueChanged, this, [&] { visible_pendant = visible_pendant || barre->isVisible(); });
-  e.choisir_fichier("GROS.QIF", true);
+  e.choisir_fichier("autre.qif", true);
+  e.choisir_fichier("gros.qif", false);
+  QCOMPARE(e.legende("Sélection"), Question + "\nAUTRE.QIF");
   e.cliquer("OK1");
   QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement terminé."));
+  QCOMPARE(e.d.lire("out/New_gros.qif").size(), qsizetype(5000 * 25));
+  QVERIFY(!e.d.existe("out/New_autre.qif"));
+  QVERIFY(!e.d.existe("out/CR_Orvalis.WRI"));  // no report kept
   QVERIFY(visible_pendant);
   // The bar is set again only when it gains a block: once a block, up to its last line, then back to 1.
   const int blocs = static_cast<Barre_Progression*>(barre)->blocs_maximum();
@@ -306,6 +314,7 @@ void Essai_Fenetre_Principale::barre_de_progression() {
   QCOMPARE(valeurs.at(valeurs.count() - 2).first().toInt(), 15000);
   QCOMPARE(valeurs.last().first().toInt(), 1);
   for (int k = 1; k + 1 < valeurs.count(); ++k) QVERIFY(valeurs.at(k).first().toInt() > valeurs.at(k - 1).first().toInt());
+  QCOMPARE(e.fichiers_listes(), (QStringList{"autre.qif", "gros.qif"}));
 }
 
 void Essai_Fenetre_Principale::paire_refusee_data() {
