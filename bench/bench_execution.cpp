@@ -15,7 +15,7 @@
 #include "bench/Generateur_QIF.h"
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
-#include "engine/Versions.h"
+#include "settings/Versions.h"
 #include "platform/posix/Fichiers_Posix.h"
 #include "tests/support/Doublures_Muettes.h"
 

@@ -1,7 +1,7 @@
 // A whole conversion run on any bytes as the input file, for any of the six version pairs and
 // four regional settings (chosen by the first byte). What must hold whatever the bytes: the two
 // refused pairs create nothing; the others end normally (or refuse more than 100000 lines); the
-// input is left as it was; both files hold whole CR LF lines only; the report ends with its footer;
+// input is left as it was; no unfinished new file is left; both files hold whole CR LF lines only; the report ends with its footer;
 // every message but the two of the end is a fault message, and the run counts each one.
 #include <array>
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include "amounts/Formes_Nombres.h"
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
-#include "engine/Versions.h"
+#include "settings/Versions.h"
 #include "fuzz/Support_Fuzz.h"
 #include "platform/posix/Fichiers_Posix.h"
 
@@ -84,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const Fin_Execution fin = OK1_Click(p, e, services);
 
   exiger(fuzz::lire(source) == contenu, "the input file is left as it was");
+  exiger(!fuzz::existe(dossier + "/" + Nom_temporaire("COMPTE.QIF")), "no unfinished new file is left");
   if (paire.refusee) {
     exiger(fin == Fin_Execution::Paire_refusee, "a refused pair ends the run at once");
     exiger(!fuzz::existe(nouveau) && !fuzz::existe(rapport), "a refused pair creates no file");

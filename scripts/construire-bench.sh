@@ -4,7 +4,6 @@
 #   scripts/construire-bench.sh [PAQUET...]
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/paquets.sh g++ cmake ninja-build libbenchmark-dev "$@"
-[ -f build-bench/build.ninja ] ||
-  cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALIS_BENCH=ON -DORVALIS_TESTS=OFF
-cmake --build build-bench
+./scripts/paquets.sh g++ cmake ninja-build libbenchmark-dev qt6-base-dev "$@"
+cmake --preset bench >/dev/null
+cmake --build --preset bench

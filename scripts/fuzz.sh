@@ -12,10 +12,8 @@ secondes=${1:-15}
 [ $# -gt 0 ] && shift
 cibles=${*:-fuzz_lecture_point_decimal fuzz_lecture_regionale fuzz_execution fuzz_fichier_ini}
 ./scripts/paquets.sh clang-14 libclang-rt-14-dev cmake ninja-build
-[ -f build-fuzz/build.ninja ] ||
-  CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DORVALIS_FUZZ=ON -DORVALIS_SANITIZE=ON -DORVALIS_TESTS=OFF -DORVALIS_GUI=OFF
-cmake --build build-fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT

@@ -3,7 +3,7 @@
 # francs: a bank account and an investment section) for Quicken 2000, into out/.
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/setup.sh
+ORVALIS_PRESET=dev ./scripts/setup.sh
 mkdir -p out
 ./build/src/orvalis-convert --source Q98_ou_2000_Titres_Francs --cible Q2000 --dest out --dossier-cr out \
   --horodatage N --remplacer examples/Cpte01.QIF

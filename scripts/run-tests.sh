@@ -1,9 +1,10 @@
 #!/bin/sh
-# Builds everything from nothing when needed and runs every test.
+# Builds everything from nothing when needed and runs every test, in the preset ORVALIS_PRESET
+# (default dev, build/; CI uses ci, build-ci/).
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --preset "${ORVALIS_PRESET:-dev}" -j "$(nproc)"
 # The same tests under the address and undefined behaviour sanitizers, then each fuzz target for
 # 15 seconds from its seed corpus.
 ./scripts/sanitize.sh

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Installs the Debian packages the build needs (only those missing) and builds into build/ when
-# there is no build yet, or brings an existing build up to date. Run as root on Debian 12.
+# Installs the Debian packages the build needs (only those missing), then configures and builds the
+# preset ORVALIS_PRESET of CMakePresets.json (default dev: build/, warnings as errors), from nothing
+# or bringing an existing build up to date. Run as root on Debian 12.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -15,5 +16,6 @@ if ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then
   fi
 fi
 
-[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+preset=${ORVALIS_PRESET:-dev}
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"

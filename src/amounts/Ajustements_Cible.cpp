@@ -7,12 +7,12 @@
 
 namespace orvalis {
 
-void Format_Vers_Q4(Contexte& c, std::string& Nouveau_Montant) {
+void Format_Vers_Q4(Contexte_Montants& c, std::string& Nouveau_Montant) {
   static const std::string nom = T("Format_Vers_Q4");
   Sous_gestionnaire(c, nom, [&] {
     std::string& t = Nouveau_Montant;
     Verifier_longueur_16(t);
-    if (Code_caractere(c.programme.Symbole_décimal) == 46) Point_devient_Virgule(t);
+    if (Code_caractere(c.Symbole_décimal) == 46) Point_devient_Virgule(t);
     const auto virgule = t.find(',');
     const auto moins = t.find('-');
     const long position_virgule = virgule == std::string::npos ? 0 : static_cast<long>(virgule) + 1;
@@ -29,12 +29,10 @@ void Format_Vers_Q4(Contexte& c, std::string& Nouveau_Montant) {
 
 void Correction_Date_pour_Q6(std::string& Enr_Date) {
   Verifier_longueur_16(Enr_Date);
+  // Quicken 6 writes the years 2000 to 2009 with a space for the tens: only that space is mended,
+  // a year already written with two digits ('10 for 2010) is left alone.
   const auto p = Enr_Date.find('\'');
-  if (p == std::string::npos) return;
-  if (p + 1 < Enr_Date.size())
-    Enr_Date[p + 1] = '0';
-  else
-    Enr_Date += '0';
+  if (p != std::string::npos && p + 1 < Enr_Date.size() && Enr_Date[p + 1] == ' ') Enr_Date[p + 1] = '0';
 }
 
 }  // namespace orvalis

@@ -46,9 +46,9 @@ int32_t arrondi_32(double v) {
 
 }  // namespace
 
-void Conversion_Euro(Contexte& c, std::string& Montant, std::string& Nouveau_Montant, std::string& Code,
+void Conversion_Euro(Contexte_Montants& c, std::string& Montant, std::string& Nouveau_Montant, std::string& Code,
                      std::string& /*Symbole_décimal*/) {
-  const Reglages_Numeriques& r = c.programme.Réglages;
+  const Reglages_Numeriques& r = c.Réglages;
   static const std::string nom = T("Conversion_Euro");
   Sous_gestionnaire(c, nom, [&] {
     const double x = Lecture_point_decimal(Montant);

@@ -10,13 +10,13 @@
 // the user, and the amount counts as zero («0», or «0,000000» for a price of the first band).
 #include <string>
 
-#include "engine/Etat.h"
+#include "amounts/Contexte_Montants.h"
 
 namespace orvalis {
 
 constexpr double Taux_Euro = 6.55957;
 
-void Conversion_Euro(Contexte& c, std::string& Montant, std::string& Nouveau_Montant, std::string& Code,
+void Conversion_Euro(Contexte_Montants& c, std::string& Montant, std::string& Nouveau_Montant, std::string& Code,
                      std::string& Symbole_décimal);
 
 }  // namespace orvalis

@@ -1,6 +1,7 @@
 #include "amounts/Reecritures.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "amounts/Formes_Nombres.h"
 #include "errors/Gestionnaire.h"
@@ -15,6 +16,31 @@ void remplacer_premier(std::string& texte, char de, char vers) {
 }
 
 void supprimer_tous(std::string& texte, char c) { texte.erase(std::remove(texte.begin(), texte.end(), c), texte.end()); }
+
+bool chiffre(char c) { return c >= '0' && c <= '9'; }
+
+bool groupe_par_milliers(std::string_view t, char groupe, char decimal) {
+  size_t i = 0;
+  const size_t n = t.size();
+  while (i < n && t[i] == ' ') ++i;
+  if (i < n && t[i] == '-') ++i;
+  if (i == n || t[i] < '1' || t[i] > '9') return false;
+  const size_t debut = i;
+  while (i < n && chiffre(t[i]) && i - debut < 3) ++i;
+  size_t groupes = 0;
+  while (i + 3 < n && t[i] == groupe && chiffre(t[i + 1]) && chiffre(t[i + 2]) && chiffre(t[i + 3])) {
+    i += 4;
+    ++groupes;
+  }
+  if (groupes == 0) return false;
+  if (i < n && t[i] == decimal) {
+    const size_t decimales = ++i;
+    while (i < n && chiffre(t[i])) ++i;
+    if (i == decimales) return false;
+  }
+  while (i < n && t[i] == ' ') ++i;
+  return i == n;
+}
 
 }  // namespace
 
@@ -37,7 +63,12 @@ void Suppression_Point(std::string& Montant) {
   supprimer_tous(Montant, '.');
 }
 
-void Format_US_Vers_Europe(Contexte& c, std::string& Montant) {
+void Suppression_Groupes_Milliers(std::string& texte, char groupe, char decimal) {
+  if (texte.size() > 32767 || !groupe_par_milliers(texte, groupe, decimal)) return;
+  supprimer_tous(texte, groupe);
+}
+
+void Format_US_Vers_Europe(Contexte_Montants& c, std::string& Montant) {
   static const std::string nom = T("Format_US_Vers_Europe");
   Sous_gestionnaire(c, nom, [&] {
     Verifier_longueur_16(Montant);
@@ -45,7 +76,7 @@ void Format_US_Vers_Europe(Contexte& c, std::string& Montant) {
   });
 }
 
-void Format_Europe_Vers_US(Contexte& c, std::string& Nouveau_Montant, int32_t& Valeur_Ascii_espace) {
+void Format_Europe_Vers_US(Contexte_Montants& c, std::string& Nouveau_Montant, int32_t& Valeur_Ascii_espace) {
   static const std::string nom = T("Format_Europe_Vers_US");
   Sous_gestionnaire(c, nom, [&] {
     Verifier_longueur_16(Nouveau_Montant);
@@ -55,7 +86,7 @@ void Format_Europe_Vers_US(Contexte& c, std::string& Nouveau_Montant, int32_t& V
   });
 }
 
-void Format_Cours_Valeur_Pour_Conversion(Contexte& c, std::string& Montant_Transaction_Bourse) {
+void Format_Cours_Valeur_Pour_Conversion(Contexte_Montants& c, std::string& Montant_Transaction_Bourse) {
   static const std::string nom = T("Format_Cours_Valeur_Pour_Conversion");
   Sous_gestionnaire(c, nom, [&] {
     Verifier_longueur_16(Montant_Transaction_Bourse);

@@ -9,27 +9,23 @@
 //   D ","  no G               ->  «9999,99»: Valeur_Ascii_espace 57 («9»)         separator warning
 //   D ";"                     ->  Symbole_décimal «;»                             decimal warning
 #include <cstdint>
-#include <functional>
 #include <string>
 
-#include "engine/Etat.h"
-#include "platform/Interface_Utilisateur.h"
+#include "errors/Rapport_Fautes.h"
 #include "platform/Regional.h"
 
 namespace orvalis {
 
+// Each check has a fault handler: a fault is shown under the check's name, without an input line,
+// and the check ends normally. The warning names `Adresse_Contact`.
+
 // The second character of 0.01 in the regional plain form; D "," or "." is supported.
-void Vérification_symbole_décimal(Etat_Programme& p, Boite_Message& boite, const Reglages_Numeriques& regional,
-                                  std::string& Symbole_décimal);
+void Vérification_symbole_décimal(Rapport_Fautes& r, const std::string& Adresse_Contact,
+                                  const Reglages_Numeriques& regional, std::string& Symbole_décimal);
 
 // The code of the second character of 9999.99 laid out as "##,##0.00"; a space (32) or a no-break
 // space (160) is supported.
-void Vérification_valeur_Ascii_espace(Etat_Programme& p, Boite_Message& boite, const Reglages_Numeriques& regional,
-                                      int32_t& Valeur_Ascii_espace);
-
-// The checks' own fault handler: Procédure_Courante is the check's name (Windows-1252); a fault is shown in a box
-// titled "Erreur" (style 0, the fault's help attached) and cleared, and the check ends normally.
-void Sous_gestionnaire_verification(Etat_Programme& p, Boite_Message& boite, const std::string& nom,
-                                    const std::function<void()>& corps);
+void Vérification_valeur_Ascii_espace(Rapport_Fautes& r, const std::string& Adresse_Contact,
+                                      const Reglages_Numeriques& regional, int32_t& Valeur_Ascii_espace);
 
 }  // namespace orvalis

@@ -7,7 +7,7 @@
 #include "cli/Options.h"
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
-#include "engine/Versions.h"
+#include "settings/Versions.h"
 #include "platform/Windows1252.h"
 #include "platform/console/Console.h"
 #include "settings/Demarrage.h"
@@ -67,6 +67,8 @@ int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environ
   Etat_Execution e;
   bool toutes_terminees = true, fautes = false;
   for (size_t k = 0; k < o.fichiers.size(); ++k) {
+    // Several files: each one's messages under a line that names it as it was given.
+    if (o.fichiers.size() > 1) env.sortie_erreur("==> " + o.fichiers[k] + " <==\n");
     const std::filesystem::path chemin(absolu(o.fichiers[k], env.dossier_courant));
     const auto dossier = depuis_utf8(chemin.parent_path().string());
     const auto nom = depuis_utf8(chemin.filename().string());

@@ -1,6 +1,7 @@
 #pragma once
 // orvalis-convert: each file named on the command line is one conversion run, exactly what the main
-// window's OK does with that file selected. Exit status: 0 every run ended normally without a fault
+// window's OK does with that file selected; with several files, a line "==> NAME <==" on standard
+// error comes before the messages of each. Exit status: 0 every run ended normally without a fault
 // message; 3 every run ended normally but some lines could not be converted; 1 at least one run did
 // not end normally; 2 the command line is wrong.
 #include <functional>

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/Versions.h"
+#include "settings/Versions.h"
 
 namespace orvalis {
 namespace {
@@ -38,7 +38,8 @@ std::string usage() {
          "  --silencieux          sans affichage de la progression\n"
          "  --help, --version\n"
          "\n"
-         "Avec plusieurs fichiers, le compte-rendu du n-ième porte \"_n\" avant \".WRI\".\n"
+         "Avec plusieurs fichiers, les messages de chacun suivent une ligne \"==> FICHIER <==\" et le\n"
+         "compte-rendu du n-ième porte \"_n\" avant \".WRI\".\n"
          "Code de sortie : 0 tout est converti ; 3 converti, mais des lignes n'ont pu l'être (messages\n"
          "d'erreur) ; 1 au moins un traitement n'a pas abouti ; 2 ligne de commande incorrecte.\n";
 }

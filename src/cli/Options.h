@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Versions.h"
+#include "settings/Versions.h"
 
 namespace orvalis {
 

@@ -32,6 +32,16 @@ std::string apres_code(const std::string& ligne) { return ligne.size() > 1 ? lig
 
 std::string code_de(const std::string& ligne) { return ligne.empty() ? std::string(" ") : std::string(1, majuscule(ligne[0])); }
 
+// The commission is in the amount of every buying action (added) and of every sale (deducted):
+// +1, -1, or 0 for the others (Div, XIn, ShrsOut, ...). Some programs pad the action with spaces
+// ("NSellX   "): they are not part of its name.
+int sens_commission(std::string_view action) {
+  while (!action.empty() && action.back() == ' ') action.remove_suffix(1);
+  if (action == "Buy"sv || action == "BuyX"sv || action == "ShrsIn"sv || action.starts_with("Reinv"sv)) return 1;
+  if (action == "Sell"sv || action == "SellX"sv) return -1;
+  return 0;
+}
+
 bool termine_la_section(std::string_view ligne) {
   if (ligne.empty() || ligne[0] != '!') return false;
   const Genre_Entete g = Genre_entete(ligne);
@@ -116,6 +126,7 @@ class Parcours_Enregistrement {
       case 'Q':
         slots_['Q'] = Enr_;
         e_.Montant = apres_code(Enr_);
+        sans_groupes(e_.Montant);
         Virgule_devient_Point(e_.Montant);
         Quantité_ = e_.Montant;
         break;
@@ -135,6 +146,7 @@ class Parcours_Enregistrement {
     std::string& Cours = e_.Cours;
     Cours = apres_code(Enr_);
     trace_francs(Cours);
+    sans_groupes(Cours);
     Format_Cours_Valeur_Pour_Conversion(c_, Cours);
     e_.Montant = Cours;
     Conversion_Euro(c_, e_.Montant, e_.Nouveau_Montant, Code_, Symbole_décimal_);
@@ -155,6 +167,15 @@ class Parcours_Enregistrement {
     mettre_en_forme(e_.Nouveau_Montant);
     trace_euros(e_.Nouveau_Montant);
     slots_['O'] = "O" + e_.Nouveau_Montant;
+  }
+
+  // Quantities and prices grouped by threes (Q7,500 for 7 500 shares) are written in the amounts'
+  // form of the source: their separators go before they are read.
+  void sans_groupes(std::string& texte) {
+    if (Version_Source_ == "Q4_ou_6"sv)
+      Suppression_Groupes_Milliers(texte, '.', ',');
+    else
+      Suppression_Groupes_Milliers(texte, ',', '.');
   }
 
   // A franc amount as read, brought to the point-decimal form.
@@ -186,10 +207,10 @@ class Parcours_Enregistrement {
       const double produit = Cours_Euro_.en_double() * Lecture_point_decimal(Quantité_);
       if (!std::isfinite(produit)) throw Faute(Depassement_capacite);
       std::string Montant_Calculé = Forme_regionale(produit, D);
-      if (!Commission_Euro_.est_zero() && (e_.Action_Bourse == "BuyX"sv || e_.Action_Bourse == "SellX"sv)) {
+      const int sens = sens_commission(e_.Action_Bourse);
+      if (!Commission_Euro_.est_zero() && sens != 0) {
         const Fixe4 montant = Lecture_regionale_fixe(Montant_Calculé, p_.Réglages);
-        const int64_t commission = e_.Action_Bourse == "BuyX"sv ? Commission_Euro_.dix_milliemes
-                                                              : -Commission_Euro_.dix_milliemes;
+        const int64_t commission = sens > 0 ? Commission_Euro_.dix_milliemes : -Commission_Euro_.dix_milliemes;
         Fixe4 total;
         if (__builtin_add_overflow(montant.dix_milliemes, commission, &total.dix_milliemes))
           throw Faute(Depassement_capacite);
@@ -198,7 +219,10 @@ class Parcours_Enregistrement {
       Nouveau_Montant = Montant_Calculé;
     } else {
       std::string& Montant = e_.Montant;
-      Montant = apres_code(slots_[Version_Source_ == "Q4_ou_6"sv ? 'T' : 'U']);
+      char montant = Version_Source_ == "Q4_ou_6"sv ? 'T' : 'U';
+      // Dividends, interest and cash moved in (Div, IntInc, XIn, ...) often carry only one of the two.
+      if (slots_[montant].empty()) montant = montant == 'T' ? 'U' : 'T';
+      Montant = apres_code(slots_[montant]);
       preparer(Montant);
       Conversion_Euro(c_, Montant, Nouveau_Montant, Code_, Symbole_décimal_);
     }

@@ -3,8 +3,11 @@
 //
 // Securities in francs (pairs "a_plus_d", "a_plus_e", "b_plus_e"): the lines are held until the
 // "^"; price and commission are converted as they are read, and the amount is worked out again from
-// price x quantity (+ commission for BuyX, - for SellX), then the record is written in the order
-// D N Y I Q C U T P M O L $. Example for "b_plus_e":
+// price x quantity (+ commission for Buy, BuyX, ShrsIn and Reinv..., - for Sell and SellX); without
+// a price, the record's own U line (T for a Quicken 4/6 source) is converted, or the other one when
+// it has none. The record is written in the order D N Y I Q C U T P M O L $. Quantities and prices
+// grouped by threes in the source's form (Q7,500) lose their separators before they are read.
+// Example for "b_plus_e":
 //   D1/15'01 NBuyX YFONDS A I100 Q10 U1,000.00 T1,000.00 O50 L[Banque] $1,050.00 ^
 //   -> D1/15'01 NBuyX YFONDS A I15,244902 Q10 U160.07 T160.07 O7.62 L[Banque] $160.07 ^
 //

@@ -1,43 +1,19 @@
 #pragma once
-// The shared state of the program and of a conversion run, under the names the procedures use.
+// The state of a conversion run and what its procedures receive, under the names they use.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "amounts/Contexte_Montants.h"
 #include "engine/Tableau_Lignes.h"
-#include "engine/Versions.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
 #include "platform/Interface_Utilisateur.h"
 #include "platform/Lanceur.h"
-#include "platform/Regional.h"
+#include "settings/Etat_Programme.h"
 
 namespace orvalis {
-
-// Lives from start-up to exit.
-struct Etat_Programme {
-  // Settings values.
-  std::string DEST, CRCR, CRHD, DECR, MELU;
-  // Version choice, with the start-up values of the main window.
-  std::string Version_Source{Source_Initiale.code};
-  std::string Version_Cible{Cible_Initiale.code};
-  std::string Texte_Version_Source{Source_Initiale.texte};
-  std::string Texte_Version_Cible{Cible_Initiale.texte};
-  // Regional values found at start-up, and the number settings the conversions follow.
-  std::string Symbole_décimal = ",";
-  int32_t Valeur_Ascii_espace = 160;
-  Reglages_Numeriques Réglages;
-  // Fault and message state.
-  std::string Procédure_Courante;
-  std::string Texte_Message;
-  int32_t Style_Message = 0;
-  std::string Reponse_Message;
-  // The settings folder and file, found at start-up; Ini_cassé is "O" once the start-up repaired the file.
-  std::string Dossier_Windows, Fichier_ini, Ini_cassé;
-  // Shown in the configuration warning and in the contact window.
-  std::string Adresse_Contact = "contact@orvalis.example";
-};
 
 // Owned by the run; keeps its last values until the next run overwrites them.
 struct Etat_Execution {
@@ -71,13 +47,26 @@ struct Services {
 
 class Compte_Rendu;
 
-// What every conversion procedure receives besides its own parameters.
-struct Contexte {
+// What every conversion procedure receives besides its own parameters. Its faults are shown in the
+// run's window with the line in hand, and counted.
+struct Contexte final : Contexte_Montants {
+  Contexte(Etat_Programme& p, Etat_Execution& e, Services& s, Fichier_Ecriture* n = nullptr, Compte_Rendu* cr = nullptr)
+      : Contexte_Montants(p.Réglages, p.Symbole_décimal), programme(p), execution(e), services(s), nouveau(n),
+        compte_rendu(cr) {}
+
+  std::string& Procédure_Courante() override { return programme.Procédure_Courante; }
+  const std::string* Enregistrement() const override { return &execution.Enr; }
+  int32_t message(const std::string& texte, int32_t style, const std::string& titre,
+                  const Reference_Aide& aide) override {
+    return Message_programme(programme, services.fenetre, texte, style, titre, aide);
+  }
+  void faute_signalée() override { ++execution.Fautes_Signalées; }
+
   Etat_Programme& programme;
   Etat_Execution& execution;
   Services& services;
-  Fichier_Ecriture* nouveau = nullptr;  // the new QIF file, open during the writing phase
-  Compte_Rendu* compte_rendu = nullptr;  // the execution report, open during the writing phase
+  Fichier_Ecriture* nouveau;  // the new QIF file, open during the writing phase
+  Compte_Rendu* compte_rendu;  // the execution report, open during the writing phase
 };
 
 }  // namespace orvalis

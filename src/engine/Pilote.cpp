@@ -10,7 +10,8 @@
 #include "engine/Compte_Rendu.h"
 #include "engine/Lignes_Bancaires.h"
 #include "engine/Sections.h"
-#include "engine/Versions.h"
+#include "settings/Versions.h"
+#include "errors/Message_Faute.h"
 #include "platform/Windows1252.h"
 
 namespace orvalis {
@@ -35,11 +36,7 @@ class Execution {
 
  private:
   int32_t message(const std::string& texte, int32_t style, const std::string& titre, const Reference_Aide& aide = {}) {
-    p_.Texte_Message = texte;
-    p_.Style_Message = style;
-    const int32_t bouton = f_.message(texte, style, titre, aide);
-    p_.Reponse_Message = Forme_entier(bouton);
-    return bouton;
+    return Message_programme(p_, f_, texte, style, titre, aide);
   }
 
   Fin_Execution derouler() {
@@ -52,14 +49,14 @@ class Execution {
     Systeme_Fichiers& fs = s_.fichiers;
     if (fs.meme_fichier(e_.Fichier_CR, e_.Fichier_Source) || fs.meme_fichier(e_.Nouveau_Fichier, e_.Fichier_Source))
       return proteger_source();
-    if (!fs.existe(e_.Fichier_CR).empty()) fs.supprimer(e_.Fichier_CR);
+    // Nothing is removed or replaced before the input has been read and accepted: an earlier new
+    // file is replaced at the normal end only, an earlier report when the writing begins.
     const std::string existant = fs.existe(e_.Nouveau_Fichier);
     if (!existant.empty()) {
       const int32_t reponse = message(existant + T(" est déjà créé.") + '\n' +
                                           "Voulez-vous le supprimer et recommencer le traitement ?",
                                       Style_Oui_Non_Critique, T("Fichier à créer"));
       if (reponse == Bouton_Oui) {
-        fs.supprimer(e_.Nouveau_Fichier);
         retirer_question("");
       } else {
         retirer_question(T("Traitement annulé."));
@@ -99,6 +96,7 @@ class Execution {
     e_.Date_Jour = s_.horloge.date_courte(maintenant);
     e_.Heure_CR = Forme_entier(maintenant.heure) + "h" + Forme_entier(maintenant.minute);
     e_.Nouveau_Fichier = fs.joindre(p_.DEST, "New_" + nom);
+    temporaire_ = fs.joindre(p_.DEST, Nom_temporaire(nom));
     e_.Fichier_CR = fs.joindre(p_.DECR, Nom_compte_rendu(p_.CRHD, e_.Date_CR, e_.Heure_CR, o_.suffixe_compte_rendu));
   }
 
@@ -176,9 +174,17 @@ class Execution {
     return lignes;
   }
 
+  // The new file is written under a temporary name beside it, which takes the new file's name once
+  // everything is written: a run that stops half-way never leaves a new file that looks complete,
+  // and an earlier one stays as it was.
   void ecrire() {
-    nouveau_ = s_.fichiers.ouvrir_ecriture(e_.Nouveau_Fichier);
-    rapport_ = s_.fichiers.ouvrir_ecriture(e_.Fichier_CR);
+    Systeme_Fichiers& fs = s_.fichiers;
+    // Whatever a stopped run left under that name goes first: opening a link would write through it.
+    supprimer_sans_faute(temporaire_);
+    nouveau_ = fs.ouvrir_ecriture(temporaire_);
+    temporaire_ouvert_ = true;
+    if (!fs.existe(e_.Fichier_CR).empty()) fs.supprimer(e_.Fichier_CR);
+    rapport_ = fs.ouvrir_ecriture(e_.Fichier_CR);
     Compte_Rendu cr(*rapport_);
     Contexte c{p_, e_, s_, nouveau_.get(), &cr};
     e_.Numero_Transaction = 0;
@@ -210,6 +216,16 @@ class Execution {
     cr.pied();
     nouveau_->fermer();
     rapport_->fermer();
+    fs.renommer(temporaire_, e_.Nouveau_Fichier);
+    temporaire_ouvert_ = false;
+  }
+
+  void supprimer_sans_faute(const std::string& chemin) {
+    try {
+      s_.fichiers.supprimer(chemin);
+    } catch (const Faute&) {
+      // Nothing there, or a folder, which the opening then refuses.
+    }
   }
 
   void traiter_ligne(Contexte& c) {
@@ -252,7 +268,8 @@ class Execution {
   }
 
   Fin_Execution echec(const Faute& faute) {
-    // What was written so far stays in the files.
+    // The report keeps what was written so far; the unfinished new file goes, so that an earlier
+    // one stays as it was.
     for (auto* fichier : {nouveau_.get(), rapport_.get()}) {
       if (fichier == nullptr) continue;
       try {
@@ -260,9 +277,8 @@ class Execution {
       } catch (const Faute&) {
       }
     }
-    std::string texte =
-        T("L’erreur n° ") + Forme_signee_entier(faute.numero()) + T(" a été provoquée. ") + '\r' + "Cause : " +
-        faute.description();
+    if (temporaire_ouvert_) supprimer_sans_faute(temporaire_);
+    std::string texte = Message_faute_execution(faute);
     // The report is named only when this run has created it: a failure before that leaves none.
     if (rapport_ != nullptr) texte += '\r' + T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR;
     message(texte, Style_OK, "Erreur", faute.aide());
@@ -275,9 +291,13 @@ class Execution {
   const Options_Execution& o_;
   Fenetre_Conversion& f_;
   std::unique_ptr<Fichier_Ecriture> nouveau_, rapport_;
+  std::string temporaire_;  // the new file while it is written
+  bool temporaire_ouvert_ = false;
 };
 
 }  // namespace
+
+std::string Nom_temporaire(const std::string& nom) { return "~New_" + nom + ".tmp"; }
 
 Fin_Execution OK1_Click(Etat_Programme& p, Etat_Execution& e, Services& s, const Options_Execution& o) {
   Execution execution(p, e, s, o);

@@ -1,25 +1,25 @@
 #pragma once
-// The fault protocol of a conversion procedure: set its name, run its body, and on a fault tell the
-// user through Traitement_des_erreurs under that same name and return normally. File faults are
+// The fault protocol of a procedure with a handler: set its name, run its body, and on a fault tell
+// the user through Traitement_des_erreurs under that same name and return normally. File faults are
 // not cleared here: they stop the run in the driver.
 #include <string>
 
-#include "engine/Etat.h"
 #include "errors/Faute.h"
+#include "errors/Rapport_Fautes.h"
 #include "errors/Traitement_des_erreurs.h"
 
 namespace orvalis {
 
 // `nom` is the procedure's name as Windows-1252 text.
 template <class Corps>
-void Sous_gestionnaire(Contexte& c, const std::string& nom, Corps&& corps) {
-  c.programme.Procédure_Courante = nom;
+void Sous_gestionnaire(Rapport_Fautes& r, const std::string& nom, Corps&& corps) {
+  r.Procédure_Courante() = nom;
   try {
     corps();
   } catch (const Faute& f) {
     if (f.de_fichier()) throw;
     std::string Nom_procédure = nom;  // by reference to the handler, as every caller passes its own
-    Traitement_des_erreurs(c, Nom_procédure, f);
+    Traitement_des_erreurs(r, Nom_procédure, f);
   }
 }
 

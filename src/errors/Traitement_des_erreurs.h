@@ -1,13 +1,14 @@
 #pragma once
 #include <string>
 
-#include "engine/Etat.h"
 #include "errors/Faute.h"
+#include "errors/Rapport_Fautes.h"
 
 namespace orvalis {
 
-// Shows the fault of a conversion procedure: its number, the procedure, the input line being
-// handled and the cause; the run then goes on.
-void Traitement_des_erreurs(Contexte& c, std::string& Nom_procédure, const Faute& faute);
+// Shows the fault of a procedure: its number, the procedure, the input line being handled (when
+// there is one) and the cause, in a box titled "Erreur" (style 0, the fault's help attached); the
+// caller then goes on.
+void Traitement_des_erreurs(Rapport_Fautes& r, std::string& Nom_procédure, const Faute& faute);
 
 }  // namespace orvalis

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Etat.h"
+#include "settings/Etat_Programme.h"
 #include "platform/Dossier_Parametres.h"
 #include "platform/Fichiers.h"
 

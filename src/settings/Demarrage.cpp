@@ -8,8 +8,9 @@ namespace orvalis {
 void Démarrage(Etat_Programme& p, Services_Demarrage& s) {
   Chargement_Parametres(p, s.fichiers, s.dossier);
   p.Réglages = s.regional.reglages_numeriques();
-  Vérification_symbole_décimal(p, s.boite, p.Réglages, p.Symbole_décimal);
-  Vérification_valeur_Ascii_espace(p, s.boite, p.Réglages, p.Valeur_Ascii_espace);
+  Rapport_Programme rapport(p, s.boite);
+  Vérification_symbole_décimal(rapport, p.Adresse_Contact, p.Réglages, p.Symbole_décimal);
+  Vérification_valeur_Ascii_espace(rapport, p.Adresse_Contact, p.Réglages, p.Valeur_Ascii_espace);
 }
 
 }  // namespace orvalis

@@ -2,7 +2,7 @@
 // The start-up shared by the window program and orvalis-convert: the settings loaded (the file
 // created or repaired when needed), then the regional decimal symbol and thousands separator found
 // and checked, each warning shown through the message box given.
-#include "engine/Etat.h"
+#include "settings/Etat_Programme.h"
 #include "platform/Dossier_Parametres.h"
 #include "platform/Fichiers.h"
 #include "platform/Interface_Utilisateur.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Etat.h"
+#include "settings/Etat_Programme.h"
 #include "platform/Dossier_Parametres.h"
 #include "platform/Fichiers.h"
 

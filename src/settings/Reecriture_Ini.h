@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Etat.h"
+#include "settings/Etat_Programme.h"
 #include "platform/Fichiers.h"
 
 namespace orvalis {

@@ -15,7 +15,7 @@
 #include <exception>
 
 #include "engine/Pilote.h"
-#include "engine/Versions.h"
+#include "settings/Versions.h"
 #include "platform/Windows1252.h"
 #include "platform/qt/Texte_Qt.h"
 #include "settings/Demarrage.h"
@@ -262,7 +262,8 @@ void Fenetre_Principale::Form_Load() {
   programme_.Texte_Version_Cible = Cible_Initiale.texte;
   Source_Cible_->setText(texte_qt(phrase_versions()));
   // 8: the reminder of the user guide.
-  if (programme_.MELU == "N") boite_.message(T("Pensez à consulter le mode d'emploi !"), Style_Information, "Rappel", {});
+  if (programme_.MELU == "N")
+    Message_programme(programme_, boite_, T("Pensez à consulter le mode d'emploi !"), Style_Information, "Rappel");
 }
 
 std::string Fenetre_Principale::phrase_versions() const {
@@ -302,7 +303,8 @@ void Fenetre_Principale::Option_Click(const Version_Quicken& version, bool sourc
 void Fenetre_Principale::Drive1_Change() {
   const int32_t faute = Drive1_->ouvrir();
   if (faute == Peripherique_indisponible) {
-    boite_.message(T("Unité ") + Drive1_->nom() + " non disponible !", Style_Critique, "Choix du fichier", {});
+    Message_programme(programme_, boite_, T("Unité ") + Drive1_->nom() + " non disponible !", Style_Critique,
+                      "Choix du fichier");
     return;
   }
   if (faute == 0) Dir1_->ouvrir(Drive1_->racine());

@@ -51,13 +51,15 @@ TEST(FormatVersQ4, WithoutACommaIsAnInvalidArgumentAndNothingChanges) {
                            "-> T12\rCause : Argument ou appel de procédure incorrect"));
 }
 
-TEST(CorrectionDatePourQ6, TheCharacterAfterTheFirstApostropheBecomesZero) {
+TEST(CorrectionDatePourQ6, OnlyASpaceAfterTheFirstApostropheBecomesZero) {
   const struct {
     const char* avant;
     const char* apres;
   } cas[] = {
       {"D1/15' 1", "D1/15'01"}, {"D1/15'01", "D1/15'01"}, {"D1/15/99", "D1/15/99"},
-      {"D1/15'", "D1/15'0"},    {"D1'15' 1", "D1'05' 1"}, {"", ""},
+      {"D1/15'", "D1/15'"},     {"D1'15' 1", "D1'15' 1"}, {"", ""},
+      {"D1/15'10", "D1/15'10"}, {"D12/31'99", "D12/31'99"}, {"D1/ 5' 9", "D1/ 5'09"},
+      {"D1' 5' 1", "D1'05' 1"}, {"D1/15'\xA0" "1", "D1/15'\xA0" "1"},
   };
   for (const auto& c : cas) {
     std::string t = c.avant;

@@ -34,6 +34,10 @@ TEST(ConversionEuro, AmountsToTheCentAndPricesToSixToTwoDecimals) {
       {"abc", "T", "0"},
       {"", "T", "0"},
       {"140865693.09", "T", "21474836,47"},
+      // Exactly 2.5 cents as a double: a tie goes to the even cent.
+      {"0.16398925", "T", "0,02"},
+      {"-0.16398925", "T", "-0,02"},
+      {"0.49196775", "T", "0,08"},
       {"12.5", "I", "1,905613"},
       {"1000", "I", "152,449017"},
       {"14086.56", "I", "2 147,482228"},

@@ -41,6 +41,55 @@ TEST(Reecritures, WorkedExamples) {
   EXPECT_TRUE(banc.fenetre().messages.empty());
 }
 
+TEST(Reecritures, OnlyANumberWhollyGroupedByThreesLosesItsSeparators) {
+  const struct {
+    char groupe, decimal;
+    const char* avant;
+    const char* apres;
+  } cas[] = {
+      // US form
+      {',', '.', "1,035.34", "1035.34"},
+      {',', '.', "7,500", "7500"},
+      {',', '.', "1,081.081", "1081.081"},
+      {',', '.', "-1,234,567.5", "-1234567.5"},
+      {',', '.', "  999,999  ", "  999999  "},
+      {',', '.', "12,5", "12,5"},
+      {',', '.', "0,125", "0,125"},
+      {',', '.', "1,2345", "1,2345"},
+      {',', '.', "18.75", "18.75"},
+      {',', '.', "1234,567", "1234,567"},
+      {',', '.', "1,000.", "1,000."},
+      {',', '.', "1,000.5.1", "1,000.5.1"},
+      {',', '.', "+1,000", "+1,000"},
+      {',', '.', "1,000,00", "1,000,00"},
+      {',', '.', "1 234,5", "1 234,5"},
+      {',', '.', "1,000 000", "1,000 000"},
+      {',', '.', "-,500", "-,500"},
+      {',', '.', "", ""},
+      // Quicken 4/6 form
+      {'.', ',', "1.035,34", "1035,34"},
+      {'.', ',', "1.000", "1000"},
+      {'.', ',', "-12.345.678,9", "-12345678,9"},
+      {'.', ',', "10,5", "10,5"},
+      {'.', ',', "18.75", "18.75"},
+      {'.', ',', "1.2345", "1.2345"},
+      {'.', ',', "0.125", "0.125"},
+      {'.', ',', "1 234,5", "1 234,5"},
+      {'.', ',', "1,035.34", "1,035.34"},
+  };
+  for (const auto& k : cas) {
+    std::string t = k.avant;
+    Suppression_Groupes_Milliers(t, k.groupe, k.decimal);
+    EXPECT_EQ(t, k.apres) << k.avant << " grouped by " << k.groupe;
+  }
+  // Beyond 16-bit positions the text is left for the next rewriting, which refuses it.
+  std::string long_texte = "1";
+  for (int i = 0; i < 8192; ++i) long_texte += ",000";
+  const std::string avant = long_texte;
+  Suppression_Groupes_Milliers(long_texte, ',', '.');
+  EXPECT_EQ(long_texte, avant);
+}
+
 TEST(Reecritures, EuropeToUsTurnsTheRegionalSeparatorIntoCommas) {
   Banc_Essai banc;
   const struct {

@@ -21,11 +21,15 @@ TEST(CompteBourse, WorkedExampleOfSecuritiesInFrancs) {
             crlf({T("Code I 100 F = 15,244902 €"), T("Code O 50 F = 7.62 €"), T("1,050.00F = 160.07 €")}) + bloc(1));
 }
 
-TEST(CompteBourse, CommissionCountsForBuyXAndSellXOnly) {
+TEST(CompteBourse, CommissionIsAddedForBuyingActionsAndDeductedForSales) {
   const struct {
     const char* action;
     const char* montant;
-  } cas[] = {{"BuyX", "160.07"}, {"SellX", "144.83"}, {"Buy", "152.45"}, {"Sell", "152.45"}};
+  } cas[] = {{"BuyX", "160.07"},     {"Buy", "160.07"},      {"ShrsIn", "160.07"},   {"ReinvDiv", "160.07"},
+             {"ReinvSh", "160.07"},  {"ReinvLg", "160.07"},  {"ReinvInt", "160.07"}, {"BuyX    ", "160.07"},
+             {"SellX", "144.83"},    {"Sell", "144.83"},     {"SellX   ", "144.83"}, {"ShrsOut", "152.45"},
+             {"Div", "152.45"},      {"MiscExp", "152.45"},  {"XIn", "152.45"},      {"Buys", "152.45"},
+             {"Reinv", "160.07"},    {"reinvDiv", "152.45"}, {"", "152.45"}};
   for (const auto& c : cas) {
     Execution_Essai essai("b_plus_e");
     essai.convertir(crlf({"!Type:Invst", std::string("N") + c.action, "I100", "Q10", "T1,000.00", "O50", "^"}));
@@ -45,7 +49,15 @@ TEST(CompteBourse, WithoutPriceTheRecordsOwnAmountIsConverted) {
       {"a_plus_e", {"NDiv", "U1.000,00", "T2.000,00"}, {"NDiv", "U304.90", "U304.90", "T304.90"}},
       {"a_plus_d", {"D1/15' 1", "NDiv", "T-2.000,00", "O1.000,00"}, {"D1/15'01", "NDiv", "T-304,90", "O152,45"}},
       {"b_plus_e", {"NBuy", "I0", "Q10", "U1,000.00"}, {"NBuy", "I0", "Q10", "U152.45"}},
-      {"b_plus_e", {"NBuy", "T1,000.00"}, {"NBuy", "T0.00"}},
+      // Only the other amount line: it is the one converted.
+      {"b_plus_e", {"NBuy", "T1,000.00"}, {"NBuy", "T152.45"}},
+      {"b_plus_e", {"NXIn", "T5,000.00", "$5,000.00"}, {"NXIn", "T762.25", "$762.25"}},
+      {"b_plus_e", {"NCGLong", "I0", "T-1,000.00"}, {"NCGLong", "I0", "T-152.45"}},
+      {"a_plus_e", {"NDiv", "U1.000,00"}, {"NDiv", "U152.45"}},
+      {"a_plus_d", {"NIntInc", "U-2.000,00", "$1"}, {"NIntInc", "U-304,90", "$-304,90"}},
+      // A line holding only its code is an amount of zero, not a missing line.
+      {"b_plus_e", {"NDiv", "U", "T1,000.00"}, {"NDiv", "U0.00", "T0.00"}},
+      {"b_plus_e", {"NDiv", "$1,000.00"}, {"NDiv", "$0.00"}},
   };
   for (const auto& c : cas) {
     std::vector<std::string> entree{"!Type:Invst"}, sortie{"!Type:Invst"};
@@ -72,9 +84,59 @@ TEST(CompteBourse, FixedOrderLastLineOfACodeWinsOthersDropped) {
 
 TEST(CompteBourse, QuickenSixPairCorrectsDatesAndWritesQuickenSixAmounts) {
   Execution_Essai essai("a_plus_d");
-  essai.convertir(crlf({"!Type:Invst", "D1/15' 1", "NBuyX", "I1234,5", "Q1.000", "O10.000,00", "T9.999.999,00", "^"}));
-  // The quantity reads as 1 (its point is taken for the decimal one); price 188.1983 plus the commission.
-  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "I188,198312", "Q1.000", "T1.712,69", "O1.524,49", "^"}));
+  essai.convertir(crlf({"!Type:Invst", "D1/15' 1", "NBuyX", "I1234,5", "Q1,5", "O10.000,00", "T9.999.999,00", "^"}));
+  // 188.1983 x 1.5 = 282.29745, plus the commission.
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "I188,198312", "Q1,5", "T1.806,79", "O1.524,49", "^"}));
+}
+
+TEST(CompteBourse, QuantitiesAndPricesGroupedByThreesAreReadWhole) {
+  const struct {
+    const char* choix;
+    std::vector<std::string> entree, sortie;
+    const char* trace_prix;
+  } cas[] = {
+      // 7 500 shares at 1 franc: 0.1524 x 7500.
+      {"b_plus_e", {"NSellX   ", "I1         ", "Q7,500    ", "T7,500.00"},
+       {"NSellX   ", "I,152449", "Q7,500    ", "T1,143.00"}, "Code I 1          F = ,152449 \x80"},
+      // A price of 1 035.34 francs: 157.8369 x 2.
+      {"b_plus_e", {"NBuy", "I1,035.34", "Q2", "T2,070.68"}, {"NBuy", "I157,836566", "Q2", "T315.67"},
+       "Code I 1,035.34 F = 157,836566 \x80"},
+      {"b_plus_e", {"NBuy", "I9.250", "Q1,081.081", "T10,000.00"}, {"NBuy", "I1,410153", "Q1,081.081", "T1,524.54"},
+       "Code I 9.250 F = 1,410153 \x80"},
+      // A decimal comma keeps its meaning: 12.5 shares, a price of 10.5 francs.
+      {"b_plus_e", {"NBuy", "I10,5", "Q12,5"}, {"NBuy", "I1,600715", "Q12,5"}, "Code I 10,5 F = 1,600715 \x80"},
+      // Quicken 4/6 form: 1 000 shares at 1 035.34 francs, then 0.125 shares.
+      {"a_plus_e", {"NBuy", "I1.035,34", "Q1.000", "T1.035.340,00"},
+       {"NBuy", "I157,836566", "Q1.000", "U157,836.60", "T157,836.60"}, "Code I 1.035,34 F = 157,836566 \x80"},
+      {"a_plus_d", {"NBuy", "I1.000", "Q0,125", "T125,00"}, {"NBuy", "I152,449017", "Q0,125", "T19,06"},
+       "Code I 1.000 F = 152,449017 \x80"},
+  };
+  for (const auto& c : cas) {
+    std::vector<std::string> entree{"!Type:Invst"}, sortie{"!Type:Invst"};
+    entree.insert(entree.end(), c.entree.begin(), c.entree.end());
+    sortie.insert(sortie.end(), c.sortie.begin(), c.sortie.end());
+    entree.push_back("^");
+    sortie.push_back("^");
+    std::string texte_entree, texte_sortie;
+    for (const auto& l : entree) texte_entree += l + "\r\n";
+    for (const auto& l : sortie) texte_sortie += l + "\r\n";
+    Execution_Essai essai(c.choix);
+    essai.convertir(texte_entree);
+    EXPECT_EQ(essai.nouveau(), texte_sortie) << c.choix << " " << c.entree[1];
+    EXPECT_NE(essai.corps_compte_rendu().find(std::string(c.trace_prix) + "\r\n"), std::string::npos)
+        << essai.corps_compte_rendu();
+    EXPECT_EQ(essai.fenetre.messages.size(), 2u) << c.entree[1];  // the two of the end: no fault
+  }
+}
+
+TEST(CompteBourse, RecordsOfRealExports) {
+  // The commission is inside the amount of a transfer of shares in: 26.5 x 94.008451 + 2 000 = 4 491.22 francs.
+  Execution_Essai essai("b_plus_e");
+  essai.convertir(crlf({"!Type:Invst", "D01/01/95", "CX", "MInitial balance", "T4,491.22", "NShrsIn", "YMicrosoft",
+                        "I26.5", "Q94.008451", "O2,000.00", "^", "D01/01/95", "NXIn", "T5,000.00", "$5,000.00", "^"}));
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D01/01/95", "NShrsIn", "YMicrosoft", "I4,039899", "Q94.008451", "CX",
+                                   "T684.68", "MInitial balance", "O304.90", "^", "D01/01/95", "NXIn", "T762.25",
+                                   "$762.25", "^"}));
 }
 
 TEST(CompteBourse, PriceTextsOfTheNewILine) {

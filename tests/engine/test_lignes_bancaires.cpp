@@ -30,8 +30,11 @@ TEST(LignesBancaires, OnlyQuickenSixTargetsGetTheDateCorrection) {
     EXPECT_EQ(essai.nouveau(), crlf({"D1/15' 1", "^"})) << choix;
   }
   Execution_Essai essai("a_plus_d");
-  essai.convertir(crlf({"D1/15' 1", "d2/1' 2", "^"}));
-  EXPECT_EQ(essai.nouveau(), crlf({"D1/15'01", "d2/1'02", "^"}));
+  essai.convertir(crlf({"D1/15' 1", "d2/1' 2", "D1/15'10", "D12/31'99", "^"}));
+  EXPECT_EQ(essai.nouveau(), crlf({"D1/15'01", "d2/1'02", "D1/15'10", "D12/31'99", "^"}));
+  // Investment dates alike.
+  essai.convertir(crlf({"!Type:Invst", "D1/15'10", "NDiv", "T100", "^", "D1/15' 9", "NDiv", "T100", "^"}));
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'10", "NDiv", "T15,24", "^", "D1/15'09", "NDiv", "T15,24", "^"}));
 }
 
 TEST(LignesBancaires, InvestmentHeaderIsRecognisedWithItsLetterCase) {

@@ -40,14 +40,14 @@ TEST(Pilote, RefusedPairsTouchNoFile) {
   }
 }
 
-TEST(Pilote, ReplaceQuestionAnsweredNoKeepsTheNewFileAndDropsTheOldReport) {
+TEST(Pilote, ReplaceQuestionAnsweredNoKeepsTheNewFileAndTheOldReport) {
   Execution_Essai essai;
   test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "ancien");
   test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "ancien rapport");
   essai.fenetre.reponses = {Bouton_Non};
   EXPECT_EQ(essai.convertir(crlf({"T100"})), Fin_Execution::Remplacement_refuse);
   EXPECT_EQ(essai.nouveau(), "ancien");
-  EXPECT_FALSE(fichier_existe(essai.dossier / "CR_Orvalis.WRI"));
+  EXPECT_EQ(lire_fichier(essai.dossier / "CR_Orvalis.WRI"), "ancien rapport");
   ASSERT_EQ(essai.fenetre.messages.size(), 1u);
   EXPECT_EQ(essai.fenetre.messages[0].texte,
             T("New_Cpte01.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le traitement ?"));
@@ -60,9 +60,61 @@ TEST(Pilote, ReplaceQuestionAnsweredNoKeepsTheNewFileAndDropsTheOldReport) {
 TEST(Pilote, ReplaceQuestionAnsweredYesConvertsAgain) {
   Execution_Essai essai;
   test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "ancien");
+  test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "ancien rapport");
   essai.fenetre.reponses = {Bouton_Oui, Bouton_Non};
   EXPECT_EQ(essai.convertir(crlf({"T100"})), Fin_Execution::Terminee);
   EXPECT_EQ(essai.nouveau(), crlf({"T15.24"}));
+  EXPECT_NE(essai.compte_rendu().find(T("Code T 100 F = 15.24 €")), std::string::npos);
+  EXPECT_FALSE(fichier_existe(essai.dossier / "~New_Cpte01.QIF.tmp"));
+}
+
+TEST(Pilote, EarlierFilesStayUntilTheInputIsReadAndAccepted) {
+  // Yes is answered each time; the input then vanishes, or holds too many lines.
+  std::string trop;
+  for (int i = 0; i <= 100000; ++i) trop += "T1\r\n";
+  for (const bool disparu : {true, false}) {
+    Execution_Essai essai;
+    test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "ancien");
+    test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "ancien rapport");
+    essai.fenetre.reponses = {Bouton_Oui};
+    if (disparu) {
+      EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
+    } else {
+      EXPECT_EQ(essai.convertir(trop), Fin_Execution::Trop_de_lignes);
+    }
+    EXPECT_EQ(essai.nouveau(), "ancien");
+    EXPECT_EQ(lire_fichier(essai.dossier / "CR_Orvalis.WRI"), "ancien rapport");
+    EXPECT_FALSE(fichier_existe(essai.dossier / "~New_Cpte01.QIF.tmp"));
+  }
+}
+
+TEST(Pilote, TheNewFileIsWrittenUnderATemporaryNameBesideIt) {
+  EXPECT_EQ(Nom_temporaire("Cpte01.QIF"), "~New_Cpte01.QIF.tmp");
+  // Seen from the window while the run works: at the last progress caption the new file is not
+  // there yet, and its temporary file is.
+  struct Fenetre_Qui_Regarde : test::Fenetre_Scriptee {
+    std::string dossier_dest;
+    bool nouveau_vu = true, temporaire_vu = false;
+    void legende_Commentaire(const std::string& t) override {
+      test::Fenetre_Scriptee::legende_Commentaire(t);
+      if (t.find(T("80% réalisé")) == std::string::npos) return;
+      nouveau_vu = fichier_existe(dossier_dest + "/New_Cpte01.QIF");
+      temporaire_vu = fichier_existe(dossier_dest + "/~New_Cpte01.QIF.tmp");
+    }
+  };
+  Execution_Essai essai;
+  Fenetre_Qui_Regarde fenetre;
+  fenetre.dossier = essai.dossier.chemin();
+  fenetre.fichier = essai.nom;
+  fenetre.dossier_dest = essai.dossier.chemin();
+  fenetre.reponses = {Bouton_Non};
+  test::ecrire_fichier(essai.dossier / "Cpte01.QIF", crlf({"T1", "T2", "T3", "T4", "T5"}));
+  Services services{essai.fichiers, essai.horloge, essai.lanceur, fenetre};
+  EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Terminee);
+  EXPECT_FALSE(fenetre.nouveau_vu);
+  EXPECT_TRUE(fenetre.temporaire_vu);
+  EXPECT_EQ(essai.nouveau(), crlf({"T0.15", "T0.30", "T0.46", "T0.61", "T0.76"}));
+  EXPECT_FALSE(fichier_existe(essai.dossier / "~New_Cpte01.QIF.tmp"));
 }
 
 TEST(Pilote, EmptyInputGivesAnEmptyFileAndAHeaderAndFooterReport) {
@@ -189,14 +241,17 @@ TEST(Pilote, AMissingInputOrAFolderAsInput) {
   EXPECT_NE(dossier.fenetre.messages.at(0).texte.find(T("n°  75 a été provoquée.")), std::string::npos);
 }
 
-TEST(Pilote, ADateFaultForQuickenSixStopsTheRunAndKeepsWhatWasWritten) {
+TEST(Pilote, ADateFaultForQuickenSixStopsTheRunKeepsTheReportAndTheEarlierNewFile) {
   Execution_Essai essai("a_plus_d");
+  test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "ancien");
+  essai.fenetre.reponses = {Bouton_Oui};
   EXPECT_EQ(essai.convertir(crlf({"T1", "D1/1'" + std::string(33000, '9'), "T2"})), Fin_Execution::Echec);
-  EXPECT_EQ(essai.nouveau(), crlf({"T0,15"}));
+  EXPECT_EQ(essai.nouveau(), "ancien");
+  EXPECT_FALSE(fichier_existe(essai.dossier / "~New_Cpte01.QIF.tmp"));
   EXPECT_NE(essai.compte_rendu().find(T("Code T 1 F = 0,15 €")), std::string::npos);
   EXPECT_EQ(essai.compte_rendu().find("Fin du compte-rendu"), std::string::npos);
   // The report was created: the message says where it stands.
-  EXPECT_EQ(essai.fenetre.messages.at(0).texte,
+  EXPECT_EQ(essai.fenetre.messages.at(1).texte,
             T("L’erreur n°  6 a été provoquée. \rCause : Dépassement de capacité\rCompte rendu d'exécution dans le "
               "fichier:\n") + essai.execution.Fichier_CR);
 }

@@ -89,6 +89,10 @@ class Entrees_Hostiles : public ::testing::Test {
       EXPECT_EQ(lire_fichier(chemin), octets) << chemin << " was changed";
     }
     EXPECT_EQ(lire_fichier(ini), ini_octets) << "the settings file was changed";
+    // A run never leaves its unfinished new file behind, whichever way it ended.
+    std::error_code e;
+    for (const auto& f : fs::recursive_directory_iterator(dossier.chemin(), e))
+      EXPECT_FALSE(f.path().filename().string().starts_with("~New_")) << f.path() << " was left behind";
   }
 
   std::string in(const std::string& nom) const { return dossier / ("in/" + nom); }
@@ -254,26 +258,52 @@ TEST_F(Entrees_Hostiles, ABinaryFileEndsNormallyInWholeLines) {
 
 TEST_F(Entrees_Hostiles, MoreThanAHundredThousandLinesAreRefusedAndNoNewFileIsMade) {
   entree(in("COMPTE.QIF"), "!Type:Bank\r\n" + repete("D1/15'01\r\nT-1,234.56\r\n^\r\n", 33333) + "^");
-  const Sortie s = lancer({"COMPTE.QIF"});
+  const std::string Limite =
+      "Choix du fichier: Le fichier choisi contient 100001 enregistrements.\n"
+      "Ce programme ne traite que des fichiers contenant \nau maximum 100000 enregistrements.\n"
+      "Scindez votre fichier en deux et ré-essayez.\n\n";
+  Sortie s = lancer({"COMPTE.QIF"});
   EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages,
-            "Choix du fichier: Le fichier choisi contient 100001 enregistrements.\n"
-            "Ce programme ne traite que des fichiers contenant \nau maximum 100000 enregistrements.\n"
-            "Scindez votre fichier en deux et ré-essayez.\n\n");
+  EXPECT_EQ(s.messages, Limite);
   EXPECT_FALSE(present(out("New_COMPTE.QIF")));
+  EXPECT_FALSE(present(out("CR_Orvalis.WRI")));
+
+  // The files of an earlier run stay as they were, though the answer was Yes.
+  entree(out("New_COMPTE.QIF"), "converti hier\r\n");
+  entree(out("CR_Orvalis.WRI"), "compte-rendu d'hier\r\n");
+  s = lancer({"--remplacer", "COMPTE.QIF"});
+  EXPECT_EQ(s.statut, 1);
+  EXPECT_EQ(s.messages, "Fichier à créer: New_COMPTE.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le "
+                        "traitement ?\n-> Oui\n\n" + Limite);
 }
 
 // ---- Files and folders in the way ---------------------------------------------------------
 
 TEST_F(Entrees_Hostiles, AnExistingNewFileIsKeptWhenTheAnswerIsNo) {
   entree(in("COMPTE.QIF"), Banque);
-  const std::string ancien = entree(out("New_COMPTE.QIF"), "converti hier\r\n");
+  entree(out("New_COMPTE.QIF"), "converti hier\r\n");
+  entree(out("CR_Orvalis.WRI"), "compte-rendu d'hier\r\n");  // the earlier report stays too
   const Sortie s = lancer({"COMPTE.QIF"});
   EXPECT_EQ(s.statut, 1);
   EXPECT_EQ(s.messages,
             "Fichier à créer: New_COMPTE.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le traitement ?\n"
             "-> Non\n\n" + Annule);
-  EXPECT_EQ(lire_fichier(ancien), "converti hier\r\n");
+}
+
+TEST_F(Entrees_Hostiles, AnExistingNewFileAndReportAreReplacedWhenTheAnswerIsYes) {
+  entree(in("COMPTE.QIF"), Banque);
+  test::ecrire_fichier(out("New_COMPTE.QIF"), "converti hier\r\n");
+  test::ecrire_fichier(out("CR_Orvalis.WRI"), "compte-rendu d'hier\r\n");
+  // What a run stopped by force left behind is cleaned: a link is removed, not written through.
+  const std::string autre = entree(dossier / "autre.txt", "garde\n");
+  fs::create_symlink(autre, out("~New_COMPTE.QIF.tmp"));
+  const Sortie s = lancer({"--remplacer", "COMPTE.QIF"});
+  EXPECT_EQ(s.statut, 0);
+  EXPECT_EQ(s.messages, "Fichier à créer: New_COMPTE.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le "
+                        "traitement ?\n-> Oui\n\n" + Fin_normale);
+  EXPECT_EQ(lire_fichier(out("New_COMPTE.QIF")), Banque_Convertie);
+  EXPECT_TRUE(lire_fichier(out("CR_Orvalis.WRI")).ends_with(" ***** Fin du compte-rendu *****\r\n"));
+  EXPECT_FALSE(present(out("~New_COMPTE.QIF.tmp")));
 }
 
 TEST_F(Entrees_Hostiles, AFolderGivenAsTheInputIsRefused) {
@@ -295,12 +325,17 @@ TEST_F(Entrees_Hostiles, AMissingDestinationFolderStopsTheRunBeforeAnyFileIsWrit
   EXPECT_FALSE(present(out("CR_Orvalis.WRI")));
 }
 
-TEST_F(Entrees_Hostiles, AMissingReportFolderStopsTheRunWithTheNewFileEmpty) {
+TEST_F(Entrees_Hostiles, AMissingReportFolderStopsTheRunWithoutANewFile) {
   entree(in("COMPTE.QIF"), Banque);
-  const Sortie s = lancer({"--dossier-cr", dossier / "absent", "COMPTE.QIF"});
+  Sortie s = lancer({"--dossier-cr", dossier / "absent", "COMPTE.QIF"});
   EXPECT_EQ(s.statut, 1);
   EXPECT_EQ(s.messages, echec(76, "Chemin d'accès introuvable"));
-  EXPECT_EQ(lire_fichier(out("New_COMPTE.QIF")), "");
+  EXPECT_FALSE(present(out("New_COMPTE.QIF")));
+
+  entree(out("New_COMPTE.QIF"), "converti hier\r\n");
+  s = lancer({"--dossier-cr", dossier / "absent", "--remplacer", "COMPTE.QIF"});
+  EXPECT_EQ(s.statut, 1);
+  EXPECT_TRUE(s.messages.ends_with(echec(76, "Chemin d'accès introuvable"))) << s.messages;
 }
 
 TEST_F(Entrees_Hostiles, AReportNameThatIsAFolderStopsTheRunAndTheFolderStays) {
@@ -318,7 +353,9 @@ TEST_F(Entrees_Hostiles, ANewFileNameThatIsAFolderStopsTheRunAndTheFolderStays) 
   entree(out("New_COMPTE.QIF/note.txt"), "garde\n");
   const Sortie s = lancer({"--remplacer", "COMPTE.QIF"});
   EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages, echec(75, "Erreur d'accès au chemin/fichier"));
+  // The folder is met when the finished file is to take its name: the report is whole.
+  EXPECT_EQ(s.messages, echec(75, "Erreur d'accès au chemin/fichier", "WORK/out/CR_Orvalis.WRI"));
+  EXPECT_TRUE(lire_fichier(out("CR_Orvalis.WRI")).ends_with(" ***** Fin du compte-rendu *****\r\n"));
 }
 
 TEST_F(Entrees_Hostiles, AnInputThatIsTheReportOfTheRunIsRefusedBeforeAnythingIsDeleted) {
@@ -419,6 +456,7 @@ TEST_F(Lecture_Seule, AReadOnlyReportFolderStopsTheRunWithAPermissionFault) {
   EXPECT_EQ(s.statut, 1);
   EXPECT_EQ(s.messages, echec(70, "Permission refusée"));
   EXPECT_FALSE(present(dossier / "lecture/CR_Orvalis.WRI"));
+  EXPECT_FALSE(present(out("New_COMPTE.QIF")));
 }
 
 TEST_F(Lecture_Seule, ANewFileThatCannotBeDeletedIsKept) {
@@ -459,19 +497,24 @@ TEST_F(Entrees_Hostiles, AnImmutableDestinationStopsTheRunWithAPermissionFault) 
   EXPECT_FALSE(present(dossier / "fige/New_COMPTE.QIF"));
 }
 
-TEST_F(Entrees_Hostiles, ADiskThatFillsStopsTheRunAndKeepsWhatWasWritten) {
+TEST_F(Entrees_Hostiles, ADiskThatFillsStopsTheRunKeepsTheReportAndNoUnfinishedNewFile) {
   std::vector<std::string> lignes{"!Type:Bank"};
   for (int i = 0; i < 3000; ++i) lignes.insert(lignes.end(), {"D1/15'01", "T-1,234.56", "PSuper March\xE9", "^"});
   entree(in("COMPTE.QIF"), lignes_crlf(lignes));
-  const Sortie s = lancer({"--source", "Q98_ou_2000_Titres_Francs", "COMPTE.QIF"}, {.taille_fichier = 20000});
-  EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages, echec(61, "Disque plein", "WORK/out/CR_Orvalis.WRI"));
-  // Both files hold what was written before the disk was full: the first lines, converted.
-  const std::string nouveau = lire_fichier(out("New_COMPTE.QIF"));
-  EXPECT_EQ(nouveau.size(), 20000u);
-  const std::string debut = "!Type:Bank\r\nD1/15'01\r\nT-188.21\r\nPSuper March\xE9\r\n^\r\n";
-  EXPECT_EQ(nouveau.substr(0, debut.size()), debut);
-  EXPECT_EQ(lire_fichier(out("CR_Orvalis.WRI")).size(), 20000u);
+  for (const bool hier : {false, true}) {
+    if (hier) entree(out("New_COMPTE.QIF"), "converti hier\r\n");  // stays as it was
+    const Sortie s = lancer({"--source", "Q98_ou_2000_Titres_Francs", "--remplacer", "COMPTE.QIF"},
+                            {.taille_fichier = 20000});
+    EXPECT_EQ(s.statut, 1);
+    EXPECT_TRUE(s.messages.ends_with(echec(61, "Disque plein", "WORK/out/CR_Orvalis.WRI"))) << s.messages;
+    if (!hier) {
+      EXPECT_FALSE(present(out("New_COMPTE.QIF")));
+    }
+    // The report, which the message names, holds what was written before the disk was full.
+    const std::string rapport = lire_fichier(out("CR_Orvalis.WRI"));
+    EXPECT_EQ(rapport.size(), 20000u);
+    EXPECT_NE(rapport.find("Code T -1,234.56 F = -188.21 \x80\r\n"), std::string::npos);
+  }
 }
 
 TEST_F(Entrees_Hostiles, AReportOnAFullDeviceStopsTheRun) {
@@ -481,6 +524,7 @@ TEST_F(Entrees_Hostiles, AReportOnAFullDeviceStopsTheRun) {
   EXPECT_EQ(s.statut, 1);
   EXPECT_EQ(s.messages, echec(61, "Disque plein", "WORK/out/CR_Orvalis.WRI"));
   EXPECT_TRUE(fs::is_symlink(out("CR_Orvalis.WRI")));
+  EXPECT_FALSE(present(out("New_COMPTE.QIF")));
 }
 
 // ---- A file that vanishes between its choice and the run (in process) ---------------------
@@ -529,6 +573,7 @@ TEST(Fichier_Disparu, AFileDeletedAfterItsChoiceEndsTheRunWithFileNotFound) {
 TEST(Fichier_Disparu, AFileDeletedWhileTheReplaceQuestionIsOpenEndsTheRunWithFileNotFound) {
   test::Execution_Essai essai;
   test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "converti hier\r\n");
+  test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "compte-rendu d'hier\r\n");
   test::ecrire_fichier(essai.dossier / "Cpte01.QIF", Banque);
   Fenetre_Qui_Efface fenetre(essai.fenetre, essai.dossier / "Cpte01.QIF");
   essai.fenetre.reponses = {Bouton_Oui};
@@ -536,7 +581,9 @@ TEST(Fichier_Disparu, AFileDeletedWhileTheReplaceQuestionIsOpenEndsTheRunWithFil
   EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Echec);
   ASSERT_EQ(essai.fenetre.messages.size(), 2u);
   EXPECT_EQ(essai.fenetre.messages[1].texte, echec_1252(53, "Fichier introuvable"));
-  EXPECT_FALSE(test::fichier_existe(essai.execution.Fichier_CR));
+  // Yes was answered, but nothing was removed before the input was read.
+  EXPECT_EQ(lire_fichier(essai.dossier / "New_Cpte01.QIF"), "converti hier\r\n");
+  EXPECT_EQ(lire_fichier(essai.dossier / "CR_Orvalis.WRI"), "compte-rendu d'hier\r\n");
 }
 
 TEST(Fichier_Disparu, AFileReplacedByAFolderAfterItsChoiceIsRefused) {

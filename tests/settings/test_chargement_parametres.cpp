@@ -160,7 +160,8 @@ TEST_F(Chargement, FilesAsTheyAreFoundAndAsTheyAreLeft) {
     SCOPED_TRACE(c.nom);
     std::filesystem::create_directories(dossier / "orvalis");
     ecrire_fichier(ini(), c.avant);
-    p = Etat_Programme{};
+    const Etat_Programme vierge;
+    p = vierge;
     charger();
     EXPECT_EQ(lire_fichier(ini()), c.apres ? remplacer_tmp(*c.apres, t) : c.avant);
     const Valeurs& v = c.valeurs;

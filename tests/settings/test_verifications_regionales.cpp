@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "amounts/Verifications_Regionales.h"
-#include "engine/Etat.h"
 #include "errors/Faute.h"
+#include "errors/Gestionnaire.h"
+#include "settings/Etat_Programme.h"
 #include "platform/Windows1252.h"
 #include "support/Fenetre_Scriptee.h"
 
@@ -47,8 +48,9 @@ TEST(Verifications_Regionales, WhatEachSettingGivesAndWhichWarningItShows) {
     const Reglages_Numeriques r{c.decimal, c.separateur};
     p.Symbole_décimal = "?";
     p.Valeur_Ascii_espace = -1;
-    Vérification_symbole_décimal(p, fenetre, r, p.Symbole_décimal);
-    Vérification_valeur_Ascii_espace(p, fenetre, r, p.Valeur_Ascii_espace);
+    Rapport_Programme rapport(p, fenetre);
+    Vérification_symbole_décimal(rapport, p.Adresse_Contact, r, p.Symbole_décimal);
+    Vérification_valeur_Ascii_espace(rapport, p.Adresse_Contact, r, p.Valeur_Ascii_espace);
     EXPECT_EQ(p.Symbole_décimal, c.symbole);
     EXPECT_EQ(p.Valeur_Ascii_espace, c.code);
     ASSERT_EQ(fenetre.messages.size(), c.avertissements.size());
@@ -68,13 +70,15 @@ TEST(Verifications_Regionales, TheWarningCarriesTheContactAddressSetting) {
   Etat_Programme p;
   p.Adresse_Contact = "aide@exemple.fr";
   Fenetre_Scriptee fenetre;
-  Vérification_symbole_décimal(p, fenetre, {'|', " "}, p.Symbole_décimal);
+  Rapport_Programme rapport(p, fenetre);
+  Vérification_symbole_décimal(rapport, p.Adresse_Contact, {'|', " "}, p.Symbole_décimal);
   ASSERT_EQ(fenetre.messages.size(), 1u);
   EXPECT_TRUE(fenetre.messages[0].texte.ends_with("\n\nContacter VEXA Ruvezuda: aide@exemple.fr."));
   EXPECT_EQ(p.Procédure_Courante, T("Vérification_symbole_décimal"));
 }
 
-TEST(Verifications_Regionales, TheirOwnHandlerShowsTheFaultAndEndsTheCheckNormally) {
+// The start-up's fault reporting: the common handler without an input line.
+TEST(Verifications_Regionales, TheirHandlerShowsTheFaultWithoutALineAndEndsTheCheckNormally) {
   struct Cas {
     const char* nom;
     int32_t numero;
@@ -93,7 +97,8 @@ TEST(Verifications_Regionales, TheirOwnHandlerShowsTheFaultAndEndsTheCheckNormal
     Etat_Programme p;
     Fenetre_Scriptee fenetre;
     std::string valeur = "avant";
-    Sous_gestionnaire_verification(p, fenetre, T(c.nom), [&] {
+    Rapport_Programme rapport(p, fenetre);
+    Sous_gestionnaire(rapport, T(c.nom), [&] {
       valeur = "pendant";
       throw Faute(c.numero);
     });

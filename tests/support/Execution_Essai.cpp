@@ -1,7 +1,7 @@
 #include "support/Execution_Essai.h"
 
 #include "amounts/Formes_Nombres.h"
-#include "engine/Versions.h"
+#include "settings/Versions.h"
 
 namespace orvalis::test {
 

@@ -14,7 +14,7 @@ struct Message_Vu {
   std::string aide;
 };
 
-class Fenetre_Scriptee final : public Fenetre_Conversion {
+class Fenetre_Scriptee : public Fenetre_Conversion {
  public:
   std::string dossier, fichier;
   std::deque<int32_t> reponses;  // button numbers for the next questions; Yes when the script is empty

@@ -1,4 +1,4 @@
-#include "engine/Versions.h"
+#include "settings/Versions.h"
 
 #include "platform/Windows1252.h"
 

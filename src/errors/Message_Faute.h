@@ -1,0 +1,22 @@
+#pragma once
+// The texts of fault messages (Windows-1252), built here only. The number stands after one space
+// for its sign, so two spaces follow "n°":
+//
+//   procedure, line  «L’erreur n°  6 a été provoquée par la procédure Conversion_Euro sur l 'enregistrement :»
+//                    CR «-> I14086,57» CR «Cause : Dépassement de capacité»
+//   procedure alone  «L’erreur n°  13 a été provoquée par la procédure Vérification_symbole_décimal»
+//                    CR «Cause : Type incompatible»
+//   a run's failure  «L’erreur n°  53 a été provoquée. » CR «Cause : Fichier introuvable»
+#include <cstdint>
+#include <string>
+
+#include "errors/Faute.h"
+
+namespace orvalis {
+
+// `Enr` null: the short form of the start-up checks, which have no input line.
+std::string Message_faute_procedure(const Faute& faute, const std::string& Nom_procédure, const std::string* Enr);
+
+std::string Message_faute_execution(const Faute& faute);
+
+}  // namespace orvalis

@@ -1,0 +1,26 @@
+#pragma once
+// What the common fault handler needs from whoever runs a procedure: the name of the procedure now
+// running, the input line in hand (a conversion run has one, the start-up checks none) and the
+// message box. A conversion run and the start-up each provide one.
+#include <cstdint>
+#include <string>
+
+#include "errors/Faute.h"
+
+namespace orvalis {
+
+class Rapport_Fautes {
+ public:
+  virtual ~Rapport_Fautes() = default;
+  virtual std::string& Procédure_Courante() = 0;
+  // The line being converted, or null outside a conversion run.
+  virtual const std::string* Enregistrement() const = 0;
+  // A modal message box; the text and the style are kept as the last message's (Texte_Message,
+  // Style_Message) and the button pressed is returned (6 for Yes).
+  virtual int32_t message(const std::string& texte, int32_t style, const std::string& titre,
+                          const Reference_Aide& aide) = 0;
+  // Called once for each fault the handler has shown.
+  virtual void faute_signalée() {}
+};
+
+}  // namespace orvalis

@@ -1,0 +1,57 @@
+#pragma once
+// The state of the program, from start-up to exit, under the names the procedures use.
+#include <cstdint>
+#include <string>
+
+#include "settings/Versions.h"
+#include "errors/Rapport_Fautes.h"
+#include "platform/Interface_Utilisateur.h"
+#include "platform/Regional.h"
+
+namespace orvalis {
+
+// Lives from start-up to exit.
+struct Etat_Programme {
+  // Settings values.
+  std::string DEST, CRCR, CRHD, DECR, MELU;
+  // Version choice, with the start-up values of the main window.
+  std::string Version_Source{Source_Initiale.code};
+  std::string Version_Cible{Cible_Initiale.code};
+  std::string Texte_Version_Source{Source_Initiale.texte};
+  std::string Texte_Version_Cible{Cible_Initiale.texte};
+  // Regional values found at start-up, and the number settings the conversions follow.
+  std::string Symbole_décimal = ",";
+  int32_t Valeur_Ascii_espace = 160;
+  Reglages_Numeriques Réglages;
+  // Fault and message state.
+  std::string Procédure_Courante;
+  std::string Texte_Message;
+  int32_t Style_Message = 0;
+  std::string Reponse_Message;
+  // The settings folder and file, found at start-up; Ini_cassé is "O" once the start-up repaired the file.
+  std::string Dossier_Windows, Fichier_ini, Ini_cassé;
+  // Shown in the configuration warning and in the contact window.
+  std::string Adresse_Contact = "contact@orvalis.example";
+};
+
+// Shows a message box and keeps its text, style and answer as the last message's.
+int32_t Message_programme(Etat_Programme& p, Boite_Message& boite, const std::string& texte, int32_t style,
+                          const std::string& titre, const Reference_Aide& aide = {});
+
+// The fault reporting of the start-up: no input line, the messages in the box given.
+class Rapport_Programme final : public Rapport_Fautes {
+ public:
+  Rapport_Programme(Etat_Programme& p, Boite_Message& boite) : p_(p), boite_(boite) {}
+  std::string& Procédure_Courante() override { return p_.Procédure_Courante; }
+  const std::string* Enregistrement() const override { return nullptr; }
+  int32_t message(const std::string& texte, int32_t style, const std::string& titre,
+                  const Reference_Aide& aide) override {
+    return Message_programme(p_, boite_, texte, style, titre, aide);
+  }
+
+ private:
+  Etat_Programme& p_;
+  Boite_Message& boite_;
+};
+
+}  // namespace orvalis
