@@ -58,7 +58,9 @@ void Barre_Progression::dessiner(int32_t valeur) {
   repaint(de, 0, a - de, height());
 }
 
-int Barre_Progression::largeur_bloc() const { return std::max(4, (height() - 2 * Bord) * 2 / 3); }
+int Barre_Progression::largeur_bloc() const {
+  return std::max(4, (height() - 2 * Bord) * 2 / 3);
+}
 
 void Barre_Progression::resizeEvent(QResizeEvent* evenement) {
   QProgressBar::resizeEvent(evenement);

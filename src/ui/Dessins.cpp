@@ -12,8 +12,8 @@ namespace orvalis {
 namespace {
 
 // The colours of the series: grey, red, blue, orange, green, yellow-brown, purple.
-constexpr std::array<std::pair<int, QRgb>, 7> Billets = {{
-    {5, 0x8C8C8C}, {10, 0xC8504A}, {20, 0x3D6DB5}, {50, 0xE08A2E}, {100, 0x3E9A5A}, {200, 0xC9A23A}, {500, 0x8E5A9E}}};
+constexpr std::array<std::pair<int, QRgb>, 7> Billets = {
+    {{5, 0x8C8C8C}, {10, 0xC8504A}, {20, 0x3D6DB5}, {50, 0xE08A2E}, {100, 0x3E9A5A}, {200, 0xC9A23A}, {500, 0x8E5A9E}}};
 
 // The next banknote covers the right part of this one: the value stands on the left, where it
 // stays in view.

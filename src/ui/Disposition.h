@@ -7,8 +7,12 @@
 
 namespace orvalis {
 
-inline int twips_x(const QWidget* w, int twips) { return static_cast<int>(std::lround(twips * w->logicalDpiX() / 1440.0)); }
-inline int twips_y(const QWidget* w, int twips) { return static_cast<int>(std::lround(twips * w->logicalDpiY() / 1440.0)); }
+inline int twips_x(const QWidget* w, int twips) {
+  return static_cast<int>(std::lround(twips * w->logicalDpiX() / 1440.0));
+}
+inline int twips_y(const QWidget* w, int twips) {
+  return static_cast<int>(std::lround(twips * w->logicalDpiY() / 1440.0));
+}
 
 // Places the control at left, top, width, height given in twips, inside its parent.
 inline void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur) {

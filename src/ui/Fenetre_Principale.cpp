@@ -15,10 +15,10 @@
 #include <exception>
 
 #include "engine/Pilote.h"
-#include "settings/Versions.h"
 #include "platform/Windows1252.h"
 #include "platform/qt/Texte_Qt.h"
 #include "settings/Demarrage.h"
+#include "settings/Versions.h"
 #include "ui/Barre_Progression.h"
 #include "ui/Dessins.h"
 #include "ui/Disposition.h"
@@ -37,7 +37,9 @@ struct Place {
 constexpr Place Places_Source[] = {{120, 360, 1935, 195}, {120, 720, 3615, 255}, {120, 1080, 3615, 255}};
 constexpr Place Places_Cible[] = {{120, 360, 3495, 255}, {120, 840, 3495, 255}};
 
-QString nom_objet(const char* utf8) { return QString::fromUtf8(utf8); }
+QString nom_objet(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
 
 QLabel* etiquette(QWidget* parent, const char* nom, bool gras) {
   auto* l = new QLabel(parent);
@@ -223,12 +225,14 @@ void Fenetre_Principale::ajuster_textes() {
   // The two lines of the question, then the version sentence below them, at its longest.
   const int deux_lignes = Sélection_->fontMetrics().lineSpacing() * 2 + 2;
   if (deux_lignes > Sélection_->height()) Sélection_->resize(Sélection_->width(), deux_lignes);
-  if (Source_Cible_->y() < Sélection_->geometry().bottom() + 1) Source_Cible_->move(Source_Cible_->x(), Sélection_->geometry().bottom() + 1);
+  if (Source_Cible_->y() < Sélection_->geometry().bottom() + 1)
+    Source_Cible_->move(Source_Cible_->x(), Sélection_->geometry().bottom() + 1);
   const std::string longue = T("créé en version  ") + std::string(Versions_Source[1].texte) + " vers la version  " +
                              std::string(Versions_Cible[0].texte) + " ?";
   const int hauteur = Source_Cible_->fontMetrics()
                           .boundingRect(QRect(0, 0, Source_Cible_->width(), 10000), Qt::TextWordWrap, texte_qt(longue))
-                          .height() + 2;
+                          .height() +
+                      2;
   if (hauteur > Source_Cible_->height()) Source_Cible_->resize(Source_Cible_->width(), hauteur);
   for (QPushButton* b : {OK1_, Annuler1_}) elargir_au_texte(b);
   elargir_au_texte(Commentaire_);
@@ -315,7 +319,9 @@ void Fenetre_Principale::Dir1_Change() {
   Drive1_->montrer_unite_de(Dir1_->chemin());
 }
 
-void Fenetre_Principale::Extension_fichier_Change() { File1_->changer_motif(Extension_fichier_->currentText()); }
+void Fenetre_Principale::Extension_fichier_Change() {
+  File1_->changer_motif(Extension_fichier_->currentText());
+}
 
 void Fenetre_Principale::File1_DblClick() {
   const QString nom = File1_->fichier();
@@ -407,17 +413,31 @@ void Fenetre_Principale::montrer(QWidget* controle, bool visible) {
     parent->repaint(controle->geometry());
 }
 
-void Fenetre_Principale::visible_Source_Cible(bool visible) { montrer(Source_Cible_, visible); }
-void Fenetre_Principale::visible_OK1(bool visible) { montrer(OK1_, visible); }
-void Fenetre_Principale::visible_Annuler1(bool visible) { montrer(Annuler1_, visible); }
+void Fenetre_Principale::visible_Source_Cible(bool visible) {
+  montrer(Source_Cible_, visible);
+}
+void Fenetre_Principale::visible_OK1(bool visible) {
+  montrer(OK1_, visible);
+}
+void Fenetre_Principale::visible_Annuler1(bool visible) {
+  montrer(Annuler1_, visible);
+}
 
 // The list is drawn again with the window's next drawing, as soon as the run lets it.
-void Fenetre_Principale::relire_File1() { File1_->relire(); }
+void Fenetre_Principale::relire_File1() {
+  File1_->relire();
+}
 
-void Fenetre_Principale::bornes_ProgressBar1(int32_t minimum, int32_t maximum) { ProgressBar1_->bornes(minimum, maximum); }
+void Fenetre_Principale::bornes_ProgressBar1(int32_t minimum, int32_t maximum) {
+  ProgressBar1_->bornes(minimum, maximum);
+}
 
-void Fenetre_Principale::valeur_ProgressBar1(int32_t valeur) { ProgressBar1_->avancer(valeur); }
+void Fenetre_Principale::valeur_ProgressBar1(int32_t valeur) {
+  ProgressBar1_->avancer(valeur);
+}
 
-void Fenetre_Principale::visible_ProgressBar1(bool visible) { montrer(ProgressBar1_, visible); }
+void Fenetre_Principale::visible_ProgressBar1(bool visible) {
+  montrer(ProgressBar1_, visible);
+}
 
 }  // namespace orvalis

@@ -10,7 +10,9 @@
 
 namespace orvalis {
 
-std::optional<std::string> chemin_1252(const QString& dossier) { return texte_1252(QDir::toNativeSeparators(dossier)); }
+std::optional<std::string> chemin_1252(const QString& dossier) {
+  return texte_1252(QDir::toNativeSeparators(dossier));
+}
 
 // Drives.
 
@@ -96,7 +98,7 @@ void Liste_Dossiers::relire() {
   const QIcon ferme = style()->standardIcon(QStyle::SP_DirClosedIcon);
   // The parents, from the top folder down to the open one.
   QStringList parents;
-  for (QDir d(chemin_);; ) {
+  for (QDir d(chemin_);;) {
     parents.prepend(d.absolutePath());
     if (d.isRoot() || !d.cdUp()) break;
   }

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <exception>
 
+#include "platform/Windows1252.h"
 #include "platform/posix/Dossier_Parametres_Posix.h"
 #include "platform/posix/Fichiers_Posix.h"
 #include "platform/posix/Horloge_Posix.h"
@@ -9,7 +10,6 @@
 #include "platform/posix/Regional_Posix.h"
 #include "platform/posix/Signaux_Posix.h"
 #include "platform/posix/Volumes_Posix.h"
-#include "platform/Windows1252.h"
 #include "platform/qt/Boite_Message_Qt.h"
 #include "ui/Dessins.h"
 #include "ui/Fenetre_Principale.h"

@@ -20,13 +20,23 @@ Dossier_Essai::Dossier_Essai()
 }
 
 Dossier_Essai::~Dossier_Essai() {
-  if (avait_xdg_) qputenv("XDG_CONFIG_HOME", xdg_); else qunsetenv("XDG_CONFIG_HOME");
-  if (avait_tmpdir_) qputenv("TMPDIR", tmpdir_); else qunsetenv("TMPDIR");
+  if (avait_xdg_)
+    qputenv("XDG_CONFIG_HOME", xdg_);
+  else
+    qunsetenv("XDG_CONFIG_HOME");
+  if (avait_tmpdir_)
+    qputenv("TMPDIR", tmpdir_);
+  else
+    qunsetenv("TMPDIR");
 }
 
-QString Dossier_Essai::operator/(const QString& nom) const { return dossier_.path() + "/" + nom; }
+QString Dossier_Essai::operator/(const QString& nom) const {
+  return dossier_.path() + "/" + nom;
+}
 
-QString Dossier_Essai::ini() const { return *this / "config/orvalis/Orvalis.INI"; }
+QString Dossier_Essai::ini() const {
+  return *this / "config/orvalis/Orvalis.INI";
+}
 
 void Dossier_Essai::ecrire(const QString& nom, const QByteArray& octets) const {
   const QString chemin = nom.startsWith('/') ? nom : *this / nom;
@@ -42,7 +52,9 @@ QByteArray Dossier_Essai::lire(const QString& nom) const {
   return f.readAll();
 }
 
-bool Dossier_Essai::existe(const QString& nom) const { return QFileInfo::exists(nom.startsWith('/') ? nom : *this / nom); }
+bool Dossier_Essai::existe(const QString& nom) const {
+  return QFileInfo::exists(nom.startsWith('/') ? nom : *this / nom);
+}
 
 QByteArray crlf(std::initializer_list<const char*> lignes) {
   QByteArray r;

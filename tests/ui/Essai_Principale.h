@@ -37,8 +37,8 @@ class Regional_Essai final : public Source_Regionale {
 class Lanceur_Essai final : public Lanceur {
  public:
   QStringList documents;
-  int32_t faute = 0;         // a fault of this number
-  bool imprevu = false;      // an exception that is not a fault
+  int32_t faute = 0;     // a fault of this number
+  bool imprevu = false;  // an exception that is not a fault
   void demarrer(const std::string&, const std::string& document) override {
     documents << QString::fromStdString(document);
     if (faute != 0) throw Faute(faute, true);

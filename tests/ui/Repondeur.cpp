@@ -34,7 +34,9 @@ Repondeur::Repondeur() {
   });
 }
 
-Repondeur::~Repondeur() { Boite_Message_Qt::repondre_par({}); }
+Repondeur::~Repondeur() {
+  Boite_Message_Qt::repondre_par({});
+}
 
 QStringList Repondeur::resume() const {
   QStringList r;

@@ -87,8 +87,9 @@ void Essai_Fenetre_Principale::demarrage() {
   QVERIFY(!fenetre_visible);  // every message of the start-up comes before the window
   if (!messages.isEmpty()) QCOMPARE(e.repondeur.vues.back().icone, QMessageBox::Information);
   if (ini.isEmpty())
-    QCOMPARE(e.d.lire(e.d.ini()), QByteArray("[Orvalis]\r\nDEST=" + (e.d / "tmp").toUtf8() + "\r\nCRCR=O\r\nCRHD=O\r\nDECR=" +
-                                             (e.d / "tmp").toUtf8() + "\r\nMELU=N\r\n"));
+    QCOMPARE(e.d.lire(e.d.ini()),
+             QByteArray("[Orvalis]\r\nDEST=" + (e.d / "tmp").toUtf8() +
+                        "\r\nCRCR=O\r\nCRHD=O\r\nDECR=" + (e.d / "tmp").toUtf8() + "\r\nMELU=N\r\n"));
   // The window as its start-up leaves it.
   auto* filtre = e.controle<QComboBox>("Extension_fichier");
   QCOMPARE(filtre->currentText(), QString("*.QIF"));
@@ -101,8 +102,9 @@ void Essai_Fenetre_Principale::demarrage() {
     QVERIFY2(!e.controle<QWidget>(cache)->isVisible(), cache);
   QVERIFY(e.controle<QRadioButton>("OptionSource_Q2000_Titres_Euros")->isChecked());
   QVERIFY(e.controle<QRadioButton>("OptionCible_Q2000")->isChecked());
-  QCOMPARE(e.fenetre->windowTitle(),
-           QString("Orvalis - Conversion des montants en Francs vers Euros pour fichier QIF de QUICKEN 4, 6, 98 ou 2000"));
+  QCOMPARE(
+      e.fenetre->windowTitle(),
+      QString("Orvalis - Conversion des montants en Francs vers Euros pour fichier QIF de QUICKEN 4, 6, 98 ou 2000"));
 }
 
 void Essai_Fenetre_Principale::versions_data() {
@@ -112,14 +114,17 @@ void Essai_Fenetre_Principale::versions_data() {
   QTest::addColumn<QString>("cible");
   QTest::newRow("Q4/6 both") << QStringList{"OptionSource_Q4_ou_6", "OptionCible_Q4_ou_6"}
                              << "créé en version  Q4 ou Q6 vers la version  Q4 ou Q6 ?"
-                             << "Q4_ou_6" << "Q4_ou_6";
+                             << "Q4_ou_6"
+                             << "Q4_ou_6";
   QTest::newRow("Q98 securities in francs")
       << QStringList{"OptionSource_Q98_ou_Q2000_Titres_Francs"}
-      << "créé en version  Q98 ou Q2000 avec Titres en Francs vers la version  Q2000 ?" << "Q98_ou_2000_Titres_Francs"
+      << "créé en version  Q98 ou Q2000 avec Titres en Francs vers la version  Q2000 ?"
+      << "Q98_ou_2000_Titres_Francs"
       << "Q2000";
   QTest::newRow("back to the start") << QStringList{"OptionSource_Q4_ou_6", "OptionCible_Q4_ou_6",
                                                     "OptionSource_Q2000_Titres_Euros", "OptionCible_Q2000"}
-                                     << Phrase_Depart << "Q2000_Titres_Euros" << "Q2000";
+                                     << Phrase_Depart << "Q2000_Titres_Euros"
+                                     << "Q2000";
 }
 
 void Essai_Fenetre_Principale::versions() {
@@ -151,7 +156,8 @@ void Essai_Fenetre_Principale::filtre_data() {
   QTest::newRow("*.* picked") << 2 << "" << QStringList{"b.qif", "Compte.dat", "Cpte01.QIF", "notes.txt", "Z.TXT"};
   QTest::newRow("C* typed") << -1 << "C*" << QStringList{"Compte.dat", "Cpte01.QIF"};
   QTest::newRow("*.qif typed") << -1 << "*.qif" << QStringList{"b.qif", "Cpte01.QIF"};
-  QTest::newRow("* typed, not completed") << -1 << "*" << QStringList{"b.qif", "Compte.dat", "Cpte01.QIF", "notes.txt", "Z.TXT"};
+  QTest::newRow("* typed, not completed")
+      << -1 << "*" << QStringList{"b.qif", "Compte.dat", "Cpte01.QIF", "notes.txt", "Z.TXT"};
 }
 
 void Essai_Fenetre_Principale::filtre() {
@@ -160,7 +166,8 @@ void Essai_Fenetre_Principale::filtre() {
   QFETCH(QStringList, listes);
   Essai_Principale e;
   e.parametres("O", "O", "O");
-  for (const char* nom : {"in/Cpte01.QIF", "in/b.qif", "in/notes.txt", "in/Z.TXT", "in/Compte.dat"}) e.d.ecrire(nom, "x");
+  for (const char* nom : {"in/Cpte01.QIF", "in/b.qif", "in/notes.txt", "in/Z.TXT", "in/Compte.dat"})
+    e.d.ecrire(nom, "x");
   e.demarrer();
   auto* filtre = e.controle<QComboBox>("Extension_fichier");
   if (entree >= 0) {
@@ -205,14 +212,15 @@ void Essai_Fenetre_Principale::question_puis_annuler() {
   e.cliquer("Annuler1");
   QCOMPARE(e.legende("Sélection"), QString(" "));
   QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement annulé."));
-  for (const char* cache : {"Source_Cible", "OK1", "Annuler1"}) QVERIFY2(!e.controle<QWidget>(cache)->isVisible(), cache);
+  for (const char* cache : {"Source_Cible", "OK1", "Annuler1"})
+    QVERIFY2(!e.controle<QWidget>(cache)->isVisible(), cache);
   QCOMPARE(e.fichiers_listes(), (QStringList{"Cpte01.qif", "Nouveau.QIF"}));
   QCOMPARE(e.repondeur.vues.size(), size_t(0));
   QVERIFY(!e.d.existe("out/New_Cpte01.qif"));
 }
 
 void Essai_Fenetre_Principale::execution_data() {
-  QTest::addColumn<bool>("existant");      // a new file from an earlier run is there
+  QTest::addColumn<bool>("existant");       // a new file from an earlier run is there
   QTest::addColumn<QStringList>("script");  // the answers, in order
   QTest::addColumn<int>("lanceur");         // 0, a fault number, or -1 for an exception that is not a fault
   QTest::addColumn<QStringList>("titres");
@@ -255,8 +263,9 @@ void Essai_Fenetre_Principale::execution() {
   const QString rapport = e.d / "out/CR_Orvalis.WRI";
   const QString nouveau = e.d / "out/New_Cpte01.QIF";
   if (existant)
-    QCOMPARE(e.repondeur.vues[0].texte,
-             QString::fromUtf8("New_Cpte01.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le traitement ?"));
+    QCOMPARE(
+        e.repondeur.vues[0].texte,
+        QString::fromUtf8("New_Cpte01.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le traitement ?"));
   for (const char* cache : {"Source_Cible", "OK1", "Annuler1", "ProgressBar1"})
     QVERIFY2(!e.controle<QWidget>(cache)->isVisible(), cache);
   QCOMPARE(e.legende("Sélection"), QString(" "));
@@ -279,9 +288,11 @@ void Essai_Fenetre_Principale::execution() {
   else if (lanceur > 0)
     QCOMPARE(dernier, QString::fromUtf8("Impossible de trouver Wordpad dans C:\\Program Files\\Accessoires!\nCompte "
                                         "rendu d'exécution dans le fichier:\n") +
-                          rapport + QString::fromUtf8("\nUtilisez votre traitement de texte préféré pour le consulter !"));
+                          rapport +
+                          QString::fromUtf8("\nUtilisez votre traitement de texte préféré pour le consulter !"));
   else if (lanceur < 0)
-    QCOMPARE(dernier, QString::fromUtf8("Le traitement s'est arrêté sur une erreur imprévue.\nCause : panne du lanceur"));
+    QCOMPARE(dernier,
+             QString::fromUtf8("Le traitement s'est arrêté sur une erreur imprévue.\nCause : panne du lanceur"));
 }
 
 // The run converts the file selected in the list when OK is pressed, under its own name; its
@@ -313,18 +324,21 @@ void Essai_Fenetre_Principale::barre_de_progression() {
   QCOMPARE(valeurs.count(), blocs + 1);
   QCOMPARE(valeurs.at(valeurs.count() - 2).first().toInt(), 15000);
   QCOMPARE(valeurs.last().first().toInt(), 1);
-  for (int k = 1; k + 1 < valeurs.count(); ++k) QVERIFY(valeurs.at(k).first().toInt() > valeurs.at(k - 1).first().toInt());
+  for (int k = 1; k + 1 < valeurs.count(); ++k)
+    QVERIFY(valeurs.at(k).first().toInt() > valeurs.at(k - 1).first().toInt());
   QCOMPARE(e.fichiers_listes(), (QStringList{"autre.qif", "gros.qif"}));
 }
 
 void Essai_Fenetre_Principale::paire_refusee_data() {
   QTest::addColumn<QString>("source");
   QTest::addColumn<QString>("texte");
-  QTest::newRow("b_plus_d") << "OptionSource_Q98_ou_Q2000_Titres_Francs"
-                            << "Conversion d'un fichier Quicken 98 ou Quicken 2000\navec Titres en Francs vers Quicken 4 "
-                               "non supportée.";
-  QTest::newRow("c_plus_d") << "OptionSource_Q2000_Titres_Euros"
-                            << "Conversion d'un fichier Quicken 2000 avec Titres\nen Euros vers Quicken 4 non supportée.";
+  QTest::newRow("b_plus_d")
+      << "OptionSource_Q98_ou_Q2000_Titres_Francs"
+      << "Conversion d'un fichier Quicken 98 ou Quicken 2000\navec Titres en Francs vers Quicken 4 "
+         "non supportée.";
+  QTest::newRow("c_plus_d")
+      << "OptionSource_Q2000_Titres_Euros"
+      << "Conversion d'un fichier Quicken 2000 avec Titres\nen Euros vers Quicken 4 non supportée.";
 }
 
 void Essai_Fenetre_Principale::paire_refusee() {
@@ -342,7 +356,8 @@ void Essai_Fenetre_Principale::paire_refusee() {
   QCOMPARE(e.repondeur.resume(), QStringList{QString::fromUtf8("Vérification Source et Cible  | ") + texte});
   QCOMPARE(e.repondeur.vues[0].icone, QMessageBox::Critical);
   QCOMPARE(e.legende("Sélection"), QString(" "));
-  for (const char* cache : {"Source_Cible", "OK1", "Annuler1"}) QVERIFY2(!e.controle<QWidget>(cache)->isVisible(), cache);
+  for (const char* cache : {"Source_Cible", "OK1", "Annuler1"})
+    QVERIFY2(!e.controle<QWidget>(cache)->isVisible(), cache);
   QVERIFY(!e.d.existe("out/New_A.QIF"));
   QCOMPARE(e.d.lire("out/CR_Orvalis.WRI"), QByteArray("ancien"));
 }

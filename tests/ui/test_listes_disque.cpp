@@ -125,9 +125,14 @@ void Essai_Listes_Disque::unites() {
                       "proc /proc proc rw 0 0\n"
                       "sysfs /sys sysfs rw 0 0\n"
                       "tmpfs /run tmpfs rw 0 0\n"
-                      "/dev/sr0 " + absent + " iso9660 ro 0 0\n"
-                      "/dev/sdb1 " + disque + " vfat rw 0 0\n"
-                      "cgroup2 /cgroup cgroup2 rw 0 0\n").toUtf8());
+                      "/dev/sr0 " +
+                      absent +
+                      " iso9660 ro 0 0\n"
+                      "/dev/sdb1 " +
+                      disque +
+                      " vfat rw 0 0\n"
+                      "cgroup2 /cgroup cgroup2 rw 0 0\n")
+                         .toUtf8());
   Volumes_Posix volumes((d / "mounts").toStdString());
   Liste_Unites liste(volumes);
   QCOMPARE(liste.count(), 3);

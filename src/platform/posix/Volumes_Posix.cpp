@@ -15,9 +15,9 @@ namespace {
 
 bool systeme_du_noyau(std::string_view type) {
   static constexpr std::array<std::string_view, 22> types = {
-      "proc",     "sysfs",      "devtmpfs", "devpts",   "cgroup",    "cgroup2", "securityfs", "pstore",
-      "debugfs",  "tracefs",    "mqueue",   "hugetlbfs", "fusectl",  "configfs", "bpf",       "autofs",
-      "binfmt_misc", "efivarfs", "rpc_pipefs", "nsfs",   "ramfs",     "selinuxfs"};
+      "proc",        "sysfs",    "devtmpfs",   "devpts",    "cgroup",  "cgroup2",  "securityfs", "pstore",
+      "debugfs",     "tracefs",  "mqueue",     "hugetlbfs", "fusectl", "configfs", "bpf",        "autofs",
+      "binfmt_misc", "efivarfs", "rpc_pipefs", "nsfs",      "ramfs",   "selinuxfs"};
   return std::find(types.begin(), types.end(), type) != types.end();
 }
 

@@ -26,7 +26,9 @@ QMessageBox::Icon icone(int32_t style) {
 
 }  // namespace
 
-void Boite_Message_Qt::repondre_par(Reponse reponse) { reponse_installee() = std::move(reponse); }
+void Boite_Message_Qt::repondre_par(Reponse reponse) {
+  reponse_installee() = std::move(reponse);
+}
 
 int32_t Boite_Message_Qt::message(const std::string& texte, int32_t style, const std::string& titre,
                                   const Reference_Aide& /*aide*/) {

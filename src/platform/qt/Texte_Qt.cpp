@@ -4,8 +4,12 @@
 
 namespace orvalis {
 
-QString texte_qt(std::string_view cp1252) { return QString::fromStdString(texte_affiche(cp1252)); }
+QString texte_qt(std::string_view cp1252) {
+  return QString::fromStdString(texte_affiche(cp1252));
+}
 
-std::optional<std::string> texte_1252(const QString& texte) { return depuis_utf8(texte.toStdString()); }
+std::optional<std::string> texte_1252(const QString& texte) {
+  return depuis_utf8(texte.toStdString());
+}
 
 }  // namespace orvalis
