@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,6 +39,7 @@ QByteArray masquer(QByteArray compte_rendu, const QString& dossier) {
 class Essai_Fenetre_Principale : public QObject {
   Q_OBJECT
  private slots:
+  void noms_et_legendes();
   void demarrage_data();
   void demarrage();
   void versions_data();
@@ -51,6 +54,59 @@ class Essai_Fenetre_Principale : public QObject {
   void paire_refusee();
   void unite_non_disponible();
 };
+
+// Every control under its own name, with its caption as the window shows it.
+void Essai_Fenetre_Principale::noms_et_legendes() {
+  Essai_Principale e;
+  e.parametres("O", "O", "O");
+  e.demarrer();
+  const std::vector<std::pair<const char*, QString>> controles = {
+      {"Infos_Créateurs", ""},
+      {"Choix_version_source", "Version Quicken du fichier Source"},
+      {"OptionSource_Q4_ou_6", "Quicken 4 ou 6"},
+      {"OptionSource_Q98_ou_Q2000_Titres_Francs", "Quicken 98 ou 2000 - Titres en Francs"},
+      {"OptionSource_Q2000_Titres_Euros", "Quicken 2000 - Titres en Euros"},
+      {"Choix_version_cible", "Version Quicken du fichier Cible"},
+      {"OptionCible_Q4_ou_6", "Quicken 4 ou 6"},
+      {"OptionCible_Q2000", "Quicken 2000"},
+      {"Drive1", ""},
+      {"Dir1", ""},
+      {"File1", ""},
+      {"Type_Fichier", "Type de fichier:"},
+      {"Extension_fichier", ""},
+      {"Sélection", ""},
+      {"Source_Cible", Phrase_Depart},
+      {"Image1", ""},
+      {"OK1", "OK"},
+      {"Annuler1", "Annuler"},
+      {"Commentaire", ""},
+      {"ProgressBar1", ""},
+      {"Menu_Fichier", "&Fichier"},
+      {"Paramètres", "&Paramètres"},
+      {"Quitter", "&Quitter"},
+      {"Contenu_Guide", "&Mode d'emploi"},
+      {"Contact", "&Contact"},
+  };
+  for (const auto& [nom, legende] : controles) {
+    QObject* o = e.fenetre->findChild<QObject*>(QString::fromUtf8(nom));
+    QVERIFY2(o != nullptr, nom);
+    QString texte;
+    if (auto* l = qobject_cast<QLabel*>(o)) texte = l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(o)) texte = b->text();
+    if (auto* c = qobject_cast<QGroupBox*>(o)) texte = c->title();
+    if (auto* m = qobject_cast<QMenu*>(o)) texte = m->title();
+    if (auto* a = qobject_cast<QAction*>(o)) texte = a->text();
+    QCOMPARE(texte, legende);
+  }
+  // No caption cut off: a one-line label and every button as wide as their text needs.
+  for (auto* l : e.fenetre->findChildren<QLabel*>())
+    if (!l->wordWrap() && !l->text().isEmpty())
+      QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(l->objectName()));
+  for (auto* b : e.fenetre->findChildren<QAbstractButton*>())
+    QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->objectName()));
+  QImage bandeau = e.controle<QLabel>("Image1")->pixmap().toImage();
+  QCOMPARE(bandeau.size(), e.controle<QLabel>("Image1")->size());
+}
 
 void Essai_Fenetre_Principale::demarrage_data() {
   QTest::addColumn<QByteArray>("ini");  // empty: no settings file
