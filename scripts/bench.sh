@@ -4,7 +4,8 @@
 # amount lines only (bench/convertir_montants.awk) and with the floor (bench/plancher.cpp: the least
 # work that writes a new file and a report as large as a run's), each the median of several runs (hyperfine),
 # and gives the peak resident memory of each (/usr/bin/time). Then runs the in-process benchmark
-# (Google Benchmark). Installs what it needs on Debian 12 as root; builds into build-bench/.
+# (Google Benchmark), and the same run through the main window beside orvalis-convert (bench_fenetre).
+# Installs what it needs on Debian 12 as root; builds into build-bench/.
 #   scripts/bench.sh [RUNS]          RUNS: runs per command and size (default 30)
 set -eu
 cd "$(dirname "$0")/.."
@@ -64,3 +65,7 @@ echo "Targets on 100000 lines: ours/cat at most 3, peak RSS under 10240 KiB, us/
 echo
 echo "In process (Google Benchmark):"
 "$racine/build-bench/bench/bench_execution" --benchmark_min_time=0.5
+echo
+echo "The same run through the main window (offscreen) and through orvalis-convert, in one process:"
+"$racine/build-bench/bench/bench_fenetre" 100000 "$runs"
+echo "Target: window / orvalis-convert at most 1.3."

@@ -4,6 +4,6 @@
 #   scripts/construire-bench.sh [PAQUET...]
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/paquets.sh g++ cmake ninja-build libbenchmark-dev "$@"
+./scripts/paquets.sh g++ cmake ninja-build libbenchmark-dev qt6-base-dev "$@"
 cmake --preset bench >/dev/null
 cmake --build --preset bench

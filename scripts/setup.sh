@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-./scripts/paquets.sh g++ cmake ninja-build libgtest-dev libgmock-dev locales "$@"
+./scripts/paquets.sh g++ cmake ninja-build libgtest-dev libgmock-dev locales qt6-base-dev qt6-translations-l10n "$@"
 
 # The tests run the conversion under a French locale too.
 if ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then

@@ -1,0 +1,69 @@
+#include "platform/qt/Boite_Message_Qt.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/qt/Texte_Qt.h"
+
+namespace orvalis {
+namespace {
+
+Boite_Message_Qt::Reponse& reponse_installee() {
+  static Boite_Message_Qt::Reponse reponse;
+  return reponse;
+}
+
+QMessageBox::Icon icone(int32_t style) {
+  switch (style & 0x70) {
+    case 16: return QMessageBox::Critical;
+    case 32: return QMessageBox::Question;
+    case 48: return QMessageBox::Warning;
+    case 64: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+void Boite_Message_Qt::repondre_par(Reponse reponse) {
+  reponse_installee() = std::move(reponse);
+}
+
+int32_t Boite_Message_Qt::message(const std::string& texte, int32_t style, const std::string& titre,
+                                  const Reference_Aide& /*aide*/) {
+  return Message_Qt(parent_, texte, style, titre);
+}
+
+int32_t Message_Qt(QWidget* parent, const std::string& texte, int32_t style, const std::string& titre) {
+  QMessageBox boite(parent);
+  boite.setWindowModality(Qt::ApplicationModal);
+  boite.setWindowTitle(texte_qt(titre));
+  boite.setTextFormat(Qt::PlainText);  // a file name such as "<b>.qif" is not markup
+  boite.setText(texte_qt(texte));
+  boite.setIcon(icone(style));
+  const bool question = (style & 0x0F) == 4;
+  QPushButton* oui = nullptr;
+  QPushButton* non = nullptr;
+  QPushButton* ok = nullptr;
+  if (question) {
+    oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    boite.setDefaultButton(oui);
+    boite.setEscapeButton(non);
+  } else {
+    ok = boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    boite.setDefaultButton(ok);
+    boite.setEscapeButton(ok);
+  }
+  if (const auto& reponse = reponse_installee()) {
+    Boite_Message_Qt::Reponse appel = reponse;
+    QTimer::singleShot(0, &boite, [&boite, appel] { appel(boite); });
+  }
+  boite.exec();
+  const QAbstractButton* presse = boite.clickedButton();
+  if (question) return presse == oui ? Bouton_Oui : Bouton_Non;
+  return Bouton_OK;
+}
+
+}  // namespace orvalis

@@ -1,0 +1,30 @@
+#pragma once
+// The windows are laid out in twips (1/1440 inch), turned into pixels at the screen's resolution.
+#include <QFontMetrics>
+#include <QRect>
+#include <QWidget>
+#include <cmath>
+
+namespace orvalis {
+
+inline int twips_x(const QWidget* w, int twips) {
+  return static_cast<int>(std::lround(twips * w->logicalDpiX() / 1440.0));
+}
+inline int twips_y(const QWidget* w, int twips) {
+  return static_cast<int>(std::lround(twips * w->logicalDpiY() / 1440.0));
+}
+
+// Places the control at left, top, width, height given in twips, inside its parent.
+inline void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur) {
+  w->setGeometry(twips_x(w, gauche), twips_y(w, haut), twips_x(w, largeur), twips_y(w, hauteur));
+}
+
+// Widens the control to its size hint when its text needs more room than the arrangement gave it
+// (fonts are wider than those the arrangement was made for); the left edge stays.
+inline void elargir_au_texte(QWidget* w) {
+  const QSize voulu = w->sizeHint();
+  if (voulu.width() > w->width()) w->resize(voulu.width(), w->height());
+  if (voulu.height() > w->height()) w->resize(w->width(), voulu.height());
+}
+
+}  // namespace orvalis

@@ -1,0 +1,115 @@
+#pragma once
+// The main window: the choice of the versions, of the file, the question before a run, the run
+// itself through the core's OK1_Click, and the menus. Every control's objectName is its name in
+// the program's design (OK1, File1, Sélection, ...).
+#include <QMainWindow>
+#include <cstdint>
+
+#include "engine/Etat.h"
+#include "platform/Dossier_Parametres.h"
+#include "platform/Volumes.h"
+#include "platform/qt/Boite_Message_Qt.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace orvalis {
+
+class Barre_Progression;
+class Liste_Dossiers;
+class Liste_Fichiers;
+class Liste_Unites;
+struct Version_Quicken;
+
+// The system services of the window program.
+struct Services_Fenetre {
+  Systeme_Fichiers& fichiers;
+  Horloge& horloge;
+  Lanceur& lanceur;
+  Dossier_Parametres& dossier;
+  Source_Regionale& regional;
+  Volumes& volumes;
+};
+
+class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
+  Q_OBJECT
+ public:
+  explicit Fenetre_Principale(Services_Fenetre& services, QWidget* parent = nullptr);
+  ~Fenetre_Principale() override;
+
+  // The start-up, once, before the window is first shown: every message it gives comes first.
+  void Form_Load();
+
+  // The program's state (settings, versions, regional values) for the other windows.
+  Etat_Programme& programme() { return programme_; }
+  // The message box of the program's windows.
+  Boite_Message& boite() { return boite_; }
+
+  // Menus.
+  void Paramètres_Click();
+  void Quitter_Click();
+  void Contenu_Guide_Click();
+  void Contact_Click();
+
+  // Fenetre_Conversion: what the run drives, each change drawn at once.
+  int32_t message(const std::string& texte, int32_t style, const std::string& titre,
+                  const Reference_Aide& aide) override;
+  std::string dossier_Dir1() override;
+  std::string fichier_File1() override;
+  void legende_Selection(const std::string& texte) override;
+  void legende_Commentaire(const std::string& texte) override;
+  void visible_Source_Cible(bool visible) override;
+  void visible_OK1(bool visible) override;
+  void visible_Annuler1(bool visible) override;
+  void relire_File1() override;
+  void bornes_ProgressBar1(int32_t minimum, int32_t maximum) override;
+  void valeur_ProgressBar1(int32_t valeur) override;
+  void visible_ProgressBar1(bool visible) override;
+
+ private:
+  void construire();
+  void construire_menus();
+  void ajuster_textes();
+  QRadioButton* option(QGroupBox* cadre, const Version_Quicken& version, bool source, int gauche, int haut, int largeur,
+                       int hauteur);
+
+  void Option_Click(const Version_Quicken& version, bool source);
+  void Drive1_Change();
+  void Dir1_Change();
+  void Extension_fichier_Change();
+  void File1_DblClick();
+  void Annuler1_Click();
+  void OK1_Click();
+
+  std::string phrase_versions() const;
+  // Shown or hidden, and drawn at once: a hidden control leaves its place to its parent.
+  void montrer(QWidget* controle, bool visible);
+
+  Services_Fenetre& services_;
+  Etat_Programme programme_;
+  Etat_Execution execution_;
+  Boite_Message_Qt boite_;
+
+  QLabel* Infos_Créateurs_ = nullptr;
+  QGroupBox* Choix_version_source_ = nullptr;
+  QGroupBox* Choix_version_cible_ = nullptr;
+  Liste_Unites* Drive1_ = nullptr;
+  Liste_Dossiers* Dir1_ = nullptr;
+  Liste_Fichiers* File1_ = nullptr;
+  QLabel* Type_Fichier_ = nullptr;
+  QComboBox* Extension_fichier_ = nullptr;
+  QLabel* Sélection_ = nullptr;
+  QLabel* Source_Cible_ = nullptr;
+  QLabel* Image1_ = nullptr;
+  QPushButton* OK1_ = nullptr;
+  QPushButton* Annuler1_ = nullptr;
+  QLabel* Commentaire_ = nullptr;
+  Barre_Progression* ProgressBar1_ = nullptr;
+};
+
+}  // namespace orvalis

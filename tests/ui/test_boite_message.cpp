@@ -1,0 +1,77 @@
+// The message box: icon, buttons and answer of each style, texts as the program writes them.
+#include <QTest>
+
+#include "Repondeur.h"
+#include "platform/Windows1252.h"
+#include "platform/qt/Boite_Message_Qt.h"
+#include "ui/Francais.h"
+
+using namespace orvalis;
+
+class Essai_Boite_Message : public QObject {
+  Q_OBJECT
+ private slots:
+  void styles_data();
+  void styles();
+  void textes();
+  void qt_en_francais();
+};
+
+void Essai_Boite_Message::styles_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<int>("icone");
+  QTest::addColumn<QStringList>("boutons");
+  QTest::addColumn<QString>("presse");
+  QTest::addColumn<int>("numero");
+  const QStringList ok{"OK"}, oui_non{"Oui", "Non"};
+  QTest::newRow("0 OK") << 0 << int(QMessageBox::NoIcon) << ok << "OK" << 1;
+  QTest::newRow("16 critical") << 16 << int(QMessageBox::Critical) << ok << "OK" << 1;
+  QTest::newRow("20 Yes") << 20 << int(QMessageBox::Critical) << oui_non << "Oui" << 6;
+  QTest::newRow("20 No") << 20 << int(QMessageBox::Critical) << oui_non << "Non" << 7;
+  QTest::newRow("48 exclamation") << 48 << int(QMessageBox::Warning) << ok << "OK" << 1;
+  QTest::newRow("64 information") << 64 << int(QMessageBox::Information) << ok << "OK" << 1;
+  QTest::newRow("68 Yes") << 68 << int(QMessageBox::Information) << oui_non << "Oui" << 6;
+  QTest::newRow("68 No") << 68 << int(QMessageBox::Information) << oui_non << "Non" << 7;
+}
+
+void Essai_Boite_Message::styles() {
+  QFETCH(int, style);
+  QFETCH(int, icone);
+  QFETCH(QStringList, boutons);
+  QFETCH(QString, presse);
+  QFETCH(int, numero);
+  test::Repondeur r;
+  r.script = {presse};
+  Boite_Message_Qt boite;
+  QCOMPARE(boite.message("texte", style, "titre", {}), numero);
+  QCOMPARE(r.vues.size(), size_t(1));
+  const test::Boite_Vue& v = r.vues[0];
+  QCOMPARE(int(v.icone), icone);
+  QCOMPARE(v.boutons, boutons);
+  QCOMPARE(v.defaut, boutons.first());  // Yes is the default of every question
+  QVERIFY(v.modale);
+}
+
+void Essai_Boite_Message::textes() {
+  test::Repondeur r;
+  Qt::TextFormat format = Qt::AutoText;
+  r.regard = [&](QMessageBox& b) { format = b.textFormat(); };
+  Boite_Message_Qt boite;
+  // A fault message breaks its lines with CR, the others with LF; markup is shown as written.
+  boite.message(T("L’erreur n°  6 a été provoquée. ") + "\rCause : <b>x</b>\r\n" + T("fin €"), 0,
+                T("Vérification Source et Cible "), {});
+  QCOMPARE(r.vues.size(), size_t(1));
+  QCOMPARE(r.vues[0].titre, QString::fromUtf8("Vérification Source et Cible "));
+  QCOMPARE(r.vues[0].texte, QString::fromUtf8("L’erreur n°  6 a été provoquée. \nCause : <b>x</b>\nfin €"));
+  QCOMPARE(format, Qt::PlainText);
+}
+
+// Qt's own texts (the context menu of the type filter's field, say) in French.
+void Essai_Boite_Message::qt_en_francais() {
+  QVERIFY(Installer_Francais(*qApp));
+  QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QString("&Annuler"));
+  QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), QString::fromUtf8("Tout sélectionner"));
+}
+
+QTEST_MAIN(Essai_Boite_Message)
+#include "test_boite_message.moc"
