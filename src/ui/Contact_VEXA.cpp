@@ -37,7 +37,7 @@ Contact_VEXA::Contact_VEXA(const Etat_Programme& p, QWidget* parent) : QDialog(p
   Command1_->setObjectName("Command1");
   Command1_->setDefault(true);
   placer(Command1_, 1560, 1320, 975, 375);
-  elargir_au_texte(Command1_);
+  elargir_au_libelle(Command1_);
   connect(Command1_, &QPushButton::clicked, this, &QDialog::accept);
 
   // A long address widens its frame and the window by what it lacks; the label stays centred in the

@@ -1,7 +1,9 @@
 #pragma once
 // The windows are laid out in twips (1/1440 inch), turned into pixels at the screen's resolution.
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QRect>
+#include <QStyle>
 #include <QWidget>
 #include <cmath>
 
@@ -22,5 +24,22 @@ inline void elargir_au_texte(QWidget* w) {
   if (voulu.width() > w->width()) w->resize(voulu.width(), w->height());
   if (voulu.height() > w->height()) w->resize(w->width(), voulu.height());
 }
+
+}  // namespace orvalis
+
+namespace orvalis {
+
+// The room a push button's caption needs: the text and the style's margins and frame, without the
+// minimum size that styles give every button.
+inline QSize taille_libelle(const QPushButton* b) {
+  const QStyle* s = b->style();
+  const int cadre = 2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+  return {b->fontMetrics().horizontalAdvance(b->text()) + 2 * s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + cadre,
+          b->fontMetrics().height() + cadre};
+}
+
+// Grows the button when its caption needs more room than the arrangement gave it; the left edge
+// stays. A caption that fits keeps the arrangement's size.
+inline void elargir_au_libelle(QPushButton* b) { b->resize(b->size().expandedTo(taille_libelle(b))); }
 
 }  // namespace orvalis

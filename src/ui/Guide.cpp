@@ -108,7 +108,7 @@ Guide::Guide(Etat_Programme& p, Systeme_Fichiers& fichiers, QWidget* parent)
   Guide_lu_->setObjectName("Guide_lu");
   Guide_lu_->setDefault(true);
   placer(Guide_lu_, 5205, 3960, 1260, 345);
-  elargir_au_texte(Guide_lu_);
+  elargir_au_libelle(Guide_lu_);
   connect(Guide_lu_, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* Avertissement = new QLabel(texte_qt(Texte_Avertissement()), this);

@@ -29,7 +29,7 @@ QPushButton* bouton(QWidget* parent, const char* nom, const char* texte, int gau
   b->setObjectName(nom);
   b->setAutoDefault(false);
   placer(b, gauche, haut, largeur, hauteur);
-  elargir_au_texte(b);
+  elargir_au_libelle(b);
   return b;
 }
 

@@ -57,7 +57,7 @@ Repdest::Repdest(Etat_Programme& p, Systeme_Fichiers& fichiers, Boite_Message& b
   OK_Rep_Dest_ = new QPushButton(QStringLiteral("OK"), this);
   OK_Rep_Dest_->setObjectName("OK_Rep_Dest");
   placer(OK_Rep_Dest_, 5040, 360, 852, 372);
-  elargir_au_texte(OK_Rep_Dest_);
+  elargir_au_libelle(OK_Rep_Dest_);
   connect(OK_Rep_Dest_, &QPushButton::clicked, this, &Repdest::OK_Rep_Dest_Click);
 
   // A label that needs more lines than the arrangement gives pushes the lists down, and the window
