@@ -121,9 +121,19 @@ Guide::Guide(Etat_Programme& p, Systeme_Fichiers& fichiers, QWidget* parent)
   Avertissement->setPalette(noir);
   placer(Avertissement, 120, 4680, 4830, 1665);
 
-  // Where a font needs more room than the arrangement gives, the guide's frame grows downwards and
-  // pushes what lies below it; the check box pushes the button to the right; the notice grows
-  // downwards. The window grows with them.
+  // Where a font needs more room than the arrangement gives: the guide's frame widens until each of
+  // its written lines fits (only the last paragraph is the label's to wrap), pushing the button and
+  // the window's right edge; it grows downwards and pushes what lies below it; the check box pushes
+  // the button to the right; the notice grows downwards. The window grows with them.
+  int plus_longue = 0;
+  const QStringList lignes = Contenu_Guide->text().split('\n');
+  for (qsizetype k = 0; k + 1 < lignes.size(); ++k)
+    plus_longue = std::max(plus_longue, Contenu_Guide->fontMetrics().horizontalAdvance(lignes[k]) + 1);
+  const int elargissement = std::max(0, plus_longue - Contenu_Guide->width());
+  Contenu_Guide->resize(Contenu_Guide->width() + elargissement, Contenu_Guide->height());
+  Cadre_pour_faire_joli->resize(Cadre_pour_faire_joli->width() + elargissement, Cadre_pour_faire_joli->height());
+  Guide_lu_->move(Guide_lu_->x() + elargissement, Guide_lu_->y());
+
   const int bas_guide = std::max(0, Contenu_Guide->heightForWidth(Contenu_Guide->width()) - Contenu_Guide->height());
   Contenu_Guide->resize(Contenu_Guide->width(), Contenu_Guide->height() + bas_guide);
   Cadre_pour_faire_joli->resize(Cadre_pour_faire_joli->width(), Cadre_pour_faire_joli->height() + bas_guide);
@@ -135,9 +145,9 @@ Guide::Guide(Etat_Programme& p, Systeme_Fichiers& fichiers, QWidget* parent)
   Guide_lu_->move(Guide_lu_->x() + droite_bouton, Guide_lu_->y());
   const int bas_avis = std::max(0, Avertissement->heightForWidth(Avertissement->width()) - Avertissement->height());
   Avertissement->resize(Avertissement->width(), Avertissement->height() + bas_avis);
-  const int largeur = twips_x(this, 6690) + droite_bouton;
-  Line1->resize(Line1->width() + droite_bouton, Line1->height());
-  setFixedSize(largeur, twips_y(this, 6450) + bas_guide + bas_avis);
+  const int elargi = std::max(0, Guide_lu_->geometry().right() + 1 + twips_x(this, 225) - twips_x(this, 6690));
+  Line1->resize(Line1->width() + elargi, Line1->height());
+  setFixedSize(twips_x(this, 6690) + elargi, twips_y(this, 6450) + bas_guide + bas_avis);
 
   Form_Load();
 }

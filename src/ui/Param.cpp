@@ -89,7 +89,9 @@ Param::Param(Etat_Programme& p, Systeme_Fichiers& fichiers, Boite_Message& boite
   Label1_->setObjectName("Label1");
   for (QLabel* l : {Label1_, Label2_}) {
     l->setTextFormat(Qt::PlainText);
+    // Sized to its text when the window opens; as tall as a line from now, so that the frame holds it.
     placer(l, 120, 360, 0, 0);
+    l->resize(0, l->fontMetrics().height());
   }
 
   QPushButton* Command2 = bouton(this, "Command2", "Changer le dossier", 5400, 1680, 1452, 492);
@@ -99,24 +101,47 @@ Param::Param(Etat_Programme& p, Systeme_Fichiers& fichiers, Boite_Message& boite
   connect(Command2, &QPushButton::clicked, this, [this] { Changer_dossier("CR"); });
   connect(Command3, &QPushButton::clicked, this, &QDialog::accept);
 
-  // Options wider than designed widen their frame; a wider left frame or folder frame pushes what
-  // stands on its right. The window grows by what goes beyond its right edge.
+  // Where a font needs more room than the arrangement gives: Non moves right of a wider Oui, options
+  // widen their frame, a wider frame pushes what stands on its right (the two folder frames and
+  // their buttons stay aligned), a taller title pushes its row and every row below it down. The
+  // window grows by what goes beyond its edges.
+  degager(Option1_, Option2_, twips_x(this, 120));
+  degager(Option3_, Option4_, twips_x(this, 120));
   for (const Choix& c : choix) {
     const int besoin = c.bouton->geometry().right() + 1 + twips_x(this, 120);
     if (besoin > c.cadre->width()) c.cadre->resize(besoin, c.cadre->height());
   }
-  degager(Option1_, Option2_, twips_x(this, 120));
-  degager(Option3_, Option4_, twips_x(this, 120));
+  const int largeur_dossiers = std::max(Frame3->width(), Frame2->width());
+  Frame3->resize(largeur_dossiers, Frame3->height());
+  Frame2->resize(largeur_dossiers, Frame2->height());
   const int ecart = twips_x(this, 345);
   degager(Frame1, Frame4, ecart);
   degager(Frame3, Command2, ecart);
   degager(Frame2, Command1, ecart);
+  const int gauche_boutons = std::max(Command1->x(), Command2->x());
+  Command1->move(gauche_boutons, Command1->y());
+  Command2->move(gauche_boutons, Command2->y());
+
+  int descente = 0;
+  const auto descendre = [&](std::initializer_list<QWidget*> rangee) {
+    for (QWidget* w : rangee) w->move(w->x(), w->y() + descente);
+  };
+  const int haut1 = loger_sous_titre(Frame1), haut4 = loger_sous_titre(Frame4);
+  Frame1->resize(Frame1->width(), std::max(Frame1->height(), Frame4->height()));
+  Frame4->resize(Frame4->width(), Frame1->height());
+  descente += std::max(haut1, haut4);
+  descendre({Frame3, Command2});
+  descente += loger_sous_titre(Frame3);
+  descendre({Frame2, Command1});
+  descente += loger_sous_titre(Frame2);
+  descendre({Command3});
+
   const int marge = twips_x(this, 240);
   int droite = twips_x(this, 7095);
   for (const QWidget* w : {static_cast<QWidget*>(Frame4), static_cast<QWidget*>(Command1),
                            static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3)})
     droite = std::max(droite, w->geometry().right() + 1 + marge);
-  setFixedSize(droite, twips_y(this, 4680));
+  setFixedSize(droite, twips_y(this, 4680) + descente);
 
   Form_Load();
 }

@@ -83,6 +83,8 @@ QStringList defauts_disposition(const QWidget& fenetre) {
     const QWidget* parent = w->parentWidget();
     if (parent != &fenetre && !qobject_cast<const QGroupBox*>(parent)) continue;
     if (!parent->rect().contains(w->geometry())) defauts << nom(*w) + " beyond " + nom(*parent);
+    if (const auto* cadre = qobject_cast<const QGroupBox*>(parent); cadre != nullptr && w->y() < cadre->contentsRect().top())
+      defauts << nom(*w) + " over the title of " + nom(*parent);
     for (const QWidget* autre : controles)
       if (autre != w && autre->parentWidget() == parent && w < autre && autre->geometry().intersects(w->geometry()))
         defauts << nom(*w) + " overlaps " + nom(*autre);

@@ -38,7 +38,8 @@ class Suite_Modale {
 };
 
 // The faults of a window's arrangement: a caption without the room its text needs, a control that
-// goes beyond its parent, two controls of the same parent that overlap. Empty when all is well.
+// goes beyond its parent or over the title of its frame, two controls of the same parent that
+// overlap. Empty when all is well.
 QStringList defauts_disposition(const QWidget& fenetre);
 
 }  // namespace orvalis::test
