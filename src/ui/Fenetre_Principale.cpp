@@ -1,42 +1,447 @@
 #include "ui/Fenetre_Principale.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
+#include <exception>
 
+#include "engine/Pilote.h"
+#include "engine/Versions.h"
+#include "platform/Windows1252.h"
+#include "platform/qt/Texte_Qt.h"
 #include "settings/Demarrage.h"
+#include "ui/Dessins.h"
+#include "ui/Disposition.h"
+#include "ui/Listes_Disque.h"
 
 namespace orvalis {
+namespace {
+
+// The client area, in twips.
+constexpr int Largeur_Fenetre = 10545, Hauteur_Fenetre = 7305;
+
+struct Place {
+  int gauche, haut, largeur, hauteur;
+};
+// The option buttons inside their frames, in the order of the table of versions.
+constexpr Place Places_Source[] = {{120, 360, 1935, 195}, {120, 720, 3615, 255}, {120, 1080, 3615, 255}};
+constexpr Place Places_Cible[] = {{120, 360, 3495, 255}, {120, 840, 3495, 255}};
+
+QString nom_objet(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QLabel* etiquette(QWidget* parent, const char* nom, bool gras) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(nom_objet(nom));
+  l->setTextFormat(Qt::PlainText);
+  if (gras) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+  return l;
+}
+
+// The last line of the question: a file name too long for the label is shortened in its middle,
+// so that its beginning and its extension stay in view.
+QString nom_affiche(const QLabel* l, const QString& nom) {
+  return l->fontMetrics().elidedText(nom, Qt::ElideMiddle, l->width() - 2);
+}
+
+}  // namespace
 
 Fenetre_Principale::Fenetre_Principale(Services_Fenetre& services, QWidget* parent)
     : QMainWindow(parent), services_(services), boite_(this) {
-  setObjectName(QString::fromUtf8("Fenêtre_Principale"));
+  setObjectName(nom_objet("Fenêtre_Principale"));
+  construire();
+  construire_menus();
+  ajuster_textes();
 }
 
 Fenetre_Principale::~Fenetre_Principale() = default;
 
-void Fenetre_Principale::Form_Load() {
-  Services_Demarrage demarrage{services_.fichiers, services_.dossier, services_.regional, boite_};
-  Démarrage(programme_, demarrage);
+void Fenetre_Principale::construire() {
+  setWindowTitle(QStringLiteral(
+      "Orvalis - Conversion des montants en Francs vers Euros pour fichier QIF de QUICKEN 4, 6, 98 ou 2000"));
+  setWindowIcon(Icone_Programme());
+  auto* fond = new QWidget(this);
+  fond->setObjectName(QStringLiteral("Zone_Client"));
+  setCentralWidget(fond);
+  fond->setFixedSize(twips_x(fond, Largeur_Fenetre), twips_y(fond, Hauteur_Fenetre));
+
+  Infos_Créateurs_ = etiquette(fond, "Infos_Créateurs", false);
+  Infos_Créateurs_->setAlignment(Qt::AlignCenter);
+  placer(Infos_Créateurs_, 120, 120, 10215, 255);
+
+  Choix_version_source_ = new QGroupBox(QStringLiteral("Version Quicken du fichier Source"), fond);
+  Choix_version_source_->setObjectName(QStringLiteral("Choix_version_source"));
+  placer(Choix_version_source_, 120, 600, 3855, 1455);
+  for (size_t k = 0; k < Versions_Source.size(); ++k) {
+    const Place& pl = Places_Source[k];
+    option(Choix_version_source_, Versions_Source[k], true, pl.gauche, pl.haut, pl.largeur, pl.hauteur)
+        ->setChecked(&Versions_Source[k] == &Source_Initiale);
+  }
+  Choix_version_cible_ = new QGroupBox(QStringLiteral("Version Quicken du fichier Cible"), fond);
+  Choix_version_cible_->setObjectName(QStringLiteral("Choix_version_cible"));
+  placer(Choix_version_cible_, 120, 2400, 3855, 1335);
+  for (size_t k = 0; k < Versions_Cible.size(); ++k) {
+    const Place& pl = Places_Cible[k];
+    option(Choix_version_cible_, Versions_Cible[k], false, pl.gauche, pl.haut, pl.largeur, pl.hauteur)
+        ->setChecked(&Versions_Cible[k] == &Cible_Initiale);
+  }
+
+  Drive1_ = new Liste_Unites(services_.volumes, fond);
+  Drive1_->setObjectName(QStringLiteral("Drive1"));
+  placer(Drive1_, 4200, 720, 2775, 315);
+  Dir1_ = new Liste_Dossiers(fond);
+  Dir1_->setObjectName(QStringLiteral("Dir1"));
+  placer(Dir1_, 4200, 1200, 2775, 2115);
+  File1_ = new Liste_Fichiers(fond);
+  File1_->setObjectName(QStringLiteral("File1"));
+  placer(File1_, 7080, 720, 3255, 3015);
+
+  Type_Fichier_ = etiquette(fond, "Type_Fichier", false);
+  Type_Fichier_->setText(QStringLiteral("Type de fichier:"));
+  Type_Fichier_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  placer(Type_Fichier_, 4200, 3360, 1215, 255);
+  Extension_fichier_ = new QComboBox(fond);
+  Extension_fichier_->setObjectName(QStringLiteral("Extension_fichier"));
+  Extension_fichier_->setEditable(true);
+  Extension_fichier_->setInsertPolicy(QComboBox::NoInsert);
+  placer(Extension_fichier_, 5400, 3360, 1575, 315);
+
+  Sélection_ = etiquette(fond, "Sélection", true);
+  Sélection_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  placer(Sélection_, 240, 3960, 3735, 495);
+  Source_Cible_ = etiquette(fond, "Source_Cible", true);
+  Source_Cible_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Source_Cible_->setWordWrap(true);
+  placer(Source_Cible_, 240, 4440, 3735, 855);
+  Source_Cible_->hide();
+
+  Image1_ = new QLabel(fond);
+  Image1_->setObjectName(QStringLiteral("Image1"));
+  placer(Image1_, 3960, 3960, 6480, 1245);
+  Image1_->setPixmap(Bandeau_Billets(Image1_->size()));
+
+  OK1_ = new QPushButton(QStringLiteral("OK"), fond);
+  OK1_->setObjectName(QStringLiteral("OK1"));
+  placer(OK1_, 480, 5640, 1215, 375);
+  Annuler1_ = new QPushButton(QStringLiteral("Annuler"), fond);
+  Annuler1_->setObjectName(QStringLiteral("Annuler1"));
+  placer(Annuler1_, 2400, 5640, 1215, 375);
+  // Enter presses the button that has the focus, as in a dialog.
+  OK1_->setAutoDefault(true);
+  Annuler1_->setAutoDefault(true);
+  OK1_->hide();
+  Annuler1_->hide();
+
+  Commentaire_ = etiquette(fond, "Commentaire", true);
+  QFont grand = Commentaire_->font();
+  grand.setPointSizeF(grand.pointSizeF() * 1.4);
+  Commentaire_->setFont(grand);
+  Commentaire_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  placer(Commentaire_, 240, 6360, 6615, 375);
+
+  ProgressBar1_ = new QProgressBar(fond);
+  ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1_->setTextVisible(false);
+  placer(ProgressBar1_, 120, 6960, 10095, 255);
+
+  // The lists start on the current folder of the process.
+  Dir1_->ouvrir(QDir::currentPath());
+  Drive1_->montrer_unite_de(Dir1_->chemin());
+  File1_->changer_chemin(Dir1_->chemin());
+
+  connect(Drive1_, &Liste_Unites::uniteChoisie, this, &Fenetre_Principale::Drive1_Change);
+  connect(Dir1_, &Liste_Dossiers::cheminChange, this, &Fenetre_Principale::Dir1_Change);
+  connect(Extension_fichier_, &QComboBox::editTextChanged, this, &Fenetre_Principale::Extension_fichier_Change);
+  connect(Extension_fichier_, &QComboBox::activated, this, &Fenetre_Principale::Extension_fichier_Change);
+  connect(File1_, &Liste_Fichiers::fichierDoubleClique, this, &Fenetre_Principale::File1_DblClick);
+  connect(OK1_, &QPushButton::clicked, this, &Fenetre_Principale::OK1_Click);
+  connect(Annuler1_, &QPushButton::clicked, this, &Fenetre_Principale::Annuler1_Click);
 }
 
+QRadioButton* Fenetre_Principale::option(QGroupBox* cadre, const Version_Quicken& version, bool source, int gauche,
+                                         int haut, int largeur, int hauteur) {
+  auto* b = new QRadioButton(texte_qt(version.libelle), cadre);
+  b->setObjectName(QString::fromUtf8(version.bouton.data(), static_cast<qsizetype>(version.bouton.size())));
+  placer(b, gauche, haut, largeur, hauteur);
+  connect(b, &QRadioButton::clicked, this, [this, &version, source] { Option_Click(version, source); });
+  return b;
+}
+
+void Fenetre_Principale::construire_menus() {
+  QMenu* fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+  fichier->setObjectName(QStringLiteral("Menu_Fichier"));
+  QAction* parametres = fichier->addAction(QString::fromUtf8("&Paramètres"));
+  parametres->setObjectName(nom_objet("Paramètres"));
+  connect(parametres, &QAction::triggered, this, &Fenetre_Principale::Paramètres_Click);
+  QAction* quitter = fichier->addAction(QStringLiteral("&Quitter"));
+  quitter->setObjectName(QStringLiteral("Quitter"));
+  connect(quitter, &QAction::triggered, this, &Fenetre_Principale::Quitter_Click);
+  QAction* guide = menuBar()->addAction(QStringLiteral("&Mode d'emploi"));
+  guide->setObjectName(QStringLiteral("Contenu_Guide"));
+  connect(guide, &QAction::triggered, this, &Fenetre_Principale::Contenu_Guide_Click);
+  QAction* contact = menuBar()->addAction(QStringLiteral("&Contact"));
+  contact->setObjectName(QStringLiteral("Contact"));
+  connect(contact, &QAction::triggered, this, &Fenetre_Principale::Contact_Click);
+}
+
+// The arrangement was made for a narrower font: a control whose text needs more room grows, and
+// what stands beside or below it makes way, within the window.
+void Fenetre_Principale::ajuster_textes() {
+  for (QGroupBox* cadre : {Choix_version_source_, Choix_version_cible_}) {
+    for (QRadioButton* b : cadre->findChildren<QRadioButton*>()) {
+      elargir_au_texte(b);
+      const int marge = twips_x(cadre, 120);
+      if (b->geometry().right() + marge > cadre->width()) cadre->resize(b->geometry().right() + marge, cadre->height());
+    }
+    const int titre = cadre->fontMetrics().horizontalAdvance(cadre->title()) + twips_x(cadre, 360);
+    if (titre > cadre->width()) cadre->resize(titre, cadre->height());
+  }
+  // Both frames as wide as the wider one.
+  const int cadres = std::max(Choix_version_source_->width(), Choix_version_cible_->width());
+  for (QGroupBox* cadre : {Choix_version_source_, Choix_version_cible_}) cadre->resize(cadres, cadre->height());
+  // The type filter's caption, the combo box keeping its right edge.
+  elargir_au_texte(Type_Fichier_);
+  const int droite = Extension_fichier_->geometry().right();
+  const int gauche = Type_Fichier_->geometry().right() + twips_x(this, 60);
+  if (gauche > Extension_fichier_->x())
+    Extension_fichier_->setGeometry(gauche, Extension_fichier_->y(), droite - gauche + 1, Extension_fichier_->height());
+  // The two lines of the question, then the version sentence below them, at its longest.
+  const int deux_lignes = Sélection_->fontMetrics().lineSpacing() * 2 + 2;
+  if (deux_lignes > Sélection_->height()) Sélection_->resize(Sélection_->width(), deux_lignes);
+  if (Source_Cible_->y() < Sélection_->geometry().bottom() + 1) Source_Cible_->move(Source_Cible_->x(), Sélection_->geometry().bottom() + 1);
+  const std::string longue = T("créé en version  ") + std::string(Versions_Source[1].texte) + " vers la version  " +
+                             std::string(Versions_Cible[0].texte) + " ?";
+  const int hauteur = Source_Cible_->fontMetrics()
+                          .boundingRect(QRect(0, 0, Source_Cible_->width(), 10000), Qt::TextWordWrap, texte_qt(longue))
+                          .height() + 2;
+  if (hauteur > Source_Cible_->height()) Source_Cible_->resize(Source_Cible_->width(), hauteur);
+  for (QPushButton* b : {OK1_, Annuler1_}) elargir_au_texte(b);
+  elargir_au_texte(Commentaire_);
+}
+
+void Fenetre_Principale::Form_Load() {
+  // 1 and 2: the settings, then the regional decimal symbol and thousands separator.
+  Services_Demarrage demarrage{services_.fichiers, services_.dossier, services_.regional, boite_};
+  Démarrage(programme_, demarrage);
+  // 3: centred on the screen.
+  adjustSize();
+  if (const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
+    const QRect e = ecran->geometry();
+    move(e.x() + (e.width() - width()) / 2, e.y() + (e.height() - height()) / 2);
+  }
+  // 4.
+  ProgressBar1_->hide();
+  // 5: the type filter.
+  {
+    const QSignalBlocker blocage(Extension_fichier_);
+    Extension_fichier_->addItems({QStringLiteral("*.QIF"), QStringLiteral("*.TXT"), QStringLiteral("*.*")});
+    Extension_fichier_->setCurrentIndex(0);
+    Extension_fichier_->setEditText(QStringLiteral("*.QIF"));
+  }
+  File1_->changer_motif(Extension_fichier_->currentText());
+  // 6 and 7: the versions selected in the design, and their sentence.
+  programme_.Version_Source = Source_Initiale.code;
+  programme_.Texte_Version_Source = Source_Initiale.texte;
+  programme_.Version_Cible = Cible_Initiale.code;
+  programme_.Texte_Version_Cible = Cible_Initiale.texte;
+  Source_Cible_->setText(texte_qt(phrase_versions()));
+  // 8: the reminder of the user guide.
+  if (programme_.MELU == "N") boite_.message(T("Pensez à consulter le mode d'emploi !"), Style_Information, "Rappel", {});
+}
+
+std::string Fenetre_Principale::phrase_versions() const {
+  return T("créé en version  ") + programme_.Texte_Version_Source + " vers la version  " +
+         programme_.Texte_Version_Cible + " ?";
+}
+
+// Menus. The parameters, the guide and the contact windows are connected where they are built.
+
 void Fenetre_Principale::Paramètres_Click() {}
-void Fenetre_Principale::Quitter_Click() { QApplication::quit(); }
 void Fenetre_Principale::Contenu_Guide_Click() {}
 void Fenetre_Principale::Contact_Click() {}
+
+void Fenetre_Principale::Quitter_Click() {
+  close();
+  QApplication::quit();
+}
+
+// Versions.
+
+void Fenetre_Principale::Option_Click(const Version_Quicken& version, bool source) {
+  if (source) {
+    programme_.Version_Source = version.code;
+    programme_.Texte_Version_Source = version.texte;
+  } else {
+    programme_.Version_Cible = version.code;
+    programme_.Texte_Version_Cible = version.texte;
+  }
+  Gestion_Label_Source_Cible(programme_.Version_Source, programme_.Version_Cible, programme_.Texte_Version_Source,
+                             programme_.Texte_Version_Cible);
+  Source_Cible_->setText(texte_qt(phrase_versions()));
+  Source_Cible_->repaint();
+}
+
+// File selection.
+
+void Fenetre_Principale::Drive1_Change() {
+  const int32_t faute = Drive1_->ouvrir();
+  if (faute == Peripherique_indisponible) {
+    boite_.message(T("Unité ") + Drive1_->nom() + " non disponible !", Style_Critique, "Choix du fichier", {});
+    return;
+  }
+  if (faute == 0) Dir1_->ouvrir(Drive1_->racine());
+}
+
+void Fenetre_Principale::Dir1_Change() {
+  File1_->changer_chemin(Dir1_->chemin());
+  Drive1_->montrer_unite_de(Dir1_->chemin());
+}
+
+void Fenetre_Principale::Extension_fichier_Change() { File1_->changer_motif(Extension_fichier_->currentText()); }
+
+void Fenetre_Principale::File1_DblClick() {
+  const QString nom = File1_->fichier();
+  if (nom.isEmpty()) return;
+  const auto nom_1252 = texte_1252(nom);
+  if (!nom_1252 || !chemin_1252(Dir1_->chemin())) {
+    boite_.message(T("Le nom de ce fichier ou de son dossier contient un caractère que ce programme ne sait pas "
+                     "écrire : renommez-le pour le convertir."),
+                   Style_Critique, "Choix du fichier", {});
+    return;
+  }
+  std::string majuscules = *nom_1252;
+  for (char& c : majuscules) c = majuscule(c);
+  Sélection_->setText(QStringLiteral("Souhaitez-vous convertir le fichier :") + '\n' +
+                      nom_affiche(Sélection_, texte_qt(majuscules)));
+  OK1_->show();
+  OK1_->setEnabled(true);
+  OK1_->setFocus();
+  Annuler1_->show();
+  Annuler1_->setEnabled(true);
+  Source_Cible_->show();
+  Commentaire_->setText(QStringLiteral(" "));
+}
+
+void Fenetre_Principale::Annuler1_Click() {
+  legende_Selection(" ");
+  visible_Source_Cible(false);
+  legende_Commentaire(T("Traitement annulé."));
+  relire_File1();
+  visible_OK1(false);
+  visible_Annuler1(false);
+}
+
+void Fenetre_Principale::OK1_Click() {
+  Services services{services_.fichiers, services_.horloge, services_.lanceur, *this};
+  // The run reports its own faults; anything else it meets is shown here and goes no further.
+  std::string cause;
+  try {
+    orvalis::OK1_Click(programme_, execution_, services);
+    return;
+  } catch (const std::exception& e) {
+    cause = T(e.what());
+  } catch (...) {
+  }
+  std::string texte = T("Le traitement s'est arrêté sur une erreur imprévue.");
+  if (!cause.empty()) texte += '\n' + ("Cause : " + cause);
+  try {
+    boite_.message(texte, Style_Critique, "Erreur", {});
+  } catch (...) {
+  }
+}
+
+// What the run drives.
 
 int32_t Fenetre_Principale::message(const std::string& texte, int32_t style, const std::string& titre,
                                     const Reference_Aide& aide) {
   return boite_.message(texte, style, titre, aide);
 }
-std::string Fenetre_Principale::dossier_Dir1() { return {}; }
-std::string Fenetre_Principale::fichier_File1() { return {}; }
-void Fenetre_Principale::legende_Selection(const std::string&) {}
-void Fenetre_Principale::legende_Commentaire(const std::string&) {}
-void Fenetre_Principale::visible_Source_Cible(bool) {}
-void Fenetre_Principale::visible_OK1(bool) {}
-void Fenetre_Principale::visible_Annuler1(bool) {}
-void Fenetre_Principale::relire_File1() {}
-void Fenetre_Principale::bornes_ProgressBar1(int32_t, int32_t) {}
-void Fenetre_Principale::valeur_ProgressBar1(int32_t) {}
-void Fenetre_Principale::visible_ProgressBar1(bool) {}
+
+std::string Fenetre_Principale::dossier_Dir1() {
+  if (auto d = chemin_1252(Dir1_->chemin())) return *d;
+  return T(QDir::toNativeSeparators(Dir1_->chemin()).toStdString());
+}
+
+std::string Fenetre_Principale::fichier_File1() {
+  // A name without a Windows-1252 form cannot be opened under that name: the run says so.
+  const QString nom = File1_->fichier();
+  if (auto n = texte_1252(nom)) return *n;
+  return T(nom.toStdString());
+}
+
+void Fenetre_Principale::legende_Selection(const std::string& texte) {
+  Sélection_->setText(texte_qt(texte));
+  Sélection_->repaint();
+}
+
+void Fenetre_Principale::legende_Commentaire(const std::string& texte) {
+  Commentaire_->setText(texte_qt(texte));
+  Commentaire_->repaint();
+}
+
+void Fenetre_Principale::montrer(QWidget* controle, bool visible) {
+  if (controle->isVisibleTo(this) == visible) return;
+  controle->setVisible(visible);
+  if (visible)
+    controle->repaint();
+  else if (QWidget* parent = controle->parentWidget())
+    parent->repaint(controle->geometry());
+}
+
+void Fenetre_Principale::visible_Source_Cible(bool visible) { montrer(Source_Cible_, visible); }
+void Fenetre_Principale::visible_OK1(bool visible) { montrer(OK1_, visible); }
+void Fenetre_Principale::visible_Annuler1(bool visible) { montrer(Annuler1_, visible); }
+
+void Fenetre_Principale::relire_File1() {
+  File1_->relire();
+  File1_->viewport()->repaint();
+}
+
+void Fenetre_Principale::bornes_ProgressBar1(int32_t minimum, int32_t maximum) {
+  ProgressBar1_->setRange(minimum, maximum);
+  barre_min_ = minimum;
+  barre_max_ = maximum;
+  QStyleOptionProgressBar o;
+  o.initFrom(ProgressBar1_);
+  barre_pixels_ = std::max(1, ProgressBar1_->style()->subElementRect(QStyle::SE_ProgressBarGroove, &o, ProgressBar1_).width());
+  dessiner_barre(ProgressBar1_->value());
+}
+
+void Fenetre_Principale::valeur_ProgressBar1(int32_t valeur) {
+  // Called for every line of a run: most values draw the bar as the one before.
+  if (valeur < barre_prochaine_ && valeur >= barre_dessinee_) return;
+  dessiner_barre(valeur);
+}
+
+void Fenetre_Principale::dessiner_barre(int32_t valeur) {
+  ProgressBar1_->setValue(valeur);
+  if (ProgressBar1_->isVisible()) ProgressBar1_->repaint();
+  barre_dessinee_ = valeur;
+  const int64_t etendue = int64_t{barre_max_} - barre_min_;
+  if (etendue <= 0) {
+    barre_prochaine_ = valeur + 1;
+    return;
+  }
+  // The first value past the pixel of this one.
+  const int64_t pixel = (int64_t{valeur} - barre_min_) * barre_pixels_ / etendue;
+  const int64_t suivante = barre_min_ + ((pixel + 1) * etendue + barre_pixels_ - 1) / barre_pixels_;
+  barre_prochaine_ = static_cast<int32_t>(std::min<int64_t>(suivante, int64_t{barre_max_}));
+  if (barre_prochaine_ <= valeur) barre_prochaine_ = valeur + 1;
+}
+
+void Fenetre_Principale::visible_ProgressBar1(bool visible) { montrer(ProgressBar1_, visible); }
 
 }  // namespace orvalis

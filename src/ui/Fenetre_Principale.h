@@ -23,6 +23,7 @@ namespace orvalis {
 class Liste_Dossiers;
 class Liste_Fichiers;
 class Liste_Unites;
+struct Version_Quicken;
 
 // The system services of the window program.
 struct Services_Fenetre {
@@ -72,11 +73,47 @@ class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
  private:
   void construire();
   void construire_menus();
+  void ajuster_textes();
+  QRadioButton* option(QGroupBox* cadre, const Version_Quicken& version, bool source, int gauche, int haut, int largeur,
+                       int hauteur);
+
+  void Option_Click(const Version_Quicken& version, bool source);
+  void Drive1_Change();
+  void Dir1_Change();
+  void Extension_fichier_Change();
+  void File1_DblClick();
+  void Annuler1_Click();
+  void OK1_Click();
+
+  std::string phrase_versions() const;
+  // Shown or hidden, and drawn at once: a hidden control leaves its place to its parent.
+  void montrer(QWidget* controle, bool visible);
+  void dessiner_barre(int32_t valeur);
 
   Services_Fenetre& services_;
   Etat_Programme programme_;
   Etat_Execution execution_;
   Boite_Message_Qt boite_;
+
+  QLabel* Infos_Créateurs_ = nullptr;
+  QGroupBox* Choix_version_source_ = nullptr;
+  QGroupBox* Choix_version_cible_ = nullptr;
+  Liste_Unites* Drive1_ = nullptr;
+  Liste_Dossiers* Dir1_ = nullptr;
+  Liste_Fichiers* File1_ = nullptr;
+  QLabel* Type_Fichier_ = nullptr;
+  QComboBox* Extension_fichier_ = nullptr;
+  QLabel* Sélection_ = nullptr;
+  QLabel* Source_Cible_ = nullptr;
+  QLabel* Image1_ = nullptr;
+  QPushButton* OK1_ = nullptr;
+  QPushButton* Annuler1_ = nullptr;
+  QLabel* Commentaire_ = nullptr;
+  QProgressBar* ProgressBar1_ = nullptr;
+
+  // The progress bar is drawn again only when its value moves the bar by a pixel.
+  int32_t barre_min_ = 0, barre_max_ = 0, barre_dessinee_ = 0, barre_prochaine_ = 0;
+  int barre_pixels_ = 1;
 };
 
 }  // namespace orvalis

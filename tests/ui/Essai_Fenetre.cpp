@@ -13,6 +13,7 @@ Dossier_Essai::Dossier_Essai()
       avait_xdg_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
       avait_tmpdir_(qEnvironmentVariableIsSet("TMPDIR")) {
   if (!dossier_.isValid()) throw std::runtime_error("no temporary folder");
+  chemin_ = dossier_.path();
   QDir(dossier_.path()).mkpath("tmp");
   qputenv("XDG_CONFIG_HOME", (*this / "config").toUtf8());
   qputenv("TMPDIR", (*this / "tmp").toUtf8());

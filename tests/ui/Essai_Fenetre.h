@@ -16,6 +16,7 @@ class Dossier_Essai {
 
   // A path inside the folder ("in/CPTE01.QIF").
   QString operator/(const QString& nom) const;
+  const QString& chemin() const { return chemin_; }
   // The settings file.
   QString ini() const;
   // Writes the bytes, creating the folders on the way.
@@ -25,6 +26,7 @@ class Dossier_Essai {
 
  private:
   QTemporaryDir dossier_;
+  QString chemin_;
   QByteArray xdg_, tmpdir_;
   bool avait_xdg_, avait_tmpdir_;
 };

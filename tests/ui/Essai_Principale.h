@@ -1,0 +1,91 @@
+#pragma once
+// The main window on a temporary folder: its settings, its input folder in/ (the current folder
+// when the window is built), the folder out/ for the new files and the reports, the mount table of
+// its drive list, a fixed clock and a recorded opener of the report.
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+#include <stdexcept>
+
+#include "Essai_Fenetre.h"
+#include "Repondeur.h"
+#include "platform/posix/Dossier_Parametres_Posix.h"
+#include "platform/posix/Fichiers_Posix.h"
+#include "platform/posix/Volumes_Posix.h"
+#include "ui/Fenetre_Principale.h"
+
+namespace orvalis::test {
+
+class Horloge_Essai final : public Horloge {
+ public:
+  Date_Heure maintenant() override { return {5, 3, 2001, 9, 7}; }
+  std::string date_courte(const Date_Heure&) override { return "05/03/2001"; }
+};
+
+class Regional_Essai final : public Source_Regionale {
+ public:
+  Reglages_Numeriques reglages{',', "\xA0"};
+  Reglages_Numeriques reglages_numeriques() override { return reglages; }
+};
+
+// Records the documents it is asked to open; fails when told to.
+class Lanceur_Essai final : public Lanceur {
+ public:
+  QStringList documents;
+  int32_t faute = 0;         // a fault of this number
+  bool imprevu = false;      // an exception that is not a fault
+  void demarrer(const std::string&, const std::string& document) override {
+    documents << QString::fromStdString(document);
+    if (faute != 0) throw Faute(faute, true);
+    if (imprevu) throw std::runtime_error("panne du lanceur");
+  }
+};
+
+class Essai_Principale {
+ public:
+  Essai_Principale();
+  ~Essai_Principale();
+
+  // The six lines of a settings file with these values, DEST and DECR out/ unless given.
+  void parametres(const QByteArray& crcr, const QByteArray& crhd, const QByteArray& melu);
+  // Builds the window, runs its start-up and shows it.
+  Fenetre_Principale& demarrer();
+
+  template <class T>
+  T* controle(const char* nom) {
+    T* c = fenetre->findChild<T*>(QString::fromUtf8(nom));
+    if (c == nullptr) throw std::runtime_error(std::string("no control ") + nom);
+    return c;
+  }
+  QString legende(const char* nom) { return controle<QLabel>(nom)->text(); }
+  // A click where the user clicks: on an option button's circle, on the middle of a push button.
+  void cliquer(const char* nom) {
+    auto* b = controle<QAbstractButton>(nom);
+    const bool option = qobject_cast<QRadioButton*>(b) != nullptr;
+    QTest::mouseClick(b, Qt::LeftButton, {}, option ? QPoint(8, b->height() / 2) : b->rect().center());
+  }
+  // The file of File1 with this name, clicked once, or twice.
+  void choisir_fichier(const QString& nom, bool double_clic);
+  QStringList fichiers_listes();
+
+  Dossier_Essai d;
+  Repondeur repondeur;
+  Fichiers_Posix fichiers;
+  Horloge_Essai horloge;
+  Lanceur_Essai lanceur;
+  Dossier_Parametres_Posix dossier;
+  Regional_Essai regional;
+  std::unique_ptr<Volumes_Posix> volumes;
+  std::unique_ptr<Services_Fenetre> services;
+  std::unique_ptr<Fenetre_Principale> fenetre;
+
+ private:
+  QString dossier_courant_;
+};
+
+}  // namespace orvalis::test

@@ -1,0 +1,361 @@
+// The main window through its real widgets: the start-up, the versions, the file and the question,
+// cancel, whole runs and their questions, the refused pairs, the drives.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Essai_Principale.h"
+
+using namespace orvalis;
+using test::Essai_Principale;
+
+namespace {
+
+const QString Rappel = QString::fromUtf8("Rappel | Pensez à consulter le mode d'emploi !");
+const QString Phrase_Depart = QString::fromUtf8("créé en version  Q2000 avec Titres en Euros vers la version  Q2000 ?");
+const QString Question = QString::fromUtf8("Souhaitez-vous convertir le fichier :");
+
+QByteArray golden(const char* chemin) {
+  QFile f(QStringLiteral(ORVALIS_SOURCE_DIR "/tests/golden/") + chemin);
+  if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(chemin);
+  return f.readAll();
+}
+
+// The report with its date and its folder as the golden cases write them.
+QByteArray masquer(QByteArray compte_rendu, const QString& dossier) {
+  compte_rendu.replace(dossier.toUtf8(), "WORK");
+  compte_rendu.replace("05/03/2001 - ", "DATE - ");
+  return compte_rendu;
+}
+
+}  // namespace
+
+class Essai_Fenetre_Principale : public QObject {
+  Q_OBJECT
+ private slots:
+  void demarrage_data();
+  void demarrage();
+  void versions_data();
+  void versions();
+  void filtre_data();
+  void filtre();
+  void question_puis_annuler();
+  void execution_data();
+  void execution();
+  void barre_de_progression();
+  void paire_refusee_data();
+  void paire_refusee();
+  void unite_non_disponible();
+};
+
+void Essai_Fenetre_Principale::demarrage_data() {
+  QTest::addColumn<QByteArray>("ini");  // empty: no settings file
+  QTest::addColumn<char>("decimal");
+  QTest::addColumn<QStringList>("messages");
+  QTest::newRow("first start: reminder") << QByteArray() << ',' << QStringList{Rappel};
+  QTest::newRow("MELU O: none") << QByteArray("O") << ',' << QStringList{};
+  QTest::newRow("MELU N") << QByteArray("N") << ',' << QStringList{Rappel};
+  QTest::newRow("six lines, no MELU: none") << QByteArray("-") << ',' << QStringList{};
+  QTest::newRow("regional warning first")
+      << QByteArray() << ';'
+      << QStringList{QString::fromUtf8("Problème de configuration | Le symbole décimal utilisé dans votre "
+                                       "configuration\nn'est pas supportée par cette version d'Orvalis.\nLa "
+                                       "conversion risque donc d'être erronée !\n\nContacter VEXA Ruvezuda: "
+                                       "contact@orvalis.example."),
+                     Rappel};
+}
+
+void Essai_Fenetre_Principale::demarrage() {
+  QFETCH(QByteArray, ini);
+  QFETCH(char, decimal);
+  QFETCH(QStringList, messages);
+  Essai_Principale e;
+  if (ini == "-")
+    e.d.ecrire(e.d.ini(), "[Orvalis]\r\nDEST=/tmp\r\nCRCR=O\r\nCRHD=O\r\nDECR=/tmp\r\nXXXX=O\r\n");
+  else if (!ini.isEmpty())
+    e.parametres("O", "O", ini);
+  e.regional.reglages.decimal = decimal;
+  for (const char* nom : {"in/Cpte01.QIF", "in/b.qif", "in/notes.txt"}) e.d.ecrire(nom, "x");
+  bool fenetre_visible = false;
+  e.repondeur.regard = [&](QMessageBox&) { fenetre_visible = fenetre_visible || e.fenetre->isVisible(); };
+  e.demarrer();
+  QCOMPARE(e.repondeur.resume(), messages);
+  QVERIFY(!fenetre_visible);  // every message of the start-up comes before the window
+  if (!messages.isEmpty()) QCOMPARE(e.repondeur.vues.back().icone, QMessageBox::Information);
+  if (ini.isEmpty())
+    QCOMPARE(e.d.lire(e.d.ini()), QByteArray("[Orvalis]\r\nDEST=" + (e.d / "tmp").toUtf8() + "\r\nCRCR=O\r\nCRHD=O\r\nDECR=" +
+                                             (e.d / "tmp").toUtf8() + "\r\nMELU=N\r\n"));
+  // The window as its start-up leaves it.
+  auto* filtre = e.controle<QComboBox>("Extension_fichier");
+  QCOMPARE(filtre->currentText(), QString("*.QIF"));
+  QCOMPARE(filtre->count(), 3);
+  QCOMPARE((QStringList{filtre->itemText(0), filtre->itemText(1), filtre->itemText(2)}),
+           (QStringList{"*.QIF", "*.TXT", "*.*"}));
+  QCOMPARE(e.fichiers_listes(), (QStringList{"b.qif", "Cpte01.QIF"}));
+  QCOMPARE(e.legende("Source_Cible"), Phrase_Depart);
+  for (const char* cache : {"Source_Cible", "OK1", "Annuler1", "ProgressBar1"})
+    QVERIFY2(!e.controle<QWidget>(cache)->isVisible(), cache);
+  QVERIFY(e.controle<QRadioButton>("OptionSource_Q2000_Titres_Euros")->isChecked());
+  QVERIFY(e.controle<QRadioButton>("OptionCible_Q2000")->isChecked());
+  QCOMPARE(e.fenetre->windowTitle(),
+           QString("Orvalis - Conversion des montants en Francs vers Euros pour fichier QIF de QUICKEN 4, 6, 98 ou 2000"));
+}
+
+void Essai_Fenetre_Principale::versions_data() {
+  QTest::addColumn<QStringList>("options");
+  QTest::addColumn<QString>("phrase");
+  QTest::addColumn<QString>("source");
+  QTest::addColumn<QString>("cible");
+  QTest::newRow("Q4/6 both") << QStringList{"OptionSource_Q4_ou_6", "OptionCible_Q4_ou_6"}
+                             << "créé en version  Q4 ou Q6 vers la version  Q4 ou Q6 ?"
+                             << "Q4_ou_6" << "Q4_ou_6";
+  QTest::newRow("Q98 securities in francs")
+      << QStringList{"OptionSource_Q98_ou_Q2000_Titres_Francs"}
+      << "créé en version  Q98 ou Q2000 avec Titres en Francs vers la version  Q2000 ?" << "Q98_ou_2000_Titres_Francs"
+      << "Q2000";
+  QTest::newRow("back to the start") << QStringList{"OptionSource_Q4_ou_6", "OptionCible_Q4_ou_6",
+                                                    "OptionSource_Q2000_Titres_Euros", "OptionCible_Q2000"}
+                                     << Phrase_Depart << "Q2000_Titres_Euros" << "Q2000";
+}
+
+void Essai_Fenetre_Principale::versions() {
+  QFETCH(QStringList, options);
+  QFETCH(QString, phrase);
+  QFETCH(QString, source);
+  QFETCH(QString, cible);
+  Essai_Principale e;
+  e.parametres("O", "O", "O");
+  e.demarrer();
+  for (const QString& o : options) e.cliquer(o.toUtf8().constData());
+  QCOMPARE(e.legende("Source_Cible"), phrase);
+  QVERIFY(!e.controle<QWidget>("Source_Cible")->isVisible());  // the caption changes, hidden
+  QCOMPARE(QString::fromStdString(e.fenetre->programme().Version_Source), source);
+  QCOMPARE(QString::fromStdString(e.fenetre->programme().Version_Cible), cible);
+  // One option per frame.
+  for (const char* cadre : {"Choix_version_source", "Choix_version_cible"}) {
+    int coches = 0;
+    for (auto* b : e.controle<QWidget>(cadre)->findChildren<QRadioButton*>()) coches += b->isChecked() ? 1 : 0;
+    QCOMPARE(coches, 1);
+  }
+}
+
+void Essai_Fenetre_Principale::filtre_data() {
+  QTest::addColumn<int>("entree");  // picked in the list; -1 when typed
+  QTest::addColumn<QString>("tape");
+  QTest::addColumn<QStringList>("listes");
+  QTest::newRow("*.TXT picked") << 1 << "" << QStringList{"notes.txt", "Z.TXT"};
+  QTest::newRow("*.* picked") << 2 << "" << QStringList{"b.qif", "Compte.dat", "Cpte01.QIF", "notes.txt", "Z.TXT"};
+  QTest::newRow("C* typed") << -1 << "C*" << QStringList{"Compte.dat", "Cpte01.QIF"};
+  QTest::newRow("*.qif typed") << -1 << "*.qif" << QStringList{"b.qif", "Cpte01.QIF"};
+}
+
+void Essai_Fenetre_Principale::filtre() {
+  QFETCH(int, entree);
+  QFETCH(QString, tape);
+  QFETCH(QStringList, listes);
+  Essai_Principale e;
+  e.parametres("O", "O", "O");
+  for (const char* nom : {"in/Cpte01.QIF", "in/b.qif", "in/notes.txt", "in/Z.TXT", "in/Compte.dat"}) e.d.ecrire(nom, "x");
+  e.demarrer();
+  auto* filtre = e.controle<QComboBox>("Extension_fichier");
+  if (entree >= 0) {
+    filtre->showPopup();
+    QListView* vue = filtre->findChild<QListView*>();
+    QVERIFY(vue != nullptr);
+    QTest::qWait(50);
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(filtre->model()->index(entree, 0)).center());
+  } else {
+    filtre->lineEdit()->selectAll();
+    QTest::keyClicks(filtre->lineEdit(), tape);
+  }
+  QCOMPARE(e.fichiers_listes(), listes);
+}
+
+void Essai_Fenetre_Principale::question_puis_annuler() {
+  Essai_Principale e;
+  e.parametres("N", "N", "O");
+  e.d.ecrire("in/Cpte01.qif", "x");
+  e.d.ecrire("in/sous/Autre.QIF", "x");
+  e.demarrer();
+  e.choisir_fichier("Cpte01.qif", true);
+  QCOMPARE(e.legende("Sélection"), Question + "\nCPTE01.QIF");
+  QCOMPARE(e.legende("Source_Cible"), Phrase_Depart);
+  QCOMPARE(e.legende("Commentaire"), QString(" "));
+  for (const char* vu : {"Source_Cible", "OK1", "Annuler1"}) QVERIFY2(e.controle<QWidget>(vu)->isVisible(), vu);
+  QVERIFY(e.controle<QWidget>("OK1")->hasFocus());
+  // Another folder opened: its files listed, the question still shown.
+  auto* dossiers = e.controle<QListWidget>("Dir1");
+  const auto sous = dossiers->findItems("sous", Qt::MatchEndsWith);
+  QCOMPARE(sous.size(), 1);
+  const QPoint centre = dossiers->visualItemRect(sous.first()).center();
+  QTest::mouseClick(dossiers->viewport(), Qt::LeftButton, {}, centre);
+  QTest::mouseDClick(dossiers->viewport(), Qt::LeftButton, {}, centre);
+  QCOMPARE(e.fichiers_listes(), QStringList{"Autre.QIF"});
+  QVERIFY(e.controle<QWidget>("OK1")->isVisible());
+  QCOMPARE(e.legende("Sélection"), Question + "\nCPTE01.QIF");
+  dossiers->setCurrentItem(dossiers->findItems("in", Qt::MatchEndsWith).first());
+  QTest::keyClick(dossiers, Qt::Key_Return);
+  // Cancel: the question withdrawn, the list read again.
+  e.d.ecrire("in/Nouveau.QIF", "x");
+  e.cliquer("Annuler1");
+  QCOMPARE(e.legende("Sélection"), QString(" "));
+  QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement annulé."));
+  for (const char* cache : {"Source_Cible", "OK1", "Annuler1"}) QVERIFY2(!e.controle<QWidget>(cache)->isVisible(), cache);
+  QCOMPARE(e.fichiers_listes(), (QStringList{"Cpte01.qif", "Nouveau.QIF"}));
+  QCOMPARE(e.repondeur.vues.size(), size_t(0));
+  QVERIFY(!e.d.existe("out/New_Cpte01.qif"));
+}
+
+void Essai_Fenetre_Principale::execution_data() {
+  QTest::addColumn<bool>("existant");      // a new file from an earlier run is there
+  QTest::addColumn<QStringList>("script");  // the answers, in order
+  QTest::addColumn<int>("lanceur");         // 0, a fault number, or -1 for an exception that is not a fault
+  QTest::addColumn<QStringList>("titres");
+  QTest::addColumn<bool>("convertie");
+  const QString termine = QString::fromUtf8("Traitement terminé"), lecture = "Lecture Compte rendu";
+  const QString a_creer = QString::fromUtf8("Fichier à créer");
+  QTest::newRow("report read") << false << QStringList{"Oui"} << 0 << QStringList{termine} << true;
+  QTest::newRow("report not read") << false << QStringList{"Non", "OK"} << 0 << QStringList{termine, lecture} << true;
+  QTest::newRow("replaced") << true << QStringList{"Oui", "Non", "OK"} << 0 << QStringList{a_creer, termine, lecture}
+                            << true;
+  QTest::newRow("not replaced") << true << QStringList{"Non"} << 0 << QStringList{a_creer} << false;
+  QTest::newRow("no opener") << false << QStringList{"Oui", "OK"} << 53 << QStringList{termine, lecture} << true;
+  QTest::newRow("opener breaks") << false << QStringList{"Oui", "OK"} << -1 << QStringList{termine, "Erreur"} << true;
+}
+
+void Essai_Fenetre_Principale::execution() {
+  QFETCH(bool, existant);
+  QFETCH(QStringList, script);
+  QFETCH(int, lanceur);
+  QFETCH(QStringList, titres);
+  QFETCH(bool, convertie);
+  Essai_Principale e;
+  e.parametres("O", "N", "O");
+  e.d.ecrire("in/Cpte01.QIF", golden("example-cpte01/input/Cpte01.QIF"));
+  if (existant) e.d.ecrire("out/New_Cpte01.QIF", "ancien");
+  e.lanceur.faute = lanceur > 0 ? lanceur : 0;
+  e.lanceur.imprevu = lanceur < 0;
+  e.repondeur.script.assign(script.begin(), script.end());
+  e.demarrer();
+  e.cliquer("OptionSource_Q98_ou_Q2000_Titres_Francs");
+  e.choisir_fichier("Cpte01.QIF", true);
+  // Enter, OK1 having the focus, starts the run.
+  QCOMPARE(QApplication::focusWidget(), e.controle<QWidget>("OK1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+  QStringList vus;
+  for (const auto& v : e.repondeur.vues) vus << v.titre;
+  QCOMPARE(vus, titres);
+  for (const auto& v : e.repondeur.vues) QVERIFY2(!v.non_prevue, qPrintable(v.texte));
+  const QString rapport = e.d / "out/CR_Orvalis.WRI";
+  const QString nouveau = e.d / "out/New_Cpte01.QIF";
+  if (existant)
+    QCOMPARE(e.repondeur.vues[0].texte,
+             QString::fromUtf8("New_Cpte01.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le traitement ?"));
+  for (const char* cache : {"Source_Cible", "OK1", "Annuler1", "ProgressBar1"})
+    QVERIFY2(!e.controle<QWidget>(cache)->isVisible(), cache);
+  QCOMPARE(e.legende("Sélection"), QString(" "));
+  if (!convertie) {
+    QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement annulé."));
+    QCOMPARE(e.d.lire(nouveau), QByteArray("ancien"));
+    QVERIFY(!e.d.existe(rapport));
+    return;
+  }
+  // The same new file and report as orvalis-convert writes for this file and pair.
+  QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement terminé."));
+  QCOMPARE(e.d.lire(nouveau), golden("example-cpte01/expected/New_Cpte01.QIF"));
+  QCOMPARE(masquer(e.d.lire(rapport), e.d.chemin()), golden("example-cpte01/expected/CR_Orvalis.WRI"));
+  QCOMPARE(e.fichiers_listes(), QStringList{"Cpte01.QIF"});
+  const bool ouvert = script[existant ? 1 : 0] == "Oui";
+  QCOMPARE(e.lanceur.documents, ouvert ? QStringList{rapport} : QStringList{});
+  const QString dernier = e.repondeur.vues.back().texte;
+  if (!ouvert)
+    QCOMPARE(dernier, QString::fromUtf8("Compte rendu d'exécution dans le fichier:\n") + rapport);
+  else if (lanceur > 0)
+    QCOMPARE(dernier, QString::fromUtf8("Impossible de trouver Wordpad dans C:\\Program Files\\Accessoires!\nCompte "
+                                        "rendu d'exécution dans le fichier:\n") +
+                          rapport + QString::fromUtf8("\nUtilisez votre traitement de texte préféré pour le consulter !"));
+  else if (lanceur < 0)
+    QCOMPARE(dernier, QString::fromUtf8("Le traitement s'est arrêté sur une erreur imprévue.\nCause : panne du lanceur"));
+}
+
+void Essai_Fenetre_Principale::barre_de_progression() {
+  Essai_Principale e;
+  e.parametres("N", "N", "O");
+  QByteArray lignes;
+  for (int k = 0; k < 5000; ++k) lignes += "!Type:Bank\r\nT-1,234.56\r\n^\r\n";
+  e.d.ecrire("in/GROS.QIF", lignes);
+  e.demarrer();
+  auto* barre = e.controle<QProgressBar>("ProgressBar1");
+  QSignalSpy valeurs(barre, &QProgressBar::valueChanged);
+  bool visible_pendant = false;
+  connect(barre, &QProgressBar::valueChanged, this, [&] { visible_pendant = visible_pendant || barre->isVisible(); });
+  e.choisir_fichier("GROS.QIF", true);
+  e.cliquer("OK1");
+  QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement terminé."));
+  QVERIFY(visible_pendant);
+  // The bar is set again only when it moves by a pixel: never more often than it is wide, but
+  // up to its last line, then back to 1.
+  QVERIFY2(valeurs.count() >= 50 && valeurs.count() <= barre->width() + 2, qPrintable(QString::number(valeurs.count())));
+  QCOMPARE(valeurs.at(valeurs.count() - 2).first().toInt(), 15000);
+  QCOMPARE(valeurs.last().first().toInt(), 1);
+  for (int k = 1; k + 1 < valeurs.count(); ++k) QVERIFY(valeurs.at(k).first().toInt() > valeurs.at(k - 1).first().toInt());
+}
+
+void Essai_Fenetre_Principale::paire_refusee_data() {
+  QTest::addColumn<QString>("source");
+  QTest::addColumn<QString>("texte");
+  QTest::newRow("b_plus_d") << "OptionSource_Q98_ou_Q2000_Titres_Francs"
+                            << "Conversion d'un fichier Quicken 98 ou Quicken 2000\navec Titres en Francs vers Quicken 4 "
+                               "non supportée.";
+  QTest::newRow("c_plus_d") << "OptionSource_Q2000_Titres_Euros"
+                            << "Conversion d'un fichier Quicken 2000 avec Titres\nen Euros vers Quicken 4 non supportée.";
+}
+
+void Essai_Fenetre_Principale::paire_refusee() {
+  QFETCH(QString, source);
+  QFETCH(QString, texte);
+  Essai_Principale e;
+  e.parametres("O", "N", "O");
+  e.d.ecrire("in/A.QIF", "!Type:Bank\r\nT1.00\r\n^\r\n");
+  e.d.ecrire("out/CR_Orvalis.WRI", "ancien");
+  e.demarrer();
+  e.cliquer(source.toUtf8().constData());
+  e.cliquer("OptionCible_Q4_ou_6");
+  e.choisir_fichier("A.QIF", true);
+  e.cliquer("OK1");
+  QCOMPARE(e.repondeur.resume(), QStringList{QString::fromUtf8("Vérification Source et Cible  | ") + texte});
+  QCOMPARE(e.repondeur.vues[0].icone, QMessageBox::Critical);
+  QCOMPARE(e.legende("Sélection"), QString(" "));
+  for (const char* cache : {"Source_Cible", "OK1", "Annuler1"}) QVERIFY2(!e.controle<QWidget>(cache)->isVisible(), cache);
+  QVERIFY(!e.d.existe("out/New_A.QIF"));
+  QCOMPARE(e.d.lire("out/CR_Orvalis.WRI"), QByteArray("ancien"));
+}
+
+void Essai_Fenetre_Principale::unite_non_disponible() {
+  Essai_Principale e;
+  e.parametres("O", "O", "O");
+  e.d.ecrire("in/A.QIF", "x");
+  e.repondeur.script = {"OK"};
+  e.demarrer();
+  auto* unites = e.controle<QComboBox>("Drive1");
+  QCOMPARE(unites->currentText(), QString("/"));
+  const QString avant = QString::fromStdString(e.fenetre->dossier_Dir1());
+  unites->setFocus();
+  QTest::keyClick(unites, Qt::Key_Down);  // the drive without its medium
+  QCOMPARE(e.repondeur.resume(), QStringList{QString::fromUtf8("Choix du fichier | Unité ") + e.d / "cdrom" +
+                                             QString::fromUtf8(" non disponible !")});
+  QCOMPARE(e.repondeur.vues[0].icone, QMessageBox::Critical);
+  QCOMPARE(unites->currentText(), e.d / "cdrom");  // still shown
+  QCOMPARE(QString::fromStdString(e.fenetre->dossier_Dir1()), avant);
+  QCOMPARE(e.fichiers_listes(), QStringList{"A.QIF"});
+  // The root opens.
+  QTest::keyClick(unites, Qt::Key_Up);
+  QCOMPARE(QString::fromStdString(e.fenetre->dossier_Dir1()), QString("/"));
+}
+
+QTEST_MAIN(Essai_Fenetre_Principale)
+#include "test_fenetre_principale.moc"
