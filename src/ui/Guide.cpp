@@ -39,7 +39,7 @@ std::string Texte_Guide() {
 // Seven pieces, a line feed between each two; the single spaces leave a blank line between the
 // paragraphs.
 std::string Texte_Avertissement() {
-  return T("Ce logiciel est distribué gratuitement : vous pouvez\n"
+  return T("Ce logiciel est distribué gratuitement\u00A0: vous pouvez\n"
            "le copier et le donner librement, sans le vendre.\n"
            "Il est fourni en l'état, sans aucune garantie.\n"
            " \n"

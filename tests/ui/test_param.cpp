@@ -24,6 +24,7 @@ class Essai_Param : public QObject {
  private slots:
   void affichage_data();
   void affichage();
+  void dossier_long();
   void options_data();
   void options();
   void changer_dossier_data();
@@ -86,6 +87,26 @@ void Essai_Param::affichage() {
   QCOMPARE(test::defauts_disposition(fenetre).join("; "), QString());
   // Showing the settings writes nothing.
   QCOMPARE(d.lire(d.ini()), ini);
+}
+
+// A folder longer than its frame is shortened in the middle on screen and shown whole in the tooltip.
+void Essai_Param::dossier_long() {
+  test::Dossier_Essai d;
+  Fichiers_Posix fichiers;
+  const QByteArray long_dossier = "/home/utilisateur/" + QByteArray(60, 'x') + "/Comptes/" + QByteArray(40, 'y') + "/fin";
+  Etat_Programme p = test::etat_charge(d, fichiers, Defauts);
+  // As the destination window leaves it: the load cuts a value to 80 characters, a choice does not.
+  p.DECR = long_dossier.toStdString();
+  Boite_Message_Qt boite;
+  Param fenetre(p, fichiers, boite);
+  fenetre.show();
+  const QLabel* Label2 = controle<QLabel>(fenetre, "Label2");
+  QCOMPARE(Label2->toolTip(), QString(long_dossier));
+  QVERIFY(Label2->text().startsWith("/home/utilisateur/x"));
+  QVERIFY(Label2->text().endsWith("y/fin"));
+  QVERIFY(Label2->text().contains(QChar(0x2026)));
+  QCOMPARE(controle<QLabel>(fenetre, "Label1")->toolTip(), QString());
+  QCOMPARE(test::defauts_disposition(fenetre).join("; "), QString());
 }
 
 void Essai_Param::options_data() {
