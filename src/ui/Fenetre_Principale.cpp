@@ -20,9 +20,12 @@
 #include "settings/Demarrage.h"
 #include "settings/Versions.h"
 #include "ui/Barre_Progression.h"
+#include "ui/Contact_VEXA.h"
 #include "ui/Dessins.h"
 #include "ui/Disposition.h"
+#include "ui/Guide.h"
 #include "ui/Listes_Disque.h"
+#include "ui/Param.h"
 
 namespace orvalis {
 namespace {
@@ -277,9 +280,21 @@ std::string Fenetre_Principale::phrase_versions() const {
 
 // Menus. The parameters, the guide and the contact windows are connected where they are built.
 
-void Fenetre_Principale::Paramètres_Click() {}
-void Fenetre_Principale::Contenu_Guide_Click() {}
-void Fenetre_Principale::Contact_Click() {}
+// The other windows are modal, made when opened and gone when closed.
+void Fenetre_Principale::Paramètres_Click() {
+  Param fenetre(programme_, services_.fichiers, boite_, this, &services_.volumes);
+  fenetre.exec();
+}
+
+void Fenetre_Principale::Contenu_Guide_Click() {
+  Guide fenetre(programme_, services_.fichiers, this);
+  fenetre.exec();
+}
+
+void Fenetre_Principale::Contact_Click() {
+  Contact_VEXA fenetre(programme_, this);
+  fenetre.exec();
+}
 
 void Fenetre_Principale::Quitter_Click() {
   close();

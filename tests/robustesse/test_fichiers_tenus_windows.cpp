@@ -57,9 +57,13 @@ TEST(Fichiers_Tenus, AnExistingNewFileHeldOpenIsKeptWhenItCannotBeReplaced) {
     ASSERT_TRUE(tenu.tenu());
     EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
   }
+  // The new file is written under its temporary name and cannot take its place at the end; the
+  // report is complete by then, so the message names it.
   ASSERT_EQ(essai.fenetre.messages.size(), 2u);
-  EXPECT_EQ(essai.fenetre.messages[1].texte, Permission);
+  EXPECT_EQ(essai.fenetre.messages[1].texte,
+            Permission + T("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
   EXPECT_EQ(lire_fichier(essai.dossier / "New_Cpte01.QIF"), "converti hier\r\n");
+  EXPECT_FALSE(test::fichier_existe(essai.dossier / Nom_temporaire("Cpte01.QIF")));
   EXPECT_EQ(lire_fichier(essai.dossier / "Cpte01.QIF"), Banque);
 }
 

@@ -62,6 +62,13 @@ class Essai_Principale {
     if (c == nullptr) throw std::runtime_error(std::string("no control ") + nom);
     return c;
   }
+  // A control of another window (a modal one) by its name.
+  template <class T>
+  static T* controle_de(QWidget& fenetre_, const char* nom) {
+    T* c = fenetre_.findChild<T*>(QString::fromUtf8(nom));
+    if (c == nullptr) throw std::runtime_error(std::string("no control ") + nom);
+    return c;
+  }
   QString legende(const char* nom) { return controle<QLabel>(nom)->text(); }
   // A click where the user clicks: on an option button's circle, on the middle of a push button.
   void cliquer(const char* nom) {

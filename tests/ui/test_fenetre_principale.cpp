@@ -1,6 +1,8 @@
 // The main window through its real widgets: the start-up, the versions, the file and the question,
 // cancel, whole runs and their questions, the refused pairs, the drives.
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -10,6 +12,7 @@
 #include <QTest>
 
 #include "Essai_Principale.h"
+#include "Fenetres_Modales.h"
 #include "ui/Barre_Progression.h"
 
 using namespace orvalis;
@@ -53,6 +56,7 @@ class Essai_Fenetre_Principale : public QObject {
   void paire_refusee_data();
   void paire_refusee();
   void unite_non_disponible();
+  void menus();
 };
 
 // Every control under its own name, with its caption as the window shows it.
@@ -438,6 +442,44 @@ void Essai_Fenetre_Principale::unite_non_disponible() {
   // The root opens.
   QTest::keyClick(unites, Qt::Key_Up);
   QCOMPARE(QString::fromStdString(e.fenetre->dossier_Dir1()), QString("/"));
+}
+
+// Each menu opens its window modally over the program's own state, and the window is gone once
+// closed: what it changed is in the settings file and in the program.
+void Essai_Fenetre_Principale::menus() {
+  Essai_Principale e;
+  e.parametres("O", "O", "O");
+  e.demarrer();
+  QStringList modales;
+  test::Suite_Modale suite({
+      {"Param",
+       [&](QDialog& f) {
+         if (f.isModal()) modales << f.objectName();
+         e.controle_de<QRadioButton>(f, "Option2")->click();  // the report not kept
+         f.close();
+       }},
+      {"Guide",
+       [&](QDialog& f) {
+         if (f.isModal()) modales << f.objectName();
+         QTest::mouseClick(e.controle_de<QCheckBox>(f, "Check1"), Qt::LeftButton);  // the reminder again
+         QTest::mouseClick(e.controle_de<QPushButton>(f, "Guide_lu"), Qt::LeftButton);
+       }},
+      {"Contact_VEXA",
+       [&](QDialog& f) {
+         if (f.isModal()) modales << f.objectName();
+         QTest::mouseClick(e.controle_de<QPushButton>(f, "Command1"), Qt::LeftButton);
+       }},
+  });
+  for (const char* menu : {"Paramètres", "Contenu_Guide", "Contact"})
+    e.fenetre->findChild<QAction*>(QString::fromUtf8(menu))->trigger();
+  QCOMPARE(suite.restantes(), QStringList{});
+  QCOMPARE(modales, (QStringList{"Param", "Guide", "Contact_VEXA"}));
+  const QByteArray out = (e.d / "out").toUtf8();
+  QCOMPARE(e.d.lire(e.d.ini()),
+           "[Orvalis]\r\nDEST=" + out + "\r\nCRCR=N\r\nCRHD=O\r\nDECR=" + out + "\r\nMELU=N\r\n");
+  QCOMPARE(e.fenetre->programme().CRCR, std::string("N"));
+  QCOMPARE(e.fenetre->programme().MELU, std::string("N"));
+  QVERIFY(e.fenetre->findChildren<QDialog*>().isEmpty());
 }
 
 QTEST_MAIN(Essai_Fenetre_Principale)

@@ -149,8 +149,10 @@ void Fichiers_Windows::supprimer(const std::string& chemin) {
 }
 
 void Fichiers_Windows::renommer(const std::string& de, const std::string& vers) {
-  if (!::MoveFileExW(large_depuis_1252(de).c_str(), large_depuis_1252(vers).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+  const std::wstring cible = large_depuis_1252(vers);
+  // A folder in the way is refused as every file operation refuses a folder, not as access denied.
+  if (est_dossier(cible)) throw Faute(Erreur_acces_chemin, true);
+  if (!::MoveFileExW(large_depuis_1252(de).c_str(), cible.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     throw faute_windows(::GetLastError());
 }
 
