@@ -1,5 +1,6 @@
 #pragma once
 // The volumes of the machine as the drive lists show them.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,8 @@ class Volumes {
   // Raises fault 68 when the volume's top folder cannot be read (no medium, a device gone).
   virtual void ouvrir(const Volume& volume) = 0;
 };
+
+// The volumes of the machine the program runs on.
+std::unique_ptr<Volumes> Volumes_de_la_machine();
 
 }  // namespace orvalis

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "platform/Windows1252.h"
-#include "platform/posix/Volumes_Posix.h"
 #include "platform/qt/Texte_Qt.h"
 #include "settings/Reecriture_Ini.h"
 #include "ui/Centrage.h"
@@ -30,7 +29,7 @@ Repdest::Repdest(Etat_Programme& p, Systeme_Fichiers& fichiers, Boite_Message& b
                  QWidget* parent, Volumes* volumes)
     : QDialog(parent), p_(p), fichiers_(fichiers), boite_(boite), Type_dossier_(Type_dossier) {
   if (volumes == nullptr) {
-    volumes_machine_ = std::make_unique<Volumes_Posix>();
+    volumes_machine_ = Volumes_de_la_machine();
     volumes = volumes_machine_.get();
   }
   setObjectName("Repdest");

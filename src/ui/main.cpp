@@ -1,34 +1,24 @@
 // orvalis: the window program.
 #include <QApplication>
 #include <exception>
+#include <memory>
 
 #include "platform/Windows1252.h"
-#include "platform/posix/Dossier_Parametres_Posix.h"
-#include "platform/posix/Fichiers_Posix.h"
-#include "platform/posix/Horloge_Posix.h"
-#include "platform/posix/Lanceur_Posix.h"
-#include "platform/posix/Regional_Posix.h"
-#include "platform/posix/Signaux_Posix.h"
-#include "platform/posix/Volumes_Posix.h"
+#include "platform/Systeme.h"
 #include "platform/qt/Boite_Message_Qt.h"
 #include "ui/Dessins.h"
 #include "ui/Fenetre_Principale.h"
 #include "ui/Francais.h"
 
 int main(int argc, char* argv[]) {
-  orvalis::Ignorer_signaux_ecriture();
+  const std::unique_ptr<orvalis::Systeme> systeme = orvalis::Systeme_du_programme();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvalis"));
   QApplication::setWindowIcon(orvalis::Icone_Programme());
   orvalis::Installer_Francais(application);
 
-  orvalis::Fichiers_Posix fichiers;
-  orvalis::Horloge_Posix horloge;
-  orvalis::Lanceur_Posix lanceur;
-  orvalis::Dossier_Parametres_Posix dossier;
-  orvalis::Regional_Posix regional;
-  orvalis::Volumes_Posix volumes;
-  orvalis::Services_Fenetre services{fichiers, horloge, lanceur, dossier, regional, volumes};
+  orvalis::Services_Fenetre services{systeme->fichiers(), systeme->horloge(), systeme->lanceur(),
+                                     systeme->dossier_parametres(), systeme->regional(), systeme->volumes()};
 
   orvalis::Fenetre_Principale fenetre(services);
   try {
