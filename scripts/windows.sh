@@ -10,7 +10,13 @@ cd "$(dirname "$0")/.."
 racine=$(pwd)
 
 ./scripts/paquets.sh g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 googletest cmake ninja-build locales
-# The Linux build, whose outputs the Windows ones are compared with.
+# The Linux build, whose outputs the Windows ones are compared with: the preset ORVALIS_PRESET of
+# setup.sh, dev (build/) unless told, or ci (build-ci/).
+case "${ORVALIS_PRESET:-dev}" in
+  dev) build_linux=build ;;
+  ci) build_linux=build-ci ;;
+  *) echo "windows.sh : ORVALIS_PRESET vaut dev ou ci" >&2; exit 2 ;;
+esac
 ./scripts/setup.sh
 
 # Wine without a display, asking nothing, in a prefix of its own that goes at the end.
@@ -43,13 +49,13 @@ if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
 fi
 [ -f build-windows/build.ninja ] ||
   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$chaine" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DGTest_DIR="$gtest/lib/cmake/GTest" -DORVALIS_WERROR=ON
+    -DGTest_DIR="$gtest/lib/cmake/GTest" -DORVALIS_WERROR=ON -DORVALIS_GUI=OFF
 cmake --build build-windows -j "$(nproc)"
 
 ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
 
 # Every sample through the four accepted pairs, with both programs.
-linux="$racine/build/src/orvalis-convert"
+linux="$racine/$build_linux/src/orvalis-convert"
 windows="$racine/build-windows/src/orvalis-convert.exe"
 mkdir -p "$travail/in"
 cp tests/data/qif-samples/*.qif "$travail/in/"
