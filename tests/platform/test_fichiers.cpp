@@ -6,12 +6,14 @@
 #include "errors/Faute.h"
 #include "platform/Chemins_Utf8.h"
 #include "support/Dossier_Temporaire.h"
+#include "support/Numero_Faute.h"
 #include "Systeme_Essai.h"
 
 namespace orvalis {
 namespace {
 
 using test::Dossier_Temporaire;
+using test::numero_faute;
 using Fichiers = test::Fichiers_Systeme;
 
 std::vector<std::string> lignes_de(Fichiers& f, const std::string& chemin) {
@@ -88,23 +90,14 @@ TEST(Fichiers, WritesPiecesAndLinesAsBytes) {
 TEST(Fichiers, FaultNumbers) {
   Dossier_Temporaire d;
   Fichiers f;
-  auto numero = [](auto&& action) {
-    try {
-      action();
-    } catch (const Faute& faute) {
-      EXPECT_TRUE(faute.de_fichier());
-      return faute.numero();
-    }
-    return 0;
-  };
-  EXPECT_EQ(numero([&] { f.ouvrir_lecture(d / "absent"); }), 53);
-  EXPECT_EQ(numero([&] { f.ouvrir_lecture(d / "absent/x"); }), 76);
-  EXPECT_EQ(numero([&] { f.ouvrir_ecriture(d / "absent/x"); }), 76);
-  EXPECT_EQ(numero([&] { f.ouvrir_lecture(d.chemin()); }), 75);
-  EXPECT_EQ(numero([&] { f.ouvrir_ecriture(d.chemin()); }), 75);
-  EXPECT_EQ(numero([&] { f.supprimer(d / "absent"); }), 53);
-  EXPECT_EQ(numero([&] { f.supprimer(d.chemin()); }), 75);
-  EXPECT_EQ(numero([&] { f.renommer(d / "absent", d / "autre"); }), 53);
+  EXPECT_EQ(numero_faute([&] { f.ouvrir_lecture(d / "absent"); }), 53);
+  EXPECT_EQ(numero_faute([&] { f.ouvrir_lecture(d / "absent/x"); }), 76);
+  EXPECT_EQ(numero_faute([&] { f.ouvrir_ecriture(d / "absent/x"); }), 76);
+  EXPECT_EQ(numero_faute([&] { f.ouvrir_lecture(d.chemin()); }), 75);
+  EXPECT_EQ(numero_faute([&] { f.ouvrir_ecriture(d.chemin()); }), 75);
+  EXPECT_EQ(numero_faute([&] { f.supprimer(d / "absent"); }), 53);
+  EXPECT_EQ(numero_faute([&] { f.supprimer(d.chemin()); }), 75);
+  EXPECT_EQ(numero_faute([&] { f.renommer(d / "absent", d / "autre"); }), 53);
 }
 
 TEST(Fichiers, ARenameReplacesTheDestinationInOneStep) {

@@ -8,28 +8,20 @@
 
 #include "platform/posix/Fichiers_Posix.h"
 #include "support/Dossier_Temporaire.h"
+#include "support/Numero_Faute.h"
 
 namespace orvalis {
 namespace {
 
 using test::Dossier_Temporaire;
-
-int32_t numero(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Faute& faute) {
-    EXPECT_TRUE(faute.de_fichier());
-    return faute.numero();
-  }
-  return 0;
-}
+using test::numero_faute;
 
 TEST(FichiersPosix, APipeInPlaceOfAFileIsRefused) {
   Dossier_Temporaire d;
   Fichiers_Posix f;
   ::mkfifo((d / "fifo").c_str(), 0600);
-  EXPECT_EQ(numero([&] { f.ouvrir_lecture(d / "fifo"); }), 75);
-  EXPECT_EQ(numero([&] { f.ouvrir_ecriture(d / "fifo"); }), 75);
+  EXPECT_EQ(numero_faute([&] { f.ouvrir_lecture(d / "fifo"); }), 75);
+  EXPECT_EQ(numero_faute([&] { f.ouvrir_ecriture(d / "fifo"); }), 75);
 }
 
 TEST(FichiersPosix, FullDiskIsFaultSixtyOne) {

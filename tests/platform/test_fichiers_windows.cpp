@@ -8,36 +8,18 @@
 #include "platform/windows/Fichiers_Windows.h"
 #include "platform/windows/Noms_Windows.h"
 #include "support/Dossier_Temporaire.h"
+#include "Fichier_Tenu.h"
+#include "support/Numero_Faute.h"
 
 namespace orvalis {
 namespace {
 
-using test::Dossier_Temporaire;
+using test::Fichier_Tenu;
 
-int32_t numero(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Faute& faute) {
-    EXPECT_TRUE(faute.de_fichier());
-    return faute.numero();
-  }
-  return 0;
-}
+using test::Dossier_Temporaire;
+using test::numero_faute;
 
 // Another program's handle on the file, sharing nothing, for the life of the object.
-class Fichier_Tenu {
- public:
-  explicit Fichier_Tenu(const std::string& chemin)
-      : h_(::CreateFileW(large_depuis_utf8(chemin).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-  ~Fichier_Tenu() {
-    if (h_ != INVALID_HANDLE_VALUE) ::CloseHandle(h_);
-  }
-  bool tenu() const { return h_ != INVALID_HANDLE_VALUE; }
-
- private:
-  HANDLE h_;
-};
 
 TEST(FichiersWindows, AFileHeldWithoutSharingIsAPermissionFaultAndKeepsItsBytes) {
   Dossier_Temporaire d;
@@ -47,10 +29,10 @@ TEST(FichiersWindows, AFileHeldWithoutSharingIsAPermissionFaultAndKeepsItsBytes)
   {
     Fichier_Tenu tenu(d / "tenu");
     ASSERT_TRUE(tenu.tenu());
-    EXPECT_EQ(numero([&] { f.ouvrir_lecture(d / "tenu"); }), 70);
-    EXPECT_EQ(numero([&] { f.ouvrir_ecriture(d / "tenu"); }), 70);
-    EXPECT_EQ(numero([&] { f.supprimer(d / "tenu"); }), 70);
-    EXPECT_EQ(numero([&] { f.renommer(d / "autre", d / "tenu"); }), 70);
+    EXPECT_EQ(numero_faute([&] { f.ouvrir_lecture(d / "tenu"); }), 70);
+    EXPECT_EQ(numero_faute([&] { f.ouvrir_ecriture(d / "tenu"); }), 70);
+    EXPECT_EQ(numero_faute([&] { f.supprimer(d / "tenu"); }), 70);
+    EXPECT_EQ(numero_faute([&] { f.renommer(d / "autre", d / "tenu"); }), 70);
   }
   EXPECT_EQ(test::lire_fichier(d / "tenu"), "garde");
   EXPECT_EQ(test::lire_fichier(d / "autre"), "autre");
@@ -74,8 +56,8 @@ TEST(FichiersWindows, OurOwnOpenFilesLockNobodyOut) {
 
 TEST(FichiersWindows, ADeviceInPlaceOfAFileIsRefused) {
   Fichiers_Windows f;
-  EXPECT_EQ(numero([&] { f.ouvrir_lecture("NUL"); }), 75);
-  EXPECT_EQ(numero([&] { f.ouvrir_ecriture("NUL"); }), 75);
+  EXPECT_EQ(numero_faute([&] { f.ouvrir_lecture("NUL"); }), 75);
+  EXPECT_EQ(numero_faute([&] { f.ouvrir_ecriture("NUL"); }), 75);
 }
 
 TEST(FichiersWindows, AHiddenFileIsNotListed) {

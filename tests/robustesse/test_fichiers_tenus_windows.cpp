@@ -12,26 +12,16 @@
 #include "platform/windows/Noms_Windows.h"
 #include "settings/Chargement_Parametres.h"
 #include "support/Execution_Essai.h"
+#include "Fichier_Tenu.h"
 
 namespace orvalis {
 namespace {
 
+using test::Fichier_Tenu;
+
 using test::crlf;
 using test::lire_fichier;
 
-class Fichier_Tenu {
- public:
-  explicit Fichier_Tenu(const std::string& chemin)
-      : h_(::CreateFileW(large_depuis_utf8(chemin).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-  ~Fichier_Tenu() {
-    if (h_ != INVALID_HANDLE_VALUE) ::CloseHandle(h_);
-  }
-  bool tenu() const { return h_ != INVALID_HANDLE_VALUE; }
-
- private:
-  HANDLE h_;
-};
 
 const std::string Banque = crlf({"!Type:Bank", "D1/15'01", "T-1,234.56", "^"});
 const std::string Permission = T("L’erreur n°  70 a été provoquée. \rCause : Permission refusée");

@@ -14,18 +14,13 @@
 
 #include "Essai_Fenetre.h"
 #include "Repondeur.h"
+#include "support/Horloge_Fixe.h"
 #include "platform/posix/Dossier_Parametres_Posix.h"
 #include "platform/posix/Fichiers_Posix.h"
 #include "platform/posix/Volumes_Posix.h"
 #include "ui/Fenetre_Principale.h"
 
 namespace orvalis::test {
-
-class Horloge_Essai final : public Horloge {
- public:
-  Date_Heure maintenant() override { return {5, 3, 2001, 9, 7}; }
-  std::string date_courte(const Date_Heure&) override { return "05/03/2001"; }
-};
 
 class Regional_Essai final : public Source_Regionale {
  public:
@@ -83,7 +78,7 @@ class Essai_Principale {
   Dossier_Essai d;
   Repondeur repondeur;
   Fichiers_Posix fichiers;
-  Horloge_Essai horloge;
+  Horloge_Fixe horloge;
   Lanceur_Essai lanceur;
   Dossier_Parametres_Posix dossier;
   Regional_Essai regional;
