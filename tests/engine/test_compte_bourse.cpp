@@ -9,6 +9,13 @@ namespace {
 using test::crlf;
 using test::Execution_Essai;
 
+// An investment section of one record: its header, the record's lines and "^", in CR LF lines.
+std::string section_bourse(const std::vector<std::string>& lignes) {
+  std::string texte = "!Type:Invst\r\n";
+  for (const auto& l : lignes) texte += l + "\r\n";
+  return texte + "^\r\n";
+}
+
 std::string bloc(int n) { return crlf({" ", T("***** Transaction n° ") + std::to_string(n) + T(" traitée *****"), " "}); }
 
 TEST(CompteBourse, WorkedExampleOfSecuritiesInFrancs) {
@@ -60,17 +67,9 @@ TEST(CompteBourse, WithoutPriceTheRecordsOwnAmountIsConverted) {
       {"b_plus_e", {"NDiv", "$1,000.00"}, {"NDiv", "$0.00"}},
   };
   for (const auto& c : cas) {
-    std::vector<std::string> entree{"!Type:Invst"}, sortie{"!Type:Invst"};
-    entree.insert(entree.end(), c.entree.begin(), c.entree.end());
-    sortie.insert(sortie.end(), c.sortie.begin(), c.sortie.end());
-    entree.push_back("^");
-    sortie.push_back("^");
-    std::string texte_entree, texte_sortie;
-    for (const auto& l : entree) texte_entree += l + "\r\n";
-    for (const auto& l : sortie) texte_sortie += l + "\r\n";
     Execution_Essai essai(c.choix);
-    essai.convertir(texte_entree);
-    EXPECT_EQ(essai.nouveau(), texte_sortie) << c.choix << " " << c.entree[0];
+    essai.convertir(section_bourse(c.entree));
+    EXPECT_EQ(essai.nouveau(), section_bourse(c.sortie)) << c.choix << " " << c.entree[0];
   }
 }
 
@@ -112,17 +111,9 @@ TEST(CompteBourse, QuantitiesAndPricesGroupedByThreesAreReadWhole) {
        "Code I 1.000 F = 152,449017 \x80"},
   };
   for (const auto& c : cas) {
-    std::vector<std::string> entree{"!Type:Invst"}, sortie{"!Type:Invst"};
-    entree.insert(entree.end(), c.entree.begin(), c.entree.end());
-    sortie.insert(sortie.end(), c.sortie.begin(), c.sortie.end());
-    entree.push_back("^");
-    sortie.push_back("^");
-    std::string texte_entree, texte_sortie;
-    for (const auto& l : entree) texte_entree += l + "\r\n";
-    for (const auto& l : sortie) texte_sortie += l + "\r\n";
     Execution_Essai essai(c.choix);
-    essai.convertir(texte_entree);
-    EXPECT_EQ(essai.nouveau(), texte_sortie) << c.choix << " " << c.entree[1];
+    essai.convertir(section_bourse(c.entree));
+    EXPECT_EQ(essai.nouveau(), section_bourse(c.sortie)) << c.choix << " " << c.entree[1];
     EXPECT_NE(essai.corps_compte_rendu().find(std::string(c.trace_prix) + "\r\n"), std::string::npos)
         << essai.corps_compte_rendu();
     EXPECT_EQ(essai.fenetre.messages.size(), 2u) << c.entree[1];  // the two of the end: no fault
