@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <thread>
 
 #include "errors/Faute.h"
 #include "platform/Windows1252.h"
@@ -21,9 +22,13 @@ void Lanceur_Posix::demarrer(const std::string& /*programme*/, const std::string
   if (e == ENOENT) throw Faute(Fichier_introuvable, true);
   if (e == EACCES || e == ENOTDIR) throw Faute(Chemin_introuvable, true);
   if (e != 0) throw Faute(Erreur_acces_chemin, true);
-  // xdg-open returns at once after handing the document over; reaping it avoids a zombie.
-  int statut = 0;
-  ::waitpid(pid, &statut, WNOHANG);
+  // xdg-open may hand the document over and return, or stay as long as the application: it is
+  // waited for beside the program, which goes on at once and keeps no zombie for a long session.
+  std::thread([pid] {
+    int statut = 0;
+    while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
 }
 
 }  // namespace orvalis
