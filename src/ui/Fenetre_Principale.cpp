@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <exception>
+#include <iterator>
 
 #include "engine/Pilote.h"
 #include "platform/Windows1252.h"
@@ -39,6 +40,7 @@ struct Place {
 // The option buttons inside their frames, in the order of the table of versions.
 constexpr Place Places_Source[] = {{120, 360, 1935, 195}, {120, 720, 3615, 255}, {120, 1080, 3615, 255}};
 constexpr Place Places_Cible[] = {{120, 360, 3495, 255}, {120, 840, 3495, 255}};
+static_assert(std::size(Places_Source) == Versions_Source.size() && std::size(Places_Cible) == Versions_Cible.size());
 
 QString nom_objet(const char* utf8) {
   return QString::fromUtf8(utf8);
@@ -91,19 +93,11 @@ void Fenetre_Principale::construire() {
   Choix_version_source_ = new QGroupBox(QStringLiteral("Version Quicken du fichier Source"), fond);
   Choix_version_source_->setObjectName(QStringLiteral("Choix_version_source"));
   placer(Choix_version_source_, 120, 600, 3855, 1455);
-  for (size_t k = 0; k < Versions_Source.size(); ++k) {
-    const Place& pl = Places_Source[k];
-    option(Choix_version_source_, Versions_Source[k], true, pl.gauche, pl.haut, pl.largeur, pl.hauteur)
-        ->setChecked(&Versions_Source[k] == &Source_Initiale);
-  }
+  options(Choix_version_source_, Versions_Source, Source_Initiale, true);
   Choix_version_cible_ = new QGroupBox(QStringLiteral("Version Quicken du fichier Cible"), fond);
   Choix_version_cible_->setObjectName(QStringLiteral("Choix_version_cible"));
   placer(Choix_version_cible_, 120, 2400, 3855, 1335);
-  for (size_t k = 0; k < Versions_Cible.size(); ++k) {
-    const Place& pl = Places_Cible[k];
-    option(Choix_version_cible_, Versions_Cible[k], false, pl.gauche, pl.haut, pl.largeur, pl.hauteur)
-        ->setChecked(&Versions_Cible[k] == &Cible_Initiale);
-  }
+  options(Choix_version_cible_, Versions_Cible, Cible_Initiale, false);
 
   Drive1_ = new Liste_Unites(services_.volumes, fond);
   Drive1_->setObjectName(QStringLiteral("Drive1"));
@@ -178,13 +172,17 @@ void Fenetre_Principale::construire() {
   connect(Annuler1_, &QPushButton::clicked, this, &Fenetre_Principale::Annuler1_Click);
 }
 
-QRadioButton* Fenetre_Principale::option(QGroupBox* cadre, const Version_Quicken& version, bool source, int gauche,
-                                         int haut, int largeur, int hauteur) {
-  auto* b = new QRadioButton(texte_qt(version.libelle), cadre);
-  b->setObjectName(QString::fromUtf8(version.bouton.data(), static_cast<qsizetype>(version.bouton.size())));
-  placer(b, gauche, haut, largeur, hauteur);
-  connect(b, &QRadioButton::clicked, this, [this, &version, source] { Option_Click(version, source); });
-  return b;
+void Fenetre_Principale::options(QGroupBox* cadre, std::span<const Version_Quicken> versions,
+                                 const Version_Quicken& initiale, bool source) {
+  const Place* places = source ? Places_Source : Places_Cible;
+  for (size_t k = 0; k < versions.size(); ++k) {
+    const Version_Quicken& version = versions[k];
+    auto* b = new QRadioButton(texte_qt(version.libelle), cadre);
+    b->setObjectName(QString::fromUtf8(version.bouton.data(), static_cast<qsizetype>(version.bouton.size())));
+    placer(b, places[k].gauche, places[k].haut, places[k].largeur, places[k].hauteur);
+    b->setChecked(&version == &initiale);
+    connect(b, &QRadioButton::clicked, this, [this, &version, source] { Option_Click(version, source); });
+  }
 }
 
 void Fenetre_Principale::construire_menus() {

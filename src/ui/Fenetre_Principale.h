@@ -4,11 +4,13 @@
 // the program's design (OK1, File1, Sélection, ...).
 #include <QMainWindow>
 #include <cstdint>
+#include <span>
 
 #include "engine/Etat.h"
 #include "platform/Dossier_Parametres.h"
 #include "platform/Volumes.h"
 #include "platform/qt/Boite_Message_Qt.h"
+#include "settings/Versions.h"
 
 class QAction;
 class QComboBox;
@@ -24,7 +26,6 @@ class Barre_Progression;
 class Liste_Dossiers;
 class Liste_Fichiers;
 class Liste_Unites;
-struct Version_Quicken;
 
 // The system services of the window program.
 struct Services_Fenetre {
@@ -75,8 +76,9 @@ class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
   void construire();
   void construire_menus();
   void ajuster_textes();
-  QRadioButton* option(QGroupBox* cadre, const Version_Quicken& version, bool source, int gauche, int haut, int largeur,
-                       int hauteur);
+  // The option buttons of one version group, from the table of versions, `initiale` chosen.
+  void options(QGroupBox* cadre, std::span<const Version_Quicken> versions, const Version_Quicken& initiale,
+               bool source);
 
   void Option_Click(const Version_Quicken& version, bool source);
   void Drive1_Change();
