@@ -46,6 +46,10 @@ int32_t arrondi_32(double v) {
 
 }  // namespace
 
+int32_t Centimes_Euro(double francs) {
+  return arrondi_32(francs / Taux_Euro * 100.0);
+}
+
 void Conversion_Euro(Contexte_Montants& c, std::string& Montant, std::string& Nouveau_Montant, std::string& Code,
                      std::string& /*Symbole_décimal*/) {
   const Reglages_Numeriques& r = c.Réglages;
@@ -60,7 +64,7 @@ void Conversion_Euro(Contexte_Montants& c, std::string& Montant, std::string& No
       Nouveau_Montant = Format_motif(chiffres_decimaux(n, b.decimales), b.motif, r);
     } else {
       Nouveau_Montant = "0";
-      const int32_t n = arrondi_32(x / Taux_Euro * 100.0);
+      const int32_t n = Centimes_Euro(x);
       // The cents n / 100 have at most ten digits: their 15-digit form is n with two decimals.
       Nouveau_Montant = Forme_regionale(chiffres_decimaux(n, 2), r.decimal);
     }

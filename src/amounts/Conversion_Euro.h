@@ -8,6 +8,7 @@
 //
 // The scaled value must fit a signed 32-bit number: beyond it the conversion is fault 6, told to
 // the user, and the amount counts as zero («0», or «0,000000» for a price of the first band).
+#include <cstdint>
 #include <string>
 
 #include "amounts/Contexte_Montants.h"
@@ -15,6 +16,10 @@
 namespace orvalis {
 
 constexpr double Taux_Euro = 6.55957;
+
+// The euro cents of an amount in francs, without a handler: fault 6 beyond the 32-bit range. The
+// one computation of every euro amount, shared by Conversion_Euro.
+int32_t Centimes_Euro(double francs);
 
 void Conversion_Euro(Contexte_Montants& c, std::string& Montant, std::string& Nouveau_Montant, std::string& Code,
                      std::string& Symbole_décimal);

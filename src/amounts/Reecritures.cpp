@@ -68,6 +68,33 @@ void Suppression_Groupes_Milliers(std::string& texte, char groupe, char decimal)
   supprimer_tous(texte, groupe);
 }
 
+bool Nombre_de_la_forme(std::string_view texte, char groupe, char decimal) {
+  std::string t;
+  t.reserve(texte.size());
+  for (const char ch : texte)
+    if (ch != ' ') t += ch;
+  size_t i = 0;
+  const size_t n = t.size();
+  if (i < n && (t[i] == '-' || t[i] == '+')) ++i;
+  const size_t debut = i;
+  while (i < n && chiffre(t[i])) ++i;
+  size_t chiffres = i - debut;
+  if (i < n && t[i] == groupe) {
+    if (chiffres == 0 || chiffres > 3 || t[debut] == '0') return false;
+    while (i < n && t[i] == groupe) {
+      if (i + 3 >= n || !chiffre(t[i + 1]) || !chiffre(t[i + 2]) || !chiffre(t[i + 3])) return false;
+      i += 4;
+      if (i < n && chiffre(t[i])) return false;
+    }
+  }
+  if (i < n && t[i] == decimal) {
+    const size_t decimales = ++i;
+    while (i < n && chiffre(t[i])) ++i;
+    chiffres += i - decimales;
+  }
+  return chiffres > 0 && i == n;
+}
+
 void Format_US_Vers_Europe(Contexte_Montants& c, std::string& Montant) {
   static const std::string nom = T("Format_US_Vers_Europe");
   Sous_gestionnaire(c, nom, [&] {

@@ -17,6 +17,7 @@
 // handled, not only the first two, so that such an amount is never cut short.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "amounts/Contexte_Montants.h"
 
@@ -33,6 +34,13 @@ void Suppression_Point(std::string& Montant);
 // decimal comma among them, is left as it is. Without a fault handler and never a fault: a text
 // beyond 16-bit positions is left for the next rewriting to refuse.
 void Suppression_Groupes_Milliers(std::string& texte, char groupe, char decimal);
+
+// Spaces aside, wholly a number of a source's form: an optional sign, the integer digits either
+// without separators or grouped by threes with `groupe` (the first group not beginning with 0),
+// then optionally `decimal` and digits; at least one digit. With "," and "." (US form):
+// «-1,234.56», «1234.56», « 12.5 », «.50» are numbers; «42.32CX», «Therefore», «12,34», «1.234,56»,
+// «» are not.
+bool Nombre_de_la_forme(std::string_view texte, char groupe, char decimal);
 
 // With their own fault handler.
 void Format_US_Vers_Europe(Contexte_Montants& c, std::string& Montant);

@@ -28,6 +28,11 @@ struct Enregistrement_Bourse {
   std::string& operator[](char code) { return lignes[ordre_ecriture.find(code)]; }
 };
 
+const std::string& nom() {
+  static const std::string texte = T("Traitement_Compte_Bourse");
+  return texte;
+}
+
 std::string apres_code(const std::string& ligne) { return ligne.size() > 1 ? ligne.substr(1) : std::string(); }
 
 std::string code_de(const std::string& ligne) { return ligne.empty() ? std::string(" ") : std::string(1, majuscule(ligne[0])); }
@@ -42,11 +47,19 @@ int sens_commission(std::string_view action) {
   return 0;
 }
 
-bool termine_la_section(std::string_view ligne) {
+// A list or another account's header ends the section; with securities in francs, an investment
+// header ends the record in progress too, so that the driver writes it.
+bool termine_la_section(std::string_view ligne, bool titres_euros) {
   if (ligne.empty() || ligne[0] != '!') return false;
   const Genre_Entete g = Genre_entete(ligne);
-  return g == Genre_Entete::Liste || g == Genre_Entete::Transactions;
+  return g == Genre_Entete::Liste || g == Genre_Entete::Transactions || (!titres_euros && g == Genre_Entete::Bourse);
 }
+
+// What an amount line (U, T, $) of a record in francs holds, converted as it was read.
+struct Montant_Ligne {
+  enum Etat { Vide, Converti, Illisible } etat = Vide;
+  std::string euros;  // converted: the text of the new line after its code
+};
 
 class Parcours_Enregistrement {
  public:
@@ -66,7 +79,11 @@ class Parcours_Enregistrement {
       }
       titres_euros ? ligne_euros() : ligne_francs();
       if (e_.Indice_Ligne == e_.Nombre_Lignes) return;
-      if (termine_la_section(e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne)])) return;
+      if (termine_la_section(e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne)], titres_euros)) {
+        // A record that a header cuts short is written as at its "^", without a "^" it did not have.
+        if (!titres_euros && entame()) finir_francs(false);
+        return;
+      }
       ++e_.Indice_Ligne;
     }
   }
@@ -79,6 +96,7 @@ class Parcours_Enregistrement {
         break;
       case 'U': case 'T':
         e_.Montant_Titres = apres_code(Enr_);
+        montant_titres_lu_ = true;
         nouveau_.ecrire_ligne(Enr_);
         break;
       case 'O': {
@@ -94,6 +112,11 @@ class Parcours_Enregistrement {
         break;
       }
       case '$':
+        // Without a U or T line before it in the record, it has no amount to take: kept as read.
+        if (!montant_titres_lu_) {
+          nouveau_.ecrire_ligne(Enr_);
+          break;
+        }
         e_.Nouveau_Enr = "$" + e_.Montant_Titres;
         e_.Montant_Lu = apres_code(Enr_);
         cr_.morceau(e_.Montant_Lu);
@@ -126,13 +149,15 @@ class Parcours_Enregistrement {
       case 'Q':
         slots_['Q'] = Enr_;
         e_.Montant = apres_code(Enr_);
-        sans_groupes(e_.Montant);
+        Sans_groupes_source(Version_Source_, e_.Montant);
         Virgule_devient_Point(e_.Montant);
         Quantité_ = e_.Montant;
         break;
       case 'U': case 'T': case '$':
         slots_[Code_[0]] = Enr_;
         e_.Montant_Lu = apres_code(Enr_);
+        dernier_montant_ = Code_[0];
+        montant_lu(montant(Code_[0]));
         break;
       case 'O':
         commission();
@@ -142,14 +167,37 @@ class Parcours_Enregistrement {
     }
   }
 
+  // Each amount line holding an amount takes it converted as a bank amount line is; the message of
+  // a conversion that fails names the line.
+  void montant_lu(Montant_Ligne& m) {
+    std::string& Montant = e_.Montant;
+    Montant = e_.Montant_Lu;
+    m.euros.clear();
+    if (Texte_blanc(Montant)) {
+      m.etat = Montant_Ligne::Vide;
+    } else if (!Montant_lisible(Montant, Version_Source_)) {
+      m.etat = Montant_Ligne::Illisible;
+      Signaler_montant_illisible(c_, nom());
+    } else {
+      m.etat = Montant_Ligne::Converti;
+      Montant_Euro(c_, Version_Source_, Choix_, Code_, Montant, m.euros);
+    }
+  }
+
+  Montant_Ligne& montant(char code) { return montants_[code == 'U' ? 0 : code == 'T' ? 1 : 2]; }
+
+  bool entame() const {
+    for (const std::string& ligne : slots_.lignes)
+      if (!ligne.empty()) return true;
+    return false;
+  }
+
   void cours() {
     std::string& Cours = e_.Cours;
     Cours = apres_code(Enr_);
     trace_francs(Cours);
-    sans_groupes(Cours);
-    Format_Cours_Valeur_Pour_Conversion(c_, Cours);
-    e_.Montant = Cours;
-    Conversion_Euro(c_, e_.Montant, e_.Nouveau_Montant, Code_, Symbole_décimal_);
+    Sans_groupes_source(Version_Source_, Cours);
+    Cours_en_euros(c_, Cours, e_.Nouveau_Montant);
     Cours_Euro_ = Lecture_regionale_fixe(e_.Nouveau_Montant, p_.Réglages);
     Cours = e_.Nouveau_Montant;
     Format_Cours_Valeur_Pour_Nouvel_Enregistrement(c_, Cours);
@@ -161,47 +209,61 @@ class Parcours_Enregistrement {
     std::string& Montant = e_.Montant;
     Montant = apres_code(Enr_);
     trace_francs(Montant);
-    preparer(Montant);
+    Preparer_Montant(c_, Version_Source_, Montant);
     Conversion_Euro(c_, Montant, e_.Nouveau_Montant, Code_, Symbole_décimal_);
     Commission_Euro_ = Lecture_regionale_fixe(e_.Nouveau_Montant, p_.Réglages);
-    mettre_en_forme(e_.Nouveau_Montant);
+    Forme_cible(c_, Version_Source_, Choix_, e_.Nouveau_Montant);
     trace_euros(e_.Nouveau_Montant);
     slots_['O'] = "O" + e_.Nouveau_Montant;
   }
 
-  // Quantities and prices grouped by threes (Q7,500 for 7 500 shares) are written in the amounts'
-  // form of the source: their separators go before they are read.
-  void sans_groupes(std::string& texte) {
-    if (Version_Source_ == "Q4_ou_6"sv)
-      Suppression_Groupes_Milliers(texte, '.', ',');
-    else
-      Suppression_Groupes_Milliers(texte, ',', '.');
-  }
-
-  // A franc amount as read, brought to the point-decimal form.
-  void preparer(std::string& Montant) {
-    if (Version_Source_ == "Q4_ou_6"sv) {
-      Suppression_Point(Montant);
-      Virgule_devient_Point(Montant);
-    } else {
-      Format_US_Vers_Europe(c_, Montant);
-    }
-  }
-
-  // A euro amount in the form of the target.
-  void mettre_en_forme(std::string& Nouveau_Montant) {
-    if (Choix_ == "a_plus_d"sv) {
-      Nouveau_Montant = Format_motif(Nouveau_Montant, Motif_Sans_Groupes, p_.Réglages);
-      Format_Vers_Q4(c_, Nouveau_Montant);
-    } else {
-      Nouveau_Montant = Format_motif(Nouveau_Montant, Motif_Europeen, p_.Réglages);
-      Format_Europe_Vers_US(c_, Nouveau_Montant, p_.Valeur_Ascii_espace);
-    }
-  }
-
-  void finir_francs() {
+  // `caret`: the record ends at its "^" line, written after it; otherwise a header cut it short.
+  void finir_francs(bool caret = true) {
     ++e_.Numero_Transaction;
-    std::string& Nouveau_Montant = e_.Nouveau_Montant;
+    // The worked-out amount only for the amount lines without an amount of their own.
+    bool sans_montant = false;
+    for (const char code : {'U', 'T', '$'})
+      if (!slots_[code].empty() && montant(code).etat == Montant_Ligne::Vide) sans_montant = true;
+    if (sans_montant) montant_calcule(e_.Nouveau_Montant);
+    const std::string& Montant_Calculé = e_.Nouveau_Montant;
+    const auto euros = [&](char code) -> const std::string& {
+      const Montant_Ligne& m = montant(code);
+      return m.etat == Montant_Ligne::Converti ? m.euros : Montant_Calculé;
+    };
+
+    for (const char code : ordre_ecriture) {
+      const std::string& ligne = slots_[code];
+      if (ligne.empty()) continue;
+      const bool illisible =
+          (code == 'U' || code == 'T' || code == '$') && montant(code).etat == Montant_Ligne::Illisible;
+      switch (code) {
+        case 'U':
+        case '$': illisible ? nouveau_.ecrire_ligne(ligne) : ecrire_montant(code, euros(code)); break;
+        case 'T':
+          if (illisible) {
+            nouveau_.ecrire_ligne(ligne);
+          } else {
+            if (Choix_ == "a_plus_e"sv) ecrire_montant('U', euros('T'));
+            ecrire_montant('T', euros('T'));
+          }
+          // The trace of the record's last amount line read.
+          cr_.morceau(e_.Montant_Lu);
+          cr_.morceau("F = ");
+          if (montant(dernier_montant_).etat == Montant_Ligne::Illisible)
+            cr_.ligne("");
+          else
+            trace_euros(euros(dernier_montant_));
+          break;
+        default: nouveau_.ecrire_ligne(ligne); break;
+      }
+    }
+    cr_.bloc_transaction(e_.Numero_Transaction);
+    if (caret) nouveau_.ecrire_ligne(Enr_);
+  }
+
+  // The amount worked out from price x quantity and the commission; without a price, the record's
+  // own amount (its U line, T for a Quicken 4/6 source, or the other one when it holds none).
+  void montant_calcule(std::string& Nouveau_Montant) {
     const char D = p_.Réglages.decimal;
     if (!Cours_Euro_.est_zero()) {
       const double produit = Cours_Euro_.en_double() * Lecture_point_decimal(Quantité_);
@@ -217,48 +279,27 @@ class Parcours_Enregistrement {
         Montant_Calculé = Forme_regionale(total, D);
       }
       Nouveau_Montant = Montant_Calculé;
-    } else {
-      std::string& Montant = e_.Montant;
-      char montant = Version_Source_ == "Q4_ou_6"sv ? 'T' : 'U';
-      // Dividends, interest and cash moved in (Div, IntInc, XIn, ...) often carry only one of the two.
-      if (slots_[montant].empty()) montant = montant == 'T' ? 'U' : 'T';
-      Montant = apres_code(slots_[montant]);
-      preparer(Montant);
-      Conversion_Euro(c_, Montant, Nouveau_Montant, Code_, Symbole_décimal_);
+      Forme_cible(c_, Version_Source_, Choix_, Nouveau_Montant);
+      return;
     }
-    mettre_en_forme(Nouveau_Montant);
-
-    for (const char code : ordre_ecriture) {
-      const std::string& ligne = slots_[code];
-      if (ligne.empty()) continue;
-      switch (code) {
-        case 'U':
-          ecrire_montant('U', Nouveau_Montant);
-          break;
-        case 'T':
-          if (Choix_ == "a_plus_e"sv) ecrire_montant('U', Nouveau_Montant);
-          ecrire_montant('T', Nouveau_Montant);
-          cr_.morceau(e_.Montant_Lu);
-          cr_.morceau("F = ");
-          trace_euros(Nouveau_Montant);
-          break;
-        case '$':
-          ecrire_montant('$', Nouveau_Montant);
-          break;
-        default:
-          nouveau_.ecrire_ligne(ligne);
-          break;
+    // Dividends, interest and cash moved in (Div, IntInc, XIn, ...) often carry only one of the two.
+    const char propre = Version_Source_ == "Q4_ou_6"sv ? 'T' : 'U';
+    const char autre = propre == 'T' ? 'U' : 'T';
+    for (const char code : {propre, autre}) {
+      if (!slots_[code].empty() && montant(code).etat == Montant_Ligne::Converti) {
+        Nouveau_Montant = montant(code).euros;
+        return;
       }
     }
-    fin_transaction();
+    // Nothing to take: an amount of zero.
+    std::string& Montant = e_.Montant;
+    Montant.clear();
+    std::string code = "^";
+    Montant_Euro(c_, Version_Source_, Choix_, code, Montant, Nouveau_Montant);
   }
 
   void finir_euros() {
     ++e_.Numero_Transaction;
-    fin_transaction();
-  }
-
-  void fin_transaction() {
     cr_.bloc_transaction(e_.Numero_Transaction);
     nouveau_.ecrire_ligne(Enr_);
   }
@@ -299,14 +340,16 @@ class Parcours_Enregistrement {
   Enregistrement_Bourse slots_;
   Fixe4 Cours_Euro_, Commission_Euro_;
   std::string Quantité_;
+  std::array<Montant_Ligne, 3> montants_;  // U, T, $
+  char dernier_montant_ = 'T';             // the last of them read
+  bool montant_titres_lu_ = false;         // securities in euros: a U or T line read in this record
 };
 
 }  // namespace
 
 void Traitement_Compte_Bourse(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
                               std::string& Code, std::string& Symbole_décimal) {
-  static const std::string nom = T("Traitement_Compte_Bourse");
-  Sous_gestionnaire(c, nom, [&] {
+  Sous_gestionnaire(c, nom(), [&] {
     Parcours_Enregistrement parcours(c, Enr, Version_Source, Choix, Code, Symbole_décimal);
     parcours.parcourir();
   });

@@ -15,9 +15,58 @@ namespace orvalis {
 // Texts compared with literals of known length, without a call.
 using namespace std::string_view_literals;
 
+bool Paire_en_francs(std::string_view Choix) {
+  return Choix == "a_plus_d"sv || Choix == "a_plus_e"sv || Choix == "b_plus_e"sv;
+}
+
+bool Texte_blanc(std::string_view texte) {
+  return texte.find_first_not_of(' ') == std::string_view::npos;
+}
+
+bool Montant_lisible(std::string_view Montant, std::string_view Version_Source) {
+  if (Texte_blanc(Montant)) return true;
+  return Version_Source == "Q4_ou_6"sv ? Nombre_de_la_forme(Montant, '.', ',') : Nombre_de_la_forme(Montant, ',', '.');
+}
+
+void Signaler_montant_illisible(Contexte& c, const std::string& nom) {
+  Sous_gestionnaire(c, nom, [] { throw Faute(Type_incompatible); });
+}
+
+void Preparer_Montant(Contexte& c, std::string_view Version_Source, std::string& Montant) {
+  if (Version_Source == "Q4_ou_6"sv) {
+    Suppression_Point(Montant);
+    Virgule_devient_Point(Montant);
+  } else {
+    Format_US_Vers_Europe(c, Montant);
+  }
+}
+
+void Montant_Euro(Contexte& c, std::string& Version_Source, std::string& Choix, std::string& Code, std::string& Montant,
+                  std::string& Nouveau_Montant, int64_t ajustement) {
+  Preparer_Montant(c, Version_Source, Montant);
+  Conversion_Euro(c, Montant, Nouveau_Montant, Code, c.programme.Symbole_décimal);
+  const Reglages_Numeriques& r = c.programme.Réglages;
+  if (ajustement != 0) {
+    const int64_t centimes = Lecture_regionale_fixe(Nouveau_Montant, r).dix_milliemes / 100 + ajustement;
+    Nouveau_Montant = Forme_regionale(chiffres_decimaux(centimes, 2), r.decimal);
+  }
+  Forme_cible(c, Version_Source, Choix, Nouveau_Montant);
+}
+
+void Forme_cible(Contexte& c, std::string_view Version_Source, std::string_view Choix, std::string& Nouveau_Montant) {
+  const Reglages_Numeriques& r = c.programme.Réglages;
+  if (Version_Source == "Q4_ou_6"sv && Choix != "a_plus_e"sv) {
+    Nouveau_Montant = Format_motif(Nouveau_Montant, Motif_Sans_Groupes, r);
+    Format_Vers_Q4(c, Nouveau_Montant);
+  } else {
+    Nouveau_Montant = Format_motif(Nouveau_Montant, Motif_Europeen, r);
+    Format_Europe_Vers_US(c, Nouveau_Montant, c.programme.Valeur_Ascii_espace);
+  }
+}
+
 void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
                                     std::string& Code, std::string& Nouveau_Montant, std::string& Nouveau_Enr,
-                                    std::string& Symbole_décimal) {
+                                    std::string& /*Symbole_décimal*/, int64_t ajustement) {
   static const std::string euro = T(" €");
   Compte_Rendu& cr = *c.compte_rendu;
   Fichier_Ecriture& nouveau = *c.nouveau;
@@ -34,22 +83,12 @@ void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string&
     cr.morceau(" ");
     cr.morceau(Montant);
     cr.morceau(" F = ");
-    const bool source_q4 = Version_Source == "Q4_ou_6"sv;
-    if (source_q4) {
-      Suppression_Point(Montant);
-      Virgule_devient_Point(Montant);
-    } else {
-      Format_US_Vers_Europe(c, Montant);
+    if (Paire_en_francs(Choix) && !Montant_lisible(Montant, Version_Source)) {
+      // Nothing of the line is lost; its trace line ends after " = ".
+      nouveau.ecrire_ligne(Enr);
+      throw Faute(Type_incompatible);
     }
-    Conversion_Euro(c, Montant, Nouveau_Montant, Code, Symbole_décimal);
-    const Reglages_Numeriques& r = c.programme.Réglages;
-    if (source_q4 && Choix != "a_plus_e"sv) {
-      Nouveau_Montant = Format_motif(Nouveau_Montant, Motif_Sans_Groupes, r);
-      Format_Vers_Q4(c, Nouveau_Montant);
-    } else {
-      Nouveau_Montant = Format_motif(Nouveau_Montant, Motif_Europeen, r);
-      Format_Europe_Vers_US(c, Nouveau_Montant, c.programme.Valeur_Ascii_espace);
-    }
+    Montant_Euro(c, Version_Source, Choix, Code, Montant, Nouveau_Montant, ajustement);
     Nouveau_Enr.assign(Code).append(Nouveau_Montant);
     if (Choix == "a_plus_e"sv && Code == "T"sv) {
       nouveau.ecrire("U");
@@ -62,6 +101,21 @@ void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string&
     cr.ligne(euro);
   });
   cr.terminer_ligne_entamee();
+}
+
+void Sans_groupes_source(std::string_view Version_Source, std::string& texte) {
+  if (Version_Source == "Q4_ou_6"sv)
+    Suppression_Groupes_Milliers(texte, '.', ',');
+  else
+    Suppression_Groupes_Milliers(texte, ',', '.');
+}
+
+void Cours_en_euros(Contexte& c, std::string& Cours, std::string& Nouveau_Montant) {
+  Format_Cours_Valeur_Pour_Conversion(c, Cours);
+  std::string& Montant = c.execution.Montant;
+  Montant = Cours;
+  std::string code = "I";
+  Conversion_Euro(c, Montant, Nouveau_Montant, code, c.programme.Symbole_décimal);
 }
 
 void Format_Cours_Valeur_Pour_Nouvel_Enregistrement(Contexte& c, std::string& Montant_Transaction_Bourse) {

@@ -3,19 +3,66 @@
 // line of an investment record. For the line «T-1,234.56» of a Quicken 98 file for Quicken 2000 the
 // new file receives «T-188.21» and the report «Code T -1,234.56 F = -188.21 €».
 //
+// Every amount of the run takes one path, Montant_Euro: the amount lines of the bank records, the
+// balances and budgets of the lists, the amounts of the investment records. Every franc price takes
+// Cours_en_euros: the "I" lines and the prices of a price list.
+//
+// For the pairs that convert francs, an amount line whose text, spaces aside, is not wholly a number
+// of the source's form («T42.32CX», «Therefore, ...») is written as read, and the user is told
+// (fault 13); an empty text is an amount of zero.
+//
 //   Format_Cours_Valeur_Pour_Nouvel_Enregistrement
 //     «15,244902» -> «15,244902»   «3 048,98034» -> «3 048,98034»   «12 345,67800» -> «12345,678»
 //     «12,500000» -> «12,50»        «0,500000» -> «,50»              «15,000000» -> «15»
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/Etat.h"
 
 namespace orvalis {
 
+// `ajustement` cents are added to the conversion of this line (a split that takes the rounding
+// difference of its record).
 void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
                                     std::string& Code, std::string& Nouveau_Montant, std::string& Nouveau_Enr,
-                                    std::string& Symbole_décimal);
+                                    std::string& Symbole_décimal, int64_t ajustement = 0);
 
 void Format_Cours_Valeur_Pour_Nouvel_Enregistrement(Contexte& c, std::string& Montant_Transaction_Bourse);
+
+// The pairs whose amounts are in francs everywhere: "a_plus_d", "a_plus_e", "b_plus_e".
+bool Paire_en_francs(std::string_view Choix);
+
+// Empty, or spaces only: an amount of zero.
+bool Texte_blanc(std::string_view texte);
+
+// An amount text as read that the conversion can take: blank, or wholly a number of the source's form.
+bool Montant_lisible(std::string_view Montant, std::string_view Version_Source);
+
+// A franc amount as read to the point-decimal form, in place: «-1,234.56» and «-1.234,56» (Quicken
+// 4/6) -> «-1234.56».
+void Preparer_Montant(Contexte& c, std::string_view Version_Source, std::string& Montant);
+
+// A franc amount as read (Montant, brought to the point-decimal form in place) to its euro text in
+// the target's form (Nouveau_Montant): «-1,234.56» -> «-188.21» for Quicken 2000, «-1.234,56» ->
+// «-188,21» for Quicken 4/6. `ajustement` cents are added before the text is shaped.
+void Montant_Euro(Contexte& c, std::string& Version_Source, std::string& Choix, std::string& Code, std::string& Montant,
+                  std::string& Nouveau_Montant, int64_t ajustement = 0);
+
+// A euro amount in the regional plain form to the target's form: «-1234,57» -> «-1,234.57» for
+// Quicken 2000, «-1.234,57» for Quicken 4/6.
+void Forme_cible(Contexte& c, std::string_view Version_Source, std::string_view Choix, std::string& Nouveau_Montant);
+
+// The fault 13 of an amount text that is not a number, told under the name of the procedure that
+// met it; the caller writes the line as read.
+void Signaler_montant_illisible(Contexte& c, const std::string& nom);
+
+// A quantity or a price grouped by threes in the source's form (Q7,500; I1,035.34; I1.035,34 for
+// Quicken 4/6) loses its separators; any other text is left as it is.
+void Sans_groupes_source(std::string_view Version_Source, std::string& texte);
+
+// A franc price (Cours, brought to the point-decimal form in place) to its euro value in the
+// pattern of its price band (Nouveau_Montant): «100» -> «15,244902», «14087» -> «2 147,54931».
+void Cours_en_euros(Contexte& c, std::string& Cours, std::string& Nouveau_Montant);
 
 }  // namespace orvalis

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "amounts/Contexte_Montants.h"
+#include "engine/Sections.h"
 #include "engine/Tableau_Lignes.h"
+#include "engine/Ventilation.h"
 #include "platform/Fichiers.h"
 #include "platform/Horloge.h"
 #include "platform/Interface_Utilisateur.h"
@@ -28,7 +30,12 @@ struct Etat_Execution {
   int32_t Longueur_Ligne = 0;
   std::string Code;
   int32_t Section_Bourse = 0;
-  bool Section_Liste = false;  // inside a list ("!Account", "!Type:Cat", ...): lines are copied
+  bool Section_Liste = false;               // inside a list ("!Account", "!Type:Cat", ...)
+  Genre_Liste Liste = Genre_Liste::Aucune;  // which one
+  bool AutoSwitch = false;                  // between "!Option:AutoSwitch" and "!Clear:AutoSwitch": a list of accounts
+  std::string Type_Compte;                  // the T line of the last "!Account" block, after its code
+  bool Memorisees = false;                  // inside "!Type:Memorized"
+  Plan_Ventilation Ventilation;             // the splits of the bank record in hand
   std::array<int32_t, 9> Seuils{};  // Seuil_10 ... Seuil_90
   std::string Montant, Nouveau_Montant, Nouveau_Enr, Enr_Date;
   // Investment records: kept from one record to the next.

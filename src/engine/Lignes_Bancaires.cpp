@@ -6,11 +6,36 @@
 #include "engine/Compte_Bourse.h"
 #include "engine/Compte_Rendu.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
+#include "engine/Ventilation.h"
+#include "platform/Windows1252.h"
 
 namespace orvalis {
 
 // Texts compared with literals of known length, without a call.
 using namespace std::string_view_literals;
+
+namespace {
+
+// The price of a memorized investment transaction, as an I line of an investment record.
+void Cours_memorise(Contexte& c) {
+  Etat_Execution& e = c.execution;
+  Compte_Rendu& cr = *c.compte_rendu;
+  std::string& Cours = e.Cours;
+  Cours.assign(e.Enr, 1);
+  cr.morceau("Code I ");
+  cr.morceau(Cours);
+  cr.morceau(" F = ");
+  Sans_groupes_source(c.programme.Version_Source, Cours);
+  Cours_en_euros(c, Cours, e.Nouveau_Montant);
+  Cours = e.Nouveau_Montant;
+  Format_Cours_Valeur_Pour_Nouvel_Enregistrement(c, Cours);
+  c.nouveau->ecrire("I");
+  c.nouveau->ecrire_ligne(Cours);
+  cr.morceau(Cours);
+  cr.ligne(T(" €"));
+}
+
+}  // namespace
 
 void Traitement_Ligne_Bancaire(Contexte& c) {
   Etat_Execution& e = c.execution;
@@ -27,8 +52,21 @@ void Traitement_Ligne_Bancaire(Contexte& c) {
     if (e.Choix == "a_plus_d"sv) Correction_Date_pour_Q6(e.Enr_Date);
     nouveau.ecrire_ligne(e.Enr_Date);
   } else if (code == 'U' || code == 'T' || code == '$') {
+    // The splits of the record are weighed at its first amount line.
+    const bool francs = Paire_en_francs(e.Choix);
+    Plan_Ventilation& plan = e.Ventilation;
+    if (francs && e.Indice_Ligne > plan.fin) Prevoir_Ventilation(c);
+    const int64_t ajustement = francs && plan.ligne_ajustee == e.Indice_Ligne ? plan.ajustement : 0;
+    Création_Nouvel_Enregistrement(c, e.Enr, p.Version_Source, e.Choix, e.Code, e.Nouveau_Montant, e.Nouveau_Enr,
+                                   p.Symbole_décimal, ajustement);
+    if (francs && e.Indice_Ligne == plan.derniere_ligne_montant && !plan.compte_rendu.empty())
+      c.compte_rendu->ligne(plan.compte_rendu);
+  } else if (e.Memorisees && (code == '6' || code == '7') && Paire_en_francs(e.Choix)) {
+    // A memorized loan's current balance and original amount.
     Création_Nouvel_Enregistrement(c, e.Enr, p.Version_Source, e.Choix, e.Code, e.Nouveau_Montant, e.Nouveau_Enr,
                                    p.Symbole_décimal);
+  } else if (e.Memorisees && code == 'I' && Paire_en_francs(e.Choix)) {
+    Cours_memorise(c);
   } else if (code == '^') {
     ++e.Numero_Transaction;
     c.compte_rendu->bloc_transaction(e.Numero_Transaction);

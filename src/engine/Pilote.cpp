@@ -8,11 +8,13 @@
 #include "amounts/Formes_Nombres.h"
 #include "engine/Compte_Bourse.h"
 #include "engine/Compte_Rendu.h"
+#include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Lignes_Bancaires.h"
+#include "engine/Listes.h"
 #include "engine/Sections.h"
-#include "settings/Versions.h"
 #include "errors/Message_Faute.h"
 #include "platform/Windows1252.h"
+#include "settings/Versions.h"
 
 namespace orvalis {
 namespace {
@@ -190,6 +192,11 @@ class Execution {
     e_.Numero_Transaction = 0;
     e_.Section_Bourse = 0;
     e_.Section_Liste = false;
+    e_.Liste = Genre_Liste::Aucune;
+    e_.AutoSwitch = false;
+    e_.Type_Compte.clear();
+    e_.Memorisees = false;
+    e_.Ventilation = Plan_Ventilation{};
     e_.Action_Bourse.clear();
     e_.Montant_Lu.clear();
     e_.Cours.clear();
@@ -231,21 +238,26 @@ class Execution {
   void traiter_ligne(Contexte& c) {
     const bool entete = e_.Code[0] == '!';
     const Genre_Entete genre = entete ? Genre_entete(e_.Enr) : Genre_Entete::Autre;
+    if (entete) e_.Memorisees = Entete_memorisees(e_.Enr);
     if (entete && genre == Genre_Entete::Liste) {
-      e_.Section_Liste = true;
-      c.nouveau->ecrire_ligne(e_.Enr);
+      Entete_Liste(c);
       return;
     }
     if (e_.Section_Liste) {
       if (!entete) {
-        c.nouveau->ecrire_ligne(e_.Enr);
+        Traitement_Ligne_Liste(c);
         return;
       }
       e_.Section_Liste = false;
+      e_.Liste = Genre_Liste::Aucune;
       Traitement_Ligne_Bancaire(c);
       return;
     }
-    if (e_.Section_Bourse != 0 && !(entete && genre == Genre_Entete::Transactions)) {
+    // Another account's header ends an investment section; with securities in francs an investment
+    // header too is written by the bank dispatch, which starts the section again.
+    const bool autre_section =
+        entete && (genre == Genre_Entete::Transactions || (genre == Genre_Entete::Bourse && Paire_en_francs(e_.Choix)));
+    if (e_.Section_Bourse != 0 && !autre_section) {
       std::string Code = e_.Code;
       Traitement_Compte_Bourse(c, e_.Enr, p_.Version_Source, e_.Choix, Code, p_.Symbole_décimal);
       e_.Code = Code;

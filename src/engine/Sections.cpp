@@ -2,9 +2,29 @@
 
 namespace orvalis {
 
+namespace {
+
+std::string_view sans_espaces_finales(std::string_view ligne) {
+  while (!ligne.empty() && ligne.back() == ' ') ligne.remove_suffix(1);
+  return ligne;
+}
+
+}  // namespace
+
+Genre_Liste Genre_liste(std::string_view ligne) {
+  const std::string_view entete = sans_espaces_finales(ligne);
+  if (entete == "!Account") return Genre_Liste::Comptes;
+  if (entete == "!Type:Cat" || entete == "!Type:Budget") return Genre_Liste::Categories;
+  if (entete == "!Type:Prices") return Genre_Liste::Cours;
+  return Genre_Liste::Autre;
+}
+
+bool Entete_memorisees(std::string_view ligne) {
+  return sans_espaces_finales(ligne) == "!Type:Memorized";
+}
+
 Genre_Entete Genre_entete(std::string_view ligne) {
-  std::string_view entete = ligne;
-  while (!entete.empty() && entete.back() == ' ') entete.remove_suffix(1);
+  const std::string_view entete = sans_espaces_finales(ligne);
   constexpr std::string_view listes[] = {"!Account",       "!Type:Cat",    "!Type:Class",  "!Type:Security",
                                          "!Type:Prices",   "!Type:Budget", "!Type:Payee",  "!Type:Invitem",
                                          "!Type:Template"};

@@ -90,6 +90,53 @@ TEST(Reecritures, OnlyANumberWhollyGroupedByThreesLosesItsSeparators) {
   EXPECT_EQ(long_texte, avant);
 }
 
+TEST(Reecritures, WhollyANumberOfASourcesForm) {
+  const struct {
+    char groupe, decimal;
+    const char* texte;
+    bool nombre;
+  } cas[] = {
+      // US form
+      {',', '.', "-1,234.56", true},
+      {',', '.', "1234.56", true},
+      {',', '.', " 12.5 ", true},
+      {',', '.', ".50", true},
+      {',', '.', "5.", true},
+      {',', '.', "+1,000", true},
+      {',', '.', "1 234.56", true},
+      {',', '.', "-1,234,567,890.12", true},
+      {',', '.', "0.00", true},
+      {',', '.', "42.32CX", false},
+      {',', '.', "Therefore", false},
+      {',', '.', "12,34", false},
+      {',', '.', "1.234,56", false},
+      {',', '.', "", false},
+      {',', '.', "  ", false},
+      {',', '.', "-", false},
+      {',', '.', ".", false},
+      {',', '.', "0,125", false},
+      {',', '.', "1,0000", false},
+      {',', '.', "1,000.5.1", false},
+      {',', '.', "1-", false},
+      {',', '.',
+       "1\xA0"
+       "234.5",
+       false},
+      {',', '.', "--1", false},
+      {',', '.', "1,234,56", false},
+      // Quicken 4/6 form
+      {'.', ',', "-1.234,56", true},
+      {'.', ',', "1234,56", true},
+      {'.', ',', "1.000", true},
+      {'.', ',', "0,00", true},
+      {'.', ',', "-12.345.678,9", true},
+      {'.', ',', "-1,234.56", false},
+      {'.', ',', "117.92", false},
+      {'.', ',', "0.00", false},
+  };
+  for (const auto& k : cas) EXPECT_EQ(Nombre_de_la_forme(k.texte, k.groupe, k.decimal), k.nombre) << k.texte;
+}
+
 TEST(Reecritures, EuropeToUsTurnsTheRegionalSeparatorIntoCommas) {
   Banc_Essai banc;
   const struct {

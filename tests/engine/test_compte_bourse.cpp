@@ -18,16 +18,18 @@ std::string section_bourse(const std::vector<std::string>& lignes) {
 
 std::string bloc(int n) { return crlf({" ", T("***** Transaction n° ") + std::to_string(n) + T(" traitée *****"), " "}); }
 
+// Each amount line takes its own amount converted, as a bank amount line: the money that moved.
 TEST(CompteBourse, WorkedExampleOfSecuritiesInFrancs) {
   Execution_Essai essai("b_plus_e");
   essai.convertir(crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS A", "I100", "Q10", "U1,000.00", "T1,000.00", "O50",
                         "L[Banque]", "$1,050.00", "^"}));
-  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS A", "I15,244902", "Q10", "U160.07",
-                                   "T160.07", "O7.62", "L[Banque]", "$160.07", "^"}));
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS A", "I15,244902", "Q10", "U152.45",
+                                   "T152.45", "O7.62", "L[Banque]", "$160.07", "^"}));
   EXPECT_EQ(essai.corps_compte_rendu(),
             crlf({T("Code I 100 F = 15,244902 €"), T("Code O 50 F = 7.62 €"), T("1,050.00F = 160.07 €")}) + bloc(1));
 }
 
+// The amount worked out from price, quantity and commission, for an amount line without an amount.
 TEST(CompteBourse, CommissionIsAddedForBuyingActionsAndDeductedForSales) {
   const struct {
     const char* action;
@@ -39,53 +41,73 @@ TEST(CompteBourse, CommissionIsAddedForBuyingActionsAndDeductedForSales) {
              {"Reinv", "160.07"},    {"reinvDiv", "152.45"}, {"", "152.45"}};
   for (const auto& c : cas) {
     Execution_Essai essai("b_plus_e");
-    essai.convertir(crlf({"!Type:Invst", std::string("N") + c.action, "I100", "Q10", "T1,000.00", "O50", "^"}));
+    essai.convertir(crlf({"!Type:Invst", std::string("N") + c.action, "I100", "Q10", "T", "O50", "^"}));
     EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", std::string("N") + c.action, "I15,244902", "Q10",
                                      std::string("T") + c.montant, "O7.62", "^"}))
         << c.action;
   }
 }
 
-TEST(CompteBourse, WithoutPriceTheRecordsOwnAmountIsConverted) {
+TEST(CompteBourse, EachAmountLineTakesItsOwnAmountTheEmptyOnesTheRecordsAmount) {
   const struct {
     const char* choix;
     std::vector<std::string> entree, sortie;
   } cas[] = {
-      {"b_plus_e", {"NDiv", "Q3", "O10", "U1,000.00", "T2,000.00", "$3,000.00"},
-       {"NDiv", "Q3", "U152.45", "T152.45", "O1.52", "$152.45"}},
-      {"a_plus_e", {"NDiv", "U1.000,00", "T2.000,00"}, {"NDiv", "U304.90", "U304.90", "T304.90"}},
+      // 7 500 francs are 1 143.37 euros; price x quantity would give 0.1524 x 7 500 = 1 143.00.
+      {"b_plus_e",
+       {"NSellX", "I1", "Q7,500", "T7,500.00", "$7,500.00"},
+       {"NSellX", "I,152449", "Q7,500", "T1,143.37", "$1,143.37"}},
+      {"b_plus_e",
+       {"NDiv", "Q3", "O10", "U1,000.00", "T2,000.00", "$3,000.00"},
+       {"NDiv", "Q3", "U152.45", "T304.90", "O1.52", "$457.35"}},
+      // The U line written before T carries T's amount.
+      {"a_plus_e", {"NDiv", "U1.000,00", "T2.000,00"}, {"NDiv", "U152.45", "U304.90", "T304.90"}},
       {"a_plus_d", {"D1/15' 1", "NDiv", "T-2.000,00", "O1.000,00"}, {"D1/15'01", "NDiv", "T-304,90", "O152,45"}},
-      {"b_plus_e", {"NBuy", "I0", "Q10", "U1,000.00"}, {"NBuy", "I0", "Q10", "U152.45"}},
-      // Only the other amount line: it is the one converted.
-      {"b_plus_e", {"NBuy", "T1,000.00"}, {"NBuy", "T152.45"}},
-      {"b_plus_e", {"NXIn", "T5,000.00", "$5,000.00"}, {"NXIn", "T762.25", "$762.25"}},
-      {"b_plus_e", {"NCGLong", "I0", "T-1,000.00"}, {"NCGLong", "I0", "T-152.45"}},
-      {"a_plus_e", {"NDiv", "U1.000,00"}, {"NDiv", "U152.45"}},
-      {"a_plus_d", {"NIntInc", "U-2.000,00", "$1"}, {"NIntInc", "U-304,90", "$-304,90"}},
-      // A line holding only its code is an amount of zero, not a missing line.
-      {"b_plus_e", {"NDiv", "U", "T1,000.00"}, {"NDiv", "U0.00", "T0.00"}},
-      {"b_plus_e", {"NDiv", "$1,000.00"}, {"NDiv", "$0.00"}},
+      {"a_plus_d", {"NIntInc", "U-2.000,00", "$1"}, {"NIntInc", "U-304,90", "$0,15"}},
+      // Without an amount of its own: the amount worked out, or without a price the record's own
+      // amount (U, T for a Quicken 4/6 source, or the other one), or zero.
+      {"b_plus_e",
+       {"NBuy", "I100", "Q10", "U1,000.00", "T", "$ "},
+       {"NBuy", "I15,244902", "Q10", "U152.45", "T152.45", "$152.45"}},
+      {"b_plus_e", {"NDiv", "U", "T1,000.00"}, {"NDiv", "U152.45", "T152.45"}},
+      {"b_plus_e", {"NXIn", "T5,000.00", "$"}, {"NXIn", "T762.25", "$762.25"}},
+      {"a_plus_d", {"NDiv", "U-1.000,00", "T-2.000,00", "$"}, {"NDiv", "U-152,45", "T-304,90", "$-304,90"}},
+      {"b_plus_e", {"NDiv", "$"}, {"NDiv", "$0.00"}},
+      {"b_plus_e", {"NBuy", "I0", "Q10", "U"}, {"NBuy", "I0", "Q10", "U0.00"}},
   };
   for (const auto& c : cas) {
     Execution_Essai essai(c.choix);
     essai.convertir(section_bourse(c.entree));
-    EXPECT_EQ(essai.nouveau(), section_bourse(c.sortie)) << c.choix << " " << c.entree[0];
+    EXPECT_EQ(essai.nouveau(), section_bourse(c.sortie)) << c.choix << " " << c.entree[0] << " " << c.entree[1];
+    EXPECT_EQ(essai.fenetre.messages.size(), 2u) << c.entree[1];  // the two of the end: no fault
   }
+}
+
+// The report traces the record's last amount line read, with what it became.
+TEST(CompteBourse, TheRecordsTraceLineShowsItsLastAmountLineConverted) {
+  Execution_Essai essai("b_plus_e");
+  essai.convertir(
+      section_bourse({"NSellX", "I1", "Q7,500", "T7,500.00", "$8,427.95", "^", "NBuy", "I100", "Q10", "T"}));
+  EXPECT_EQ(essai.corps_compte_rendu(), crlf({T("Code I 1 F = ,152449 €"), T("8,427.95F = 1,284.83 €")}) + bloc(1) +
+                                            crlf({T("Code I 100 F = 15,244902 €"), T("F = 152.45 €")}) + bloc(2));
 }
 
 TEST(CompteBourse, FixedOrderLastLineOfACodeWinsOthersDropped) {
   Execution_Essai essai("b_plus_e");
-  essai.convertir(crlf({"!Type:Invst", "$1", "L[Banque]", "O50", "Mmemo", "Pdesc", "T1", "U1", "Ccleared", "Q2", "Q10",
-                        "I90", "I100", "YFONDS", "NBuyX", "D1/15'01", "Xinconnu", "", "!Type:Invst", "^"}));
+  essai.convertir(
+      crlf({"!Type:Invst", "$1",  "L[Banque]", "O50",    "Mmemo", "Pdesc",    "T1",       "U1", "Ccleared",    "Q2",
+            "Q10",         "I90", "I100",      "YFONDS", "NBuyX", "D1/15'01", "Xinconnu", "",   "!type:invst", "^"}));
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS", "I15,244902", "Q10", "Ccleared",
-                                   "U160.07", "T160.07", "Pdesc", "Mmemo", "O7.62", "L[Banque]", "$160.07", "^"}));
+                                   "U0.15", "T0.15", "Pdesc", "Mmemo", "O7.62", "L[Banque]", "$0.15", "^"}));
 }
 
 TEST(CompteBourse, QuickenSixPairCorrectsDatesAndWritesQuickenSixAmounts) {
   Execution_Essai essai("a_plus_d");
-  essai.convertir(crlf({"!Type:Invst", "D1/15' 1", "NBuyX", "I1234,5", "Q1,5", "O10.000,00", "T9.999.999,00", "^"}));
-  // 188.1983 x 1.5 = 282.29745, plus the commission.
-  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "I188,198312", "Q1,5", "T1.806,79", "O1.524,49", "^"}));
+  essai.convertir(
+      crlf({"!Type:Invst", "D1/15' 1", "NBuyX", "I1234,5", "Q1,5", "O10.000,00", "T", "U9.999.999,00", "^"}));
+  // T: 188.1983 x 1.5 = 282.29745, plus the commission.
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "I188,198312", "Q1,5", "U1.524.490,02",
+                                   "T1.806,79", "O1.524,49", "^"}));
 }
 
 TEST(CompteBourse, QuantitiesAndPricesGroupedByThreesAreReadWhole) {
@@ -95,19 +117,29 @@ TEST(CompteBourse, QuantitiesAndPricesGroupedByThreesAreReadWhole) {
     const char* trace_prix;
   } cas[] = {
       // 7 500 shares at 1 franc: 0.1524 x 7500.
-      {"b_plus_e", {"NSellX   ", "I1         ", "Q7,500    ", "T7,500.00"},
-       {"NSellX   ", "I,152449", "Q7,500    ", "T1,143.00"}, "Code I 1          F = ,152449 \x80"},
+      {"b_plus_e",
+       {"NSellX   ", "I1         ", "Q7,500    ", "T"},
+       {"NSellX   ", "I,152449", "Q7,500    ", "T1,143.00"},
+       "Code I 1          F = ,152449 \x80"},
       // A price of 1 035.34 francs: 157.8369 x 2.
-      {"b_plus_e", {"NBuy", "I1,035.34", "Q2", "T2,070.68"}, {"NBuy", "I157,836566", "Q2", "T315.67"},
+      {"b_plus_e",
+       {"NBuy", "I1,035.34", "Q2", "T"},
+       {"NBuy", "I157,836566", "Q2", "T315.67"},
        "Code I 1,035.34 F = 157,836566 \x80"},
-      {"b_plus_e", {"NBuy", "I9.250", "Q1,081.081", "T10,000.00"}, {"NBuy", "I1,410153", "Q1,081.081", "T1,524.54"},
+      {"b_plus_e",
+       {"NBuy", "I9.250", "Q1,081.081", "T"},
+       {"NBuy", "I1,410153", "Q1,081.081", "T1,524.54"},
        "Code I 9.250 F = 1,410153 \x80"},
       // A decimal comma keeps its meaning: 12.5 shares, a price of 10.5 francs.
       {"b_plus_e", {"NBuy", "I10,5", "Q12,5"}, {"NBuy", "I1,600715", "Q12,5"}, "Code I 10,5 F = 1,600715 \x80"},
       // Quicken 4/6 form: 1 000 shares at 1 035.34 francs, then 0.125 shares.
-      {"a_plus_e", {"NBuy", "I1.035,34", "Q1.000", "T1.035.340,00"},
-       {"NBuy", "I157,836566", "Q1.000", "U157,836.60", "T157,836.60"}, "Code I 1.035,34 F = 157,836566 \x80"},
-      {"a_plus_d", {"NBuy", "I1.000", "Q0,125", "T125,00"}, {"NBuy", "I152,449017", "Q0,125", "T19,06"},
+      {"a_plus_e",
+       {"NBuy", "I1.035,34", "Q1.000", "T"},
+       {"NBuy", "I157,836566", "Q1.000", "U157,836.60", "T157,836.60"},
+       "Code I 1.035,34 F = 157,836566 \x80"},
+      {"a_plus_d",
+       {"NBuy", "I1.000", "Q0,125", "T"},
+       {"NBuy", "I152,449017", "Q0,125", "T19,06"},
        "Code I 1.000 F = 152,449017 \x80"},
   };
   for (const auto& c : cas) {
@@ -153,6 +185,15 @@ TEST(CompteBourse, SecuritiesInEurosConvertOnlyTheCommission) {
                                             crlf({T("Code O 24.94 F = 3.8 €"), T("1 F = 1,234.50 €")}) + bloc(2));
 }
 
+// A "$" line with no U or T line before it in its record has no amount to take: it stays as read,
+// whatever the record before it held.
+TEST(CompteBourse, SecuritiesInEurosKeepADollarLineWithoutAmountBeforeIt) {
+  Execution_Essai essai("c_plus_e");
+  essai.convertir(crlf({"!Type:Invst", "NBuy", "T152.40", "^", "NXOut", "$100.00", "T50.00", "^"}));
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "NBuy", "T152.40", "^", "NXOut", "$100.00", "T50.00", "^"}));
+  EXPECT_EQ(essai.corps_compte_rendu(), bloc(1) + bloc(2));
+}
+
 TEST(CompteBourse, NumbersFollowTheBankTransactionsAndTheEndNeedsNoCaret) {
   Execution_Essai essai("b_plus_e");
   essai.convertir(crlf({"!Type:Bank", "T1", "^", "T2", "^", "!Type:Invst", "NBuy", "I100", "^", "", "NBuy", "I200"}));
@@ -162,6 +203,61 @@ TEST(CompteBourse, NumbersFollowTheBankTransactionsAndTheEndNeedsNoCaret) {
   EXPECT_NE(cr.find(T("Code I 200 F = 30,489803 €")), std::string::npos);
   EXPECT_NE(cr.find(T("n° 3 traitée")), std::string::npos);
   EXPECT_EQ(cr.find(T("n° 4 traitée")), std::string::npos);
+}
+
+// A real export ends its last investment record with the header of its price list, without "^":
+// the record is written as at a "^", before the header, and counts as a transaction.
+TEST(CompteBourse, ARecordCutShortByAHeaderIsWrittenBeforeIt) {
+  for (const char* entete : {"!Type:Prices", "!Option:AutoSwitch", "!Clear:AutoSwitch", "!Type:Bank", "!Account",
+                             "!Type:Invst", "!Type:Memorized"}) {
+    Execution_Essai essai("b_plus_e");
+    essai.convertir(crlf({"!Type:Invst", "D1/10/06", "NShrsIn", "YIntuit", "Q50", "T1,000.00", entete}));
+    EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/10/06", "NShrsIn", "YIntuit", "Q50", "T152.45", entete}))
+        << entete;
+    EXPECT_EQ(essai.execution.Numero_Transaction, 1) << entete;
+    EXPECT_EQ(essai.corps_compte_rendu(), crlf({T("1,000.00F = 152.45 €")}) + bloc(1)) << entete;
+  }
+  // After an investment header the next record is read afresh; a header right after a "^" adds nothing.
+  Execution_Essai essai("a_plus_d");
+  essai.convertir(
+      crlf({"!Type:Invst", "NBuy", "I100", "Q1", "T", "!Type:Invst", "NDiv", "T10,00", "^", "!Type:Prices"}));
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "NBuy", "I15,244902", "Q1", "T15,24", "!Type:Invst", "NDiv", "T1,52",
+                                   "^", "!Type:Prices"}));
+  EXPECT_EQ(essai.execution.Numero_Transaction, 2);
+}
+
+// An amount line whose text is not wholly a number of the source's form is written as read, and
+// the user is told of it; the rest of the record is converted.
+TEST(CompteBourse, AnAmountLineThatIsNotANumberIsWrittenAsRead) {
+  const struct {
+    const char* choix;
+    std::vector<std::string> entree, sortie;
+    const char* illisible;
+    const char* trace;
+  } cas[] = {
+      {"b_plus_e",
+       {"NBuy", "I100", "Q10", "T42.32CX", "$1,000.00"},
+       {"NBuy", "I15,244902", "Q10", "T42.32CX", "$152.45"},
+       "T42.32CX",
+       "1,000.00F = 152.45 €"},
+      {"a_plus_e",
+       {"NDiv", "TTherefore, the", "U10,00"},
+       {"NDiv", "U1.52", "TTherefore, the"},
+       "TTherefore, the",
+       "10,00F = 1.52 €"},
+      {"b_plus_e", {"NDiv", "T100.00", "$1.000,00"}, {"NDiv", "T15.24", "$1.000,00"}, "$1.000,00", "1.000,00F = "},
+  };
+  for (const auto& c : cas) {
+    Execution_Essai essai(c.choix);
+    essai.convertir(section_bourse(c.entree));
+    EXPECT_EQ(essai.nouveau(), section_bourse(c.sortie)) << c.illisible;
+    ASSERT_EQ(essai.fenetre.messages.size(), 3u) << c.illisible;
+    EXPECT_EQ(
+        essai.fenetre.messages[0].texte,
+        T("L’erreur n°  13 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement :\r-> ") +
+            c.illisible + T("\rCause : Type incompatible"));
+    EXPECT_NE(essai.corps_compte_rendu().find(T(c.trace) + "\r\n"), std::string::npos) << essai.corps_compte_rendu();
+  }
 }
 
 TEST(CompteBourse, AFaultAbandonsTheRecordAndTheRestIsARecordOfItsOwn) {

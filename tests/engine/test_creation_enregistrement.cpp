@@ -76,6 +76,55 @@ TEST(CreationNouvelEnregistrement, AFaultEndsTheTraceLineWhereItStands) {
             std::string::npos);
 }
 
+// A line whose text is not wholly an amount of the source's form (text glued on by a missing line
+// break, a line of text that begins with T) is written as read and told; the euro pair converts as
+// it always did.
+TEST(CreationNouvelEnregistrement, ALineThatIsNotAnAmountIsWrittenAsRead) {
+  const struct {
+    const char* choix;
+    const char* ligne;
+    std::string nouveau;
+    const char* trace;
+  } cas[] = {
+      {"b_plus_e", "T42.32CX", crlf({"T42.32CX"}), "Code T 42.32CX F = "},
+      {"b_plus_e", "TTherefore, the", crlf({"TTherefore, the"}), "Code T Therefore, the F = "},
+      {"b_plus_e", "T1.234,56", crlf({"T1.234,56"}), "Code T 1.234,56 F = "},
+      {"b_plus_e", "T12,34.00", crlf({"T12,34.00"}), "Code T 12,34.00 F = "},
+      {"a_plus_e", "T-1,234.56", crlf({"T-1,234.56"}), "Code T -1,234.56 F = "},
+      {"a_plus_e", "U12.50", crlf({"U12.50"}), "Code U 12.50 F = "},
+      {"a_plus_d", "$0.00", crlf({"$0.00"}), "Code $ 0.00 F = "},
+  };
+  for (const auto& c : cas) {
+    Banc_Essai banc(c.choix);
+    auto& e = banc.execution();
+    auto& p = banc.programme();
+    e.Enr = c.ligne;
+    e.Code = std::string(1, c.ligne[0]);
+    Création_Nouvel_Enregistrement(banc.contexte(), e.Enr, p.Version_Source, e.Choix, e.Code, e.Nouveau_Montant,
+                                   e.Nouveau_Enr, p.Symbole_décimal);
+    const auto messages = banc.fenetre().messages;
+    EXPECT_EQ(banc.nouveau(), c.nouveau) << c.choix << " " << c.ligne;
+    EXPECT_EQ(banc.compte_rendu(), T(c.trace) + "\r\n") << c.choix << " " << c.ligne;
+    ASSERT_EQ(messages.size(), 1u) << c.ligne;
+    EXPECT_EQ(messages[0].texte,
+              T("L’erreur n°  13 a été provoquée par la procédure Création_Nouvel_Enregistrement sur "
+                "l 'enregistrement :\r-> ") +
+                  c.ligne + T("\rCause : Type incompatible"));
+  }
+  const struct {
+    const char* choix;
+    const char* ligne;
+    std::string nouveau;
+  } lisibles[] = {
+      {"b_plus_e", "T 1,234.56 ", crlf({"T188.21"})}, {"b_plus_e", "T.50", crlf({"T0.08"})},
+      {"b_plus_e", "T   ", crlf({"T0.00"})},          {"b_plus_e", "T+100", crlf({"T15.24"})},
+      {"a_plus_d", "T-1.234", crlf({"T-188,12"})},    {"c_plus_e", "T42.32CX", crlf({"T6.45"})},
+  };
+  for (const auto& c : lisibles) {
+    EXPECT_EQ(reecrire(c.choix, c.ligne).nouveau, c.nouveau) << c.choix << " " << c.ligne;
+  }
+}
+
 TEST(FormatCoursValeurPourNouvelEnregistrement, CommaFormOfTheEuroPrice) {
   Banc_Essai banc;
   const struct {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <set>
+#include <string_view>
 
 #include "support/Execution_Essai.h"
 
@@ -26,10 +27,12 @@ std::vector<std::string> lignes(const std::string& octets) {
   return r;
 }
 
+// Amounts, prices, commissions, dates; the balances, limits and budgets of the lists, the loan
+// amounts of memorized transactions, the lines of a price list.
 bool ligne_reecrite(const std::string& l) {
   if (l.empty()) return false;
   const char code = static_cast<char>(std::toupper(static_cast<unsigned char>(l[0])));
-  return code == 'U' || code == 'T' || code == '$' || code == 'I' || code == 'O' || code == 'D';
+  return std::string_view("UT$IODBL67\"").find(code) != std::string_view::npos;
 }
 
 TEST(Echantillons, EverySampleThroughEveryPairCopiesWhatItDoesNotRewrite) {

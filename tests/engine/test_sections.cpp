@@ -51,7 +51,11 @@ TEST(Sections, ListsAndLaterAccountsOfAMultiAccountExport) {
 TEST(Sections, AHeaderInsideAnUnfinishedInvestmentRecordEndsIt) {
   Execution_Essai essai("b_plus_e");
   essai.convertir(crlf({"!Type:Invst", "NBuy", "I100", "!Type:Bank", "T100", "^"}));
-  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "!Type:Bank", "T15.24", "^"}));
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "NBuy", "I15,244902", "!Type:Bank", "T15.24", "^"}));
+  // Securities in euros: the record's lines are written as they come.
+  Execution_Essai euros("c_plus_e");
+  euros.convertir(crlf({"!Type:Invst", "NBuy", "I15.24", "!Type:Bank", "T100", "^"}));
+  EXPECT_EQ(euros.nouveau(), crlf({"!Type:Invst", "NBuy", "I15.24", "!Type:Bank", "T15.24", "^"}));
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// The splits of a bank record converted one by one can miss the converted total by a cent or more:
+// T-500.00 with $-84.00 and $-416.00 gives T-76.22 with $-12.81 and $-63.42. The total keeps its
+// own conversion (it is the bank's amount); the difference goes to the split of largest amount that
+// is not a transfer (category in brackets, "[Compte]", whose other side is converted in its own
+// account), or to the largest split when all are transfers: $-63.41. A record whose franc splits
+// do not add up to its franc total is left as converted.
+#include <cstdint>
+#include <string>
+
+namespace orvalis {
+
+struct Contexte;
+
+// What the record holding the current amount line needs; made at its first amount line.
+struct Plan_Ventilation {
+  int32_t fin = 0;                     // the last line of the record
+  int32_t derniere_ligne_montant = 0;  // its last U, T or $ line
+  int32_t ligne_ajustee = 0;           // the split that takes the difference; 0 for none
+  int64_t ajustement = 0;              // in cents
+  std::string compte_rendu;  // «Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de -76,22 €»
+};
+
+// The plan of the record whose first amount line is the current line, kept in the run's state.
+void Prevoir_Ventilation(Contexte& c);
+
+}  // namespace orvalis

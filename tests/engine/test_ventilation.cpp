@@ -1,0 +1,98 @@
+// Split records: the total keeps its own conversion and the splits add up to it.
+#include <gtest/gtest.h>
+
+#include "platform/Windows1252.h"
+#include "support/Execution_Essai.h"
+
+namespace orvalis {
+namespace {
+
+using test::Execution_Essai;
+
+std::string lignes(const std::vector<std::string>& l) {
+  std::string texte = "!Type:Bank\r\n";
+  for (const std::string& ligne : l) texte += ligne + "\r\n";
+  return texte;
+}
+
+TEST(Ventilation, TheRoundingDifferenceGoesToTheLargestSplitThatIsNotATransfer) {
+  const struct {
+    const char* choix;
+    std::vector<std::string> entree, sortie;
+    const char* compte_rendu;  // the line after the record's amount lines, or none
+  } cas[] = {
+      // A real record: -76.22 against -12.81 and -63.42.
+      {"b_plus_e",
+       {"D02/02/95", "CX", "MRetrait distributeur", "T-500.00", "PCash", "LLoisirs", "SLoisirs", "$-84.00", "SDivers",
+        "$-416.00", "^"},
+       {"D02/02/95", "CX", "MRetrait distributeur", "T-76.22", "PCash", "LLoisirs", "SLoisirs", "$-12.81", "SDivers",
+        "$-63.41", "^"},
+       "Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de -76,22 €"},
+      // The largest split is a transfer, converted on its own in its account: the other one takes it.
+      {"b_plus_e",
+       {"T-500.00", "S[Epargne]", "E", "$-416.00", "SDivers", "$-84.00", "^"},
+       {"T-76.22", "S[Epargne]", "E", "$-63.42", "SDivers", "$-12.80", "^"},
+       "Ventilation ajustée : -12,81 € devient -12,80 € pour égaler le total de -76,22 €"},
+      // Only transfers: the largest.
+      {"b_plus_e",
+       {"T-500.00", "S[A]", "$-84.00", "S [B]", "$-416.00", "^"},
+       {"T-76.22", "S[A]", "$-12.81", "S [B]", "$-63.41", "^"},
+       "Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de -76,22 €"},
+      // Equal splits: the first; a split without a category is not a transfer.
+      {"b_plus_e",
+       {"T10.00", "$3.34", "S[A]", "$3.33", "$3.33", "^"},
+       {"T1.52", "$0.50", "S[A]", "$0.51", "$0.51", "^"},
+       "Ventilation ajustée : 0,51 € devient 0,50 € pour égaler le total de 1,52 €"},
+      {"b_plus_e",
+       {"T-2,000.00", "U-2,000.00", "SA", "$-1,000.00", "SB", "$-500.00", "SC", "$-500.00", "^"},
+       {"T-304.90", "U-304.90", "SA", "$-152.46", "SB", "$-76.22", "SC", "$-76.22", "^"},
+       "Ventilation ajustée : -152,45 € devient -152,46 € pour égaler le total de -304,90 €"},
+      {"a_plus_d",
+       {"T-500,00", "SLoisirs", "$-84,00", "SDivers", "$-416,00", "^"},
+       {"T-76,22", "SLoisirs", "$-12,81", "SDivers", "$-63,41", "^"},
+       "Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de -76,22 €"},
+      {"a_plus_e",
+       {"T-500,00", "SLoisirs", "$-84,00", "SDivers", "$-416,00", "^"},
+       {"U-76.22", "T-76.22", "SLoisirs", "$-12.81", "SDivers", "$-63.41", "^"},
+       "Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de -76,22 €"},
+      // A record ended by the next header rather than by "^".
+      {"b_plus_e",
+       {"T-500.00", "SLoisirs", "$-84.00", "SDivers", "$-416.00", "!Type:Cash"},
+       {"T-76.22", "SLoisirs", "$-12.81", "SDivers", "$-63.41", "!Type:Cash"},
+       "Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de -76,22 €"},
+      // Left as converted: franc splits that do not add up to the total, splits without a total,
+      // the euro pair.
+      {"b_plus_e", {"T-500.00", "$-84.00", "$-400.00", "^"}, {"T-76.22", "$-12.81", "$-60.98", "^"}, nullptr},
+      {"b_plus_e", {"SDining", "$-84.00", "$-416.00", "^"}, {"SDining", "$-12.81", "$-63.42", "^"}, nullptr},
+      {"c_plus_e", {"T-500.00", "$-84.00", "$-416.00", "^"}, {"T-76.22", "$-12.81", "$-63.42", "^"}, nullptr},
+  };
+  for (const auto& c : cas) {
+    Execution_Essai essai(c.choix);
+    essai.convertir(lignes(c.entree));
+    EXPECT_EQ(essai.nouveau(), lignes(c.sortie)) << c.choix << " " << c.entree[0];
+    const std::string cr = essai.corps_compte_rendu();
+    if (c.compte_rendu == nullptr) {
+      EXPECT_EQ(cr.find("Ventilation"), std::string::npos) << cr;
+      continue;
+    }
+    // The line follows the trace of the record's last amount line.
+    const std::string derniere = c.entree[c.entree.size() - 2].substr(1);
+    EXPECT_NE(cr.find(derniere + " F = " + c.sortie[c.sortie.size() - 2].substr(1) + T(" €\r\n") + T(c.compte_rendu) +
+                      "\r\n"),
+              std::string::npos)
+        << c.choix << " " << c.entree[0] << "\n"
+        << cr;
+  }
+}
+
+// A split whose text is not an amount leaves the record as converted, and is told.
+TEST(Ventilation, ASplitThatIsNotAnAmountLeavesTheRecordAsConverted) {
+  Execution_Essai essai("b_plus_e");
+  essai.convertir(lignes({"T-500.00", "$-84.00", "$-416.00X", "$0", "^"}));
+  EXPECT_EQ(essai.nouveau(), lignes({"T-76.22", "$-12.81", "$-416.00X", "$0.00", "^"}));
+  EXPECT_EQ(essai.corps_compte_rendu().find("Ventilation"), std::string::npos);
+  EXPECT_EQ(essai.execution.Fautes_Signalées, 1);
+}
+
+}  // namespace
+}  // namespace orvalis
