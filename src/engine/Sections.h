@@ -1,8 +1,8 @@
 #pragma once
 // What kind of section a "!" line opens. Lists ("!Account", "!Type:Cat", ... and the "!Option:" and
-// "!Clear:" lines) are copied as they stand: their "T" lines are tax flags and account types, not
-// amounts. A "!Type:" header of any other account than an investment one brings the bank rules back
-// after an investment section.
+// "!Clear:" lines) are not records of transactions: their "T" lines are tax flags and account types,
+// not amounts, and only their money fields are converted (engine/Listes.h). A "!Type:" header of any
+// other account than an investment one brings the bank rules back after an investment section.
 #include <string_view>
 
 namespace orvalis {
