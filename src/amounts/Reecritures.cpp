@@ -69,30 +69,39 @@ void Suppression_Groupes_Milliers(std::string& texte, char groupe, char decimal)
 }
 
 bool Nombre_de_la_forme(std::string_view texte, char groupe, char decimal) {
-  std::string t;
-  t.reserve(texte.size());
-  for (const char ch : texte)
-    if (ch != ' ') t += ch;
+  // The characters but the spaces, one after the other.
   size_t i = 0;
-  const size_t n = t.size();
-  if (i < n && (t[i] == '-' || t[i] == '+')) ++i;
-  const size_t debut = i;
-  while (i < n && chiffre(t[i])) ++i;
-  size_t chiffres = i - debut;
-  if (i < n && t[i] == groupe) {
-    if (chiffres == 0 || chiffres > 3 || t[debut] == '0') return false;
-    while (i < n && t[i] == groupe) {
-      if (i + 3 >= n || !chiffre(t[i + 1]) || !chiffre(t[i + 2]) || !chiffre(t[i + 3])) return false;
-      i += 4;
-      if (i < n && chiffre(t[i])) return false;
+  const size_t n = texte.size();
+  const auto suivant = [&] {
+    while (i < n && texte[i] == ' ') ++i;
+    return i < n ? texte[i] : '\0';
+  };
+  const auto chiffre_suivant = [&] {
+    const char ch = suivant();
+    if (!chiffre(ch)) return false;
+    ++i;
+    return true;
+  };
+  if (suivant() == '-' || suivant() == '+') ++i;
+  size_t chiffres = 0;
+  char premier = '\0';
+  while (chiffre(suivant())) {
+    if (chiffres++ == 0) premier = texte[i];
+    ++i;
+  }
+  if (suivant() == groupe && groupe != '\0') {
+    if (chiffres == 0 || chiffres > 3 || premier == '0') return false;
+    while (suivant() == groupe) {
+      ++i;
+      if (!chiffre_suivant() || !chiffre_suivant() || !chiffre_suivant()) return false;
+      if (chiffre(suivant())) return false;
     }
   }
-  if (i < n && t[i] == decimal) {
-    const size_t decimales = ++i;
-    while (i < n && chiffre(t[i])) ++i;
-    chiffres += i - decimales;
+  if (suivant() == decimal) {
+    ++i;
+    while (chiffre_suivant()) ++chiffres;
   }
-  return chiffres > 0 && i == n;
+  return chiffres > 0 && suivant() == '\0' && i == n;
 }
 
 void Format_US_Vers_Europe(Contexte_Montants& c, std::string& Montant) {

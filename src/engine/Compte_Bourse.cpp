@@ -58,7 +58,9 @@ bool termine_la_section(std::string_view ligne, bool titres_euros) {
 // What an amount line (U, T, $) of a record in francs holds, converted as it was read.
 struct Montant_Ligne {
   enum Etat { Vide, Converti, Illisible } etat = Vide;
-  std::string euros;  // converted: the text of the new line after its code
+  std::string francs;  // as read
+  std::string euros;   // converted: the text of the new line after its code
+  bool sans_faute = false;
 };
 
 class Parcours_Enregistrement {
@@ -173,6 +175,7 @@ class Parcours_Enregistrement {
     std::string& Montant = e_.Montant;
     Montant = e_.Montant_Lu;
     m.euros.clear();
+    m.sans_faute = false;
     if (Texte_blanc(Montant)) {
       m.etat = Montant_Ligne::Vide;
     } else if (!Montant_lisible(Montant, Version_Source_)) {
@@ -180,7 +183,19 @@ class Parcours_Enregistrement {
       Signaler_montant_illisible(c_, nom());
     } else {
       m.etat = Montant_Ligne::Converti;
+      // The U and T lines of a record often hold the same text: converted once.
+      for (const Montant_Ligne& autre : montants_) {
+        if (&autre != &m && autre.etat == Montant_Ligne::Converti && autre.sans_faute && autre.francs == Montant) {
+          m.francs = autre.francs;
+          m.euros = autre.euros;
+          m.sans_faute = true;
+          return;
+        }
+      }
+      m.francs = Montant;
+      const int32_t fautes = e_.Fautes_Signalées;
       Montant_Euro(c_, Version_Source_, Choix_, Code_, Montant, m.euros);
+      m.sans_faute = fautes == e_.Fautes_Signalées;
     }
   }
 

@@ -31,8 +31,9 @@ void Cours_memorise(Contexte& c) {
   Format_Cours_Valeur_Pour_Nouvel_Enregistrement(c, Cours);
   c.nouveau->ecrire("I");
   c.nouveau->ecrire_ligne(Cours);
+  static const std::string euro = T(" €");
   cr.morceau(Cours);
-  cr.ligne(T(" €"));
+  cr.ligne(euro);
 }
 
 }  // namespace

@@ -129,8 +129,9 @@ void champ_cours(Contexte& c, std::string_view texte, std::string& ligne) {
   cr.morceau(" F = ");
   Cours_en_euros(c, Cours, e.Nouveau_Montant);
   const std::string euros = forme_point(e.Nouveau_Montant, c.programme.Réglages);
+  static const std::string euro = T(" €");
   cr.morceau(euros);
-  cr.ligne(T(" €"));
+  cr.ligne(euro);
   ligne += euros;
 }
 

@@ -22,7 +22,8 @@ struct Montant_Plan {
 };
 
 // The amount of a line as the conversion takes it; false when it cannot be taken.
-bool lire(Contexte& c, std::string_view ligne, int32_t numero, Montant_Plan& m) {
+bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
+  const std::string_view ligne = c.execution.Table_Lignes[static_cast<size_t>(numero - 1)];
   if (ligne.size() > 32767) return false;
   std::string& Montant = c.execution.Montant;
   Montant.assign(ligne.substr(ligne.empty() ? 0 : 1));
@@ -35,12 +36,12 @@ bool lire(Contexte& c, std::string_view ligne, int32_t numero, Montant_Plan& m) 
     return false;
   }
   m.francs = std::llround(francs * 10000.0);
-  m.ligne = numero;
   return true;
 }
 
 std::string euros(int64_t centimes, const Reglages_Numeriques& r) {
-  return Format_motif(chiffres_decimaux(centimes, 2), Motif_Europeen, r) + T(" €");
+  static const std::string euro = T(" €");
+  return Format_motif(chiffres_decimaux(centimes, 2), Motif_Europeen, r) + euro;
 }
 
 }  // namespace
@@ -48,11 +49,12 @@ std::string euros(int64_t centimes, const Reglages_Numeriques& r) {
 void Prevoir_Ventilation(Contexte& c) {
   Etat_Execution& e = c.execution;
   Plan_Ventilation& plan = e.Ventilation;
-  plan = Plan_Ventilation{};
-  Montant_Plan total;
-  bool a_total = false, lisible = true, virement = false;
-  std::string_view ligne_T, ligne_U;
-  int32_t numero_T = 0, numero_U = 0;
+  plan.ligne_ajustee = 0;
+  plan.ajustement = 0;
+  plan.compte_rendu.clear();
+  // The record's lines: its total, its splits and whether each is a transfer.
+  int32_t numero_total = 0;
+  bool total_T = false, virement = false;
   std::vector<Montant_Plan> ventilations;
   int32_t i = e.Indice_Ligne;
   for (; i <= e.Nombre_Lignes; ++i) {
@@ -64,18 +66,14 @@ void Prevoir_Ventilation(Contexte& c) {
     }
     if (code == '^') break;
     if (code == 'S') {
-      const std::string_view categorie = ligne.substr(1);
-      const size_t debut = categorie.find_first_not_of(' ');
-      virement = debut != std::string_view::npos && categorie[debut] == '[';
-    } else if (code == 'T') {
-      ligne_T = ligne;
-      numero_T = i;
-    } else if (code == 'U') {
-      ligne_U = ligne;
-      numero_U = i;
+      const size_t debut = ligne.find_first_not_of(' ', 1);
+      virement = debut != std::string_view::npos && ligne[debut] == '[';
+    } else if (code == 'T' || (code == 'U' && !total_T)) {
+      numero_total = i;
+      total_T = code == 'T';
     } else if (code == '$') {
       Montant_Plan m;
-      lisible = lisible && lire(c, ligne, i, m);
+      m.ligne = i;
       m.virement = virement;
       virement = false;
       ventilations.push_back(m);
@@ -83,14 +81,13 @@ void Prevoir_Ventilation(Contexte& c) {
     if (code == 'U' || code == 'T' || code == '$') plan.derniere_ligne_montant = i;
   }
   plan.fin = i > e.Nombre_Lignes ? e.Nombre_Lignes : i;
-  if (numero_T != 0)
-    a_total = lire(c, ligne_T, numero_T, total);
-  else if (numero_U != 0)
-    a_total = lire(c, ligne_U, numero_U, total);
-  if (!a_total || !lisible || ventilations.empty()) return;
+  if (ventilations.empty() || numero_total == 0) return;
 
+  Montant_Plan total;
+  if (!lire(c, numero_total, total)) return;
   int64_t francs = 0, centimes = 0;
-  for (const Montant_Plan& m : ventilations) {
+  for (Montant_Plan& m : ventilations) {
+    if (!lire(c, m.ligne, m)) return;
     francs += m.francs;
     centimes += m.centimes;
   }
@@ -104,10 +101,15 @@ void Prevoir_Ventilation(Contexte& c) {
   }
   plan.ligne_ajustee = cible->ligne;
   plan.ajustement = total.centimes - centimes;
+  static const std::string debut = T("Ventilation ajustée : "), devient = " devient ",
+                           egaler = T(" pour égaler le total de ");
   const Reglages_Numeriques& r = c.programme.Réglages;
-  plan.compte_rendu = T("Ventilation ajustée : ") + euros(cible->centimes, r) + " devient " +
-                      euros(cible->centimes + plan.ajustement, r) + T(" pour égaler le total de ") +
-                      euros(total.centimes, r);
+  plan.compte_rendu.assign(debut)
+      .append(euros(cible->centimes, r))
+      .append(devient)
+      .append(euros(cible->centimes + plan.ajustement, r))
+      .append(egaler)
+      .append(euros(total.centimes, r));
 }
 
 }  // namespace orvalis
