@@ -12,9 +12,9 @@
 #include "engine/Lignes_Bancaires.h"
 #include "engine/Listes.h"
 #include "engine/Sections.h"
+#include "settings/Versions.h"
 #include "errors/Message_Faute.h"
 #include "platform/Windows1252.h"
-#include "settings/Versions.h"
 
 namespace orvalis {
 namespace {
