@@ -1,0 +1,24 @@
+#pragma once
+// Whether the file chosen is a QIF file at all, told from its lines as they are read: a NUL byte
+// never stands in a QIF file (a picture, a file of zeros), and a QIF file begins with a "!" header
+// or holds at least one "^" that ends a record. A file without any line, or with empty lines only,
+// is taken: it converts into an empty file.
+#include <string_view>
+
+namespace orvalis {
+
+class Examen_QIF {
+ public:
+  // The next line of the file; false once a NUL byte was met, so that the reading can stop there.
+  bool ligne(std::string_view ligne);
+
+  bool est_qif() const { return !nul_ && (debut_ != Debut::Autre || fin_enregistrement_); }
+
+ private:
+  enum class Debut { Aucun, Entete, Autre };  // the first line that is not empty
+  Debut debut_ = Debut::Aucun;
+  bool fin_enregistrement_ = false;
+  bool nul_ = false;
+};
+
+}  // namespace orvalis
