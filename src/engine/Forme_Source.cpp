@@ -36,16 +36,16 @@ std::string_view sans_espaces(std::string_view t) {
 
 enum class Genre_Section { Aucun, Banque, Bourse };
 
-// Bank, cash, card and memorized records; any other account or list holds no amount that counts.
+// Bank, cash, card and memorized records, the header in any letter case; any other account or
+// list holds no amount that counts.
 Genre_Section genre_section(std::string_view entete) {
-  switch (Genre_entete(entete)) {
-    case Genre_Entete::Bourse: return Genre_Section::Bourse;
-    case Genre_Entete::Transactions: break;
-    default: return Genre_Section::Aucun;
-  }
+  const Genre_Entete genre = Genre_entete(entete);
+  if (genre == Genre_Entete::Bourse) return Genre_Section::Bourse;
+  if (genre == Genre_Entete::Liste) return Genre_Section::Aucun;
   std::string type;
-  for (const char c : sans_espaces(entete.substr(6))) type += majuscule(c);
-  const bool banque = type == "BANK" || type == "CASH" || type == "CCARD" || type == "MEMORIZED";
+  for (const char c : sans_espaces(entete)) type += majuscule(c);
+  const bool banque =
+      type == "!TYPE:BANK" || type == "!TYPE:CASH" || type == "!TYPE:CCARD" || type == "!TYPE:MEMORIZED";
   return banque ? Genre_Section::Banque : Genre_Section::Aucun;
 }
 
@@ -61,7 +61,8 @@ Forme_Montant Forme_montant(std::string_view montant) {
 
 Formes_Relevees Relever_formes(const Tableau_Lignes& lignes) {
   Formes_Relevees r;
-  Genre_Section section = Genre_Section::Aucun;
+  // Lines before any header are converted as bank records.
+  Genre_Section section = Genre_Section::Banque;
   for (size_t n = 0; n < lignes.size(); ++n) {
     const std::string_view ligne = lignes[n];
     if (ligne.empty()) continue;

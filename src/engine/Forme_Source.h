@@ -2,8 +2,9 @@
 // Whether the amounts of a file are written in the form of the source version chosen: Quicken 4
 // and 6 write 1.234,56, Quicken 98 and 2000 write 1,234.56, and a wrong choice makes every amount a
 // hundred or a thousand times wrong. Only money lines count (T, U and $ of bank, cash, card and
-// memorized records; T, U, $ and O of investment records), never a price or a quantity, which are
-// often written either way; an amount that both forms can read (543, 1.234, 1,234) counts for none.
+// memorized records, and of the lines before any header, which are converted as bank records; T,
+// U, $ and O of investment records), never a price or a quantity, which are often written either
+// way; an amount that both forms can read (543, 1.234, 1,234) counts for none.
 //
 //   Forme_montant("5.762,36") -> Virgule     Forme_montant("543.00") -> Point
 //   Forme_montant("-1,5")     -> Virgule     Forme_montant("1,234")  -> Indecise
