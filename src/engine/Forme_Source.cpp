@@ -54,6 +54,11 @@ Genre_Section genre_section(std::string_view entete) {
 Forme_Montant Forme_montant(std::string_view montant) {
   std::string_view t = sans_espaces(montant);
   if (!t.empty() && t.front() == '-') t.remove_prefix(1);
+  // Two decimals, as money has: the other form, whose symbol there groups by threes, cannot read it.
+  if (const size_t n = t.size(); n >= 4 && chiffre(t[n - 1]) && chiffre(t[n - 2])) {
+    if (t[n - 3] == ',') return lisible(t, '.', ',') ? Forme_Montant::Virgule : Forme_Montant::Indecise;
+    if (t[n - 3] == '.') return lisible(t, ',', '.') ? Forme_Montant::Point : Forme_Montant::Indecise;
+  }
   const bool virgule = lisible(t, '.', ','), point = lisible(t, ',', '.');
   if (virgule == point) return Forme_Montant::Indecise;
   return virgule ? Forme_Montant::Virgule : Forme_Montant::Point;
