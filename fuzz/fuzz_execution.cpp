@@ -1,19 +1,21 @@
 // A whole conversion run on any bytes as the input file, for any of the six version pairs and
 // four regional settings (chosen by the first byte). What must hold whatever the bytes: the two
-// refused pairs create nothing; the others end normally (or refuse more than 100000 lines); the
-// input is left as it was; no unfinished new file is left; both files hold whole CR LF lines only; the report ends with its footer;
-// every message but the two of the end is a fault message, and the run counts each one.
+// refused pairs create nothing; a file that is not QIF is refused only when it holds a NUL byte or
+// does not begin with a header, and creates nothing; the others end normally (or refuse more than
+// 100000 lines); the input is left as it was; no unfinished new file or report is left; both files
+// hold whole CR LF lines only; the report ends with its footer; every message but the two of the
+// end and the question about the amounts' form is a fault message, and the run counts each one.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "Systeme_Essai.h"
 #include "amounts/Formes_Nombres.h"
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
-#include "settings/Versions.h"
-#include "Systeme_Essai.h"
 #include "fuzz/Support_Fuzz.h"
+#include "settings/Versions.h"
 
 namespace {
 
@@ -85,10 +87,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
 
   exiger(fuzz::lire(source) == contenu, "the input file is left as it was");
   exiger(!fuzz::existe(dossier + "/" + Nom_temporaire("COMPTE.QIF")), "no unfinished new file is left");
+  exiger(!fuzz::existe(dossier + "/" + Nom_temporaire_compte_rendu("CR_Orvalis.WRI")), "no unfinished report is left");
   if (paire.refusee) {
     exiger(fin == Fin_Execution::Paire_refusee, "a refused pair ends the run at once");
     exiger(!fuzz::existe(nouveau) && !fuzz::existe(rapport), "a refused pair creates no file");
     exiger(fenetre.messages == 1, "a refused pair shows one message");
+    return 0;
+  }
+  if (fin == Fin_Execution::Fichier_non_QIF) {
+    exiger(contenu.find('\0') != std::string_view::npos || (!contenu.empty() && contenu[0] != '!'),
+           "a file that begins with a header and holds no NUL byte is taken as QIF");
+    exiger(!fuzz::existe(nouveau) && !fuzz::existe(rapport), "a file that is not QIF creates no file");
+    exiger(fenetre.messages == 1, "a file that is not QIF shows one message");
     return 0;
   }
   if (fuzz::nombre_lignes(contenu) > Lignes_Maximum) {
@@ -102,6 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   exiger(lignes_entieres(r), "the report holds whole CR LF lines only");
   exiger(r.compare(0, 13, "05/03/2001 - ") == 0, "the report starts with its header");
   exiger(finit_par(r, " \r\n ***** Fin du compte-rendu *****\r\n"), "the report ends with its footer");
-  exiger(fenetre.messages == e.Fautes_Signalées + 2, "every message of the run but the last two is a counted fault");
+  exiger(fenetre.questions_forme <= 1, "the amounts' form is asked about once at most");
+  exiger(fenetre.messages == e.Fautes_Signalées + 2 + fenetre.questions_forme,
+         "every message of the run but the last two and the form question is a counted fault");
   return 0;
 }

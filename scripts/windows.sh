@@ -85,9 +85,10 @@ for paire in Q4_ou_6:Q4_ou_6 Q4_ou_6:Q2000 Q98_ou_2000_Titres_Francs:Q2000 Q2000
         dossier="$travail_windows\\windows\\out"
       fi
       statut=0
+      # The samples are in the 1,234.56 form: --forcer converts them under a Quicken 4/6 source too.
       # shellcheck disable=SC2086
       (cd "$travail/in" && XDG_CONFIG_HOME="$sortie/config" $programme --source "$source" --cible "$cible" \
-        --dest "$dossier" --dossier-cr "$dossier" --horodatage N --compte-rendu O --silencieux "$nom" \
+        --dest "$dossier" --dossier-cr "$dossier" --horodatage N --compte-rendu O --silencieux --forcer "$nom" \
         >/dev/null 2>"$sortie/messages") || statut=$?
       echo "$statut" >"$sortie/statut"
       rapport="$sortie/out/CR_Orvalis.WRI"
@@ -100,6 +101,8 @@ for paire in Q4_ou_6:Q4_ou_6 Q4_ou_6:Q2000 Q98_ou_2000_Titres_Francs:Q2000 Q2000
     done
     comparaisons=$((comparaisons + 1))
     for f in statut messages "out/New_$nom" out/CR_Orvalis.WRI; do
+      # A file that neither program wrote is alike.
+      [ -e "$travail/linux/$f" ] || [ -e "$travail/windows/$f" ] || continue
       if ! cmp -s "$travail/linux/$f" "$travail/windows/$f"; then
         echo "$nom ($source -> $cible): $f differs between the Linux and the Windows programs" >&2
         diff "$travail/linux/$f" "$travail/windows/$f" 2>&1 | head -10 >&2 || true

@@ -40,7 +40,7 @@ int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environ
     return Sortie_Reussie;
   }
 
-  Console_Conversion console(env.sortie_erreur, o.remplacer, env.erreur_est_terminal && !o.silencieux);
+  Console_Conversion console(env.sortie_erreur, o.remplacer, env.erreur_est_terminal && !o.silencieux, o.forcer);
   Etat_Programme p;
   // The main window's start-up, its warnings printed like every message box.
   Services_Demarrage demarrage{env.fichiers, env.parametres, env.regional, console};
@@ -66,6 +66,8 @@ int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environ
 
   Services services{env.fichiers, env.horloge, env.lanceur, console};
   Etat_Execution e;
+  // A new file or a report written by one file of the call is never replaced by another's.
+  Ecrits_Meme_Appel ecrits;
   bool toutes_terminees = true, fautes = false;
   for (size_t k = 0; k < o.fichiers.size(); ++k) {
     // Several files: each one's messages under a line that names it as it was given.
@@ -82,6 +84,7 @@ int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environ
     }
     console.choisir(*dossier, *nom);
     Options_Execution execution;
+    execution.ecrits = &ecrits;
     if (o.fichiers.size() > 1) execution.suffixe_compte_rendu = "_" + Forme_entier(static_cast<int64_t>(k + 1));
     const Fin_Execution fin = OK1_Click(p, e, services, execution);
     if (fin != Fin_Execution::Terminee) toutes_terminees = false;

@@ -35,6 +35,8 @@ std::string usage() {
          "  --compte-rendu O|N    conserver le compte-rendu (par défaut le paramètre CRCR)\n"
          "  --horodatage O|N      date et heure dans le nom du compte-rendu (par défaut le paramètre CRHD)\n"
          "  --remplacer           remplacer un nouveau fichier déjà créé\n"
+         "  --forcer              convertir un fichier dont les montants ne sont pas écrits sous la forme\n"
+         "                        de la version source (1.234,56 pour Q4_ou_6, 1,234.56 sinon)\n"
          "  --silencieux          sans affichage de la progression\n"
          "  --help, --version\n"
          "\n"
@@ -128,6 +130,9 @@ Analyse_Options analyser_options(const std::vector<std::string>& arguments) {
     } else if (argument == "--remplacer") {
       bon = sans_valeur();
       o.remplacer = true;
+    } else if (argument == "--forcer") {
+      bon = sans_valeur();
+      o.forcer = true;
     } else if (argument == "--silencieux") {
       bon = sans_valeur();
       o.silencieux = true;

@@ -14,6 +14,7 @@ struct Options_Ligne_Commande {
   std::string cible{Cible_Initiale.code};
   std::optional<std::string> dest, dossier_cr, compte_rendu, horodatage;
   bool remplacer = false;
+  bool forcer = false;
   bool silencieux = false;
   bool aide = false;
   bool version = false;

@@ -9,6 +9,8 @@
 #include "engine/Compte_Bourse.h"
 #include "engine/Compte_Rendu.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
+#include "engine/Examen_QIF.h"
+#include "engine/Forme_Source.h"
 #include "engine/Lignes_Bancaires.h"
 #include "engine/Listes.h"
 #include "engine/Sections.h"
@@ -49,10 +51,46 @@ class Execution {
 
     former_noms();
     Systeme_Fichiers& fs = s_.fichiers;
-    if (fs.meme_fichier(e_.Fichier_CR, e_.Fichier_Source) || fs.meme_fichier(e_.Nouveau_Fichier, e_.Fichier_Source))
+    if (fs.meme_fichier(e_.Fichier_CR, e_.Fichier_Source) || fs.meme_fichier(e_.Nouveau_Fichier, e_.Fichier_Source) ||
+        fs.meme_fichier(temporaire_cr_, e_.Fichier_Source))
       return proteger_source();
-    // Nothing is removed or replaced before the input has been read and accepted: an earlier new
-    // file is replaced at the normal end only, an earlier report when the writing begins.
+    if (o_.ecrits != nullptr) {
+      if (const Fichier_Ecrit* ecrit = Ecrit_remplace(fs, *o_.ecrits, e_.Nouveau_Fichier, e_.Fichier_CR))
+        return refuser_ecrit(*ecrit);
+    }
+
+    // Nothing is asked, removed or replaced before the input has been read and accepted; the
+    // earlier new file and report are replaced when the run ends.
+    Examen_QIF examen;
+    const int64_t lignes = lire_source(examen);
+    if (!examen.est_qif()) {
+      message(T("Le fichier choisi n'est pas un fichier QIF.") + '\n' + f_.fichier_File1(), Style_Critique,
+              "Choix du fichier");
+      refuser_choix();
+      return Fin_Execution::Fichier_non_QIF;
+    }
+    if (lignes > Lignes_Maximum) {
+      message("Le fichier choisi contient " + Forme_entier(lignes) + " enregistrements." + '\n' +
+                  "Ce programme ne traite que des fichiers contenant " + '\n' + "au maximum 100000 enregistrements." +
+                  '\n' + T("Scindez votre fichier en deux et ré-essayez."),
+              Style_Critique, "Choix du fichier");
+      refuser_choix();
+      return Fin_Execution::Trop_de_lignes;
+    }
+    // A folder where the new file or the report is to take its name is met before anything is asked
+    // or written.
+    for (const std::string* chemin : {&e_.Nouveau_Fichier, &e_.Fichier_CR})
+      if (fs.existe(*chemin).empty() && fs.meme_fichier(*chemin, *chemin))
+        throw Faute_fichier(Erreur_acces_chemin, *chemin);
+    if (const std::string question = Question_forme_source(Relever_formes(e_.Table_Lignes), p_.Version_Source);
+        !question.empty()) {
+      if (message(question, Style_Oui_Non_Exclamation_Non, T("Vérification Source et Cible ")) == Bouton_Oui) {
+        retirer_question("");
+      } else {
+        retirer_question(T("Traitement annulé."));
+        return Fin_Execution::Forme_refusee;
+      }
+    }
     const std::string existant = fs.existe(e_.Nouveau_Fichier);
     if (!existant.empty()) {
       const int32_t reponse = message(existant + T(" est déjà créé.") + '\n' +
@@ -64,20 +102,6 @@ class Execution {
         retirer_question(T("Traitement annulé."));
         return Fin_Execution::Remplacement_refuse;
       }
-    }
-
-    const int64_t lignes = lire_source();
-    if (lignes > Lignes_Maximum) {
-      message("Le fichier choisi contient " + Forme_entier(lignes) + " enregistrements." + '\n' +
-                  "Ce programme ne traite que des fichiers contenant " + '\n' + "au maximum 100000 enregistrements." +
-                  '\n' + T("Scindez votre fichier en deux et ré-essayez."),
-              Style_Critique, "Choix du fichier");
-      f_.legende_Commentaire(" ");
-      f_.legende_Selection(" ");
-      f_.relire_File1();
-      f_.visible_OK1(false);
-      f_.visible_Annuler1(false);
-      return Fin_Execution::Trop_de_lignes;
     }
     constexpr double parts[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
     for (size_t k = 0; k < e_.Seuils.size(); ++k)
@@ -99,7 +123,9 @@ class Execution {
     e_.Heure_CR = Forme_entier(maintenant.heure) + "h" + Forme_entier(maintenant.minute);
     e_.Nouveau_Fichier = fs.joindre(p_.DEST, "New_" + nom);
     temporaire_ = fs.joindre(p_.DEST, Nom_temporaire(nom));
-    e_.Fichier_CR = fs.joindre(p_.DECR, Nom_compte_rendu(p_.CRHD, e_.Date_CR, e_.Heure_CR, o_.suffixe_compte_rendu));
+    const std::string nom_cr = Nom_compte_rendu(p_.CRHD, e_.Date_CR, e_.Heure_CR, o_.suffixe_compte_rendu);
+    e_.Fichier_CR = fs.joindre(p_.DECR, nom_cr);
+    temporaire_cr_ = fs.joindre(p_.DECR, Nom_temporaire_compte_rendu(nom_cr));
   }
 
   // The window after a normal end, then the report offered or deleted.
@@ -133,8 +159,26 @@ class Execution {
     return Fin_Execution::Paire_refusee;
   }
 
+  // The file chosen is refused before anything is asked: the window as after the line limit.
+  void refuser_choix() {
+    f_.legende_Commentaire(" ");
+    f_.legende_Selection(" ");
+    f_.relire_File1();
+    f_.visible_OK1(false);
+    f_.visible_Annuler1(false);
+  }
+
+  Fin_Execution refuser_ecrit(const Fichier_Ecrit& ecrit) {
+    std::string nom = s_.fichiers.existe(ecrit.chemin);
+    if (nom.empty()) nom = ecrit.chemin;
+    message(Message_ecrit_remplace(nom, ecrit, e_.Fichier_Source), Style_Critique, T("Fichier à créer"));
+    retirer_question(T("Traitement annulé."));
+    return Fin_Execution::Deja_ecrit;
+  }
+
   Fin_Execution proteger_source() {
-    const bool compte_rendu = s_.fichiers.meme_fichier(e_.Fichier_CR, e_.Fichier_Source);
+    const bool compte_rendu = s_.fichiers.meme_fichier(e_.Fichier_CR, e_.Fichier_Source) ||
+                              s_.fichiers.meme_fichier(temporaire_cr_, e_.Fichier_Source);
     const std::string texte =
         compte_rendu ? T("Le fichier choisi est aussi le compte-rendu d'exécution de ce traitement :") + '\n' +
                            T("il serait effacé. Choisissez un autre dossier pour le compte-rendu.")
@@ -155,8 +199,8 @@ class Execution {
     f_.visible_Annuler1(false);
   }
 
-  // Every line counts; only the first 100000 are kept.
-  int64_t lire_source() {
+  // Every line counts; only the first 100000 are kept. A NUL byte ends the reading: the file is refused.
+  int64_t lire_source(Examen_QIF& examen) {
     auto source = s_.fichiers.ouvrir_lecture(e_.Fichier_Source);
     e_.Nombre_Lignes = 0;
     f_.legende_Commentaire(T("Traitement en cours."));
@@ -168,6 +212,7 @@ class Execution {
     constexpr uint64_t Reserve_Maximum = 64u << 20;
     e_.Table_Lignes.reserve(Lignes_Maximum, static_cast<size_t>(std::min(source->taille(), Reserve_Maximum)));
     while (source->lire_ligne(ligne)) {
+      if (!examen.ligne(ligne)) break;
       if (lignes < Lignes_Maximum) e_.Table_Lignes.ajouter(ligne);
       ++lignes;
     }
@@ -176,18 +221,20 @@ class Execution {
     return lignes;
   }
 
-  // The new file is written under a temporary name beside it, which takes the new file's name once
-  // everything is written: a run that stops half-way never leaves a new file that looks complete,
-  // and an earlier one stays as it was.
+  // The new file and the report are written under temporary names beside them, which take their
+  // names when the run ends: a run that stops half-way never leaves a new file that looks complete,
+  // and one stopped outright leaves the earlier new file and report as they were. The new file is
+  // whole and in place before the report's last line says that the run ended.
   void ecrire() {
     Systeme_Fichiers& fs = s_.fichiers;
-    // Whatever a stopped run left under that name goes first: opening a link would write through it.
+    // Whatever a stopped run left under these names goes first: opening a link would write through it.
     supprimer_sans_faute(temporaire_);
     nouveau_ = fs.ouvrir_ecriture(temporaire_);
     temporaire_ouvert_ = true;
-    if (!fs.existe(e_.Fichier_CR).empty()) fs.supprimer(e_.Fichier_CR);
-    rapport_ = fs.ouvrir_ecriture(e_.Fichier_CR);
-    Compte_Rendu cr(*rapport_);
+    supprimer_sans_faute(temporaire_cr_);
+    rapport_ = fs.ouvrir_ecriture(temporaire_cr_);
+    compte_rendu_ = std::make_unique<Compte_Rendu>(*rapport_);
+    Compte_Rendu& cr = *compte_rendu_;
     Contexte c{p_, e_, s_, nouveau_.get(), &cr};
     e_.Numero_Transaction = 0;
     e_.Section_Bourse = 0;
@@ -220,11 +267,33 @@ class Execution {
       e_.Code.assign(1, e_.Enr.empty() ? ' ' : majuscule(e_.Enr[0]));
       traiter_ligne(c);
     }
-    cr.pied();
+    fin_ecriture_ = true;
     nouveau_->fermer();
-    rapport_->fermer();
     fs.renommer(temporaire_, e_.Nouveau_Fichier);
     temporaire_ouvert_ = false;
+    retenir(e_.Nouveau_Fichier);
+    cr.pied();
+    rapport_->fermer();
+    placer_compte_rendu();
+  }
+
+  // The report takes its name, the earlier one going in the same step.
+  void placer_compte_rendu() {
+    s_.fichiers.renommer(temporaire_cr_, e_.Fichier_CR);
+    compte_rendu_place_ = true;
+    retenir(e_.Fichier_CR);
+  }
+
+  void retenir(const std::string& chemin) {
+    if (o_.ecrits != nullptr) o_.ecrits->push_back({chemin, e_.Fichier_Source});
+  }
+
+  static void fermer_sans_faute(Fichier_Ecriture& fichier) {
+    try {
+      fichier.fermer();
+    } catch (const Faute&) {
+      // What the file holds stays; the run's own fault is the one to report.
+    }
   }
 
   void supprimer_sans_faute(const std::string& chemin) {
@@ -279,20 +348,39 @@ class Execution {
     }
   }
 
-  Fin_Execution echec(const Faute& faute) {
-    // The report keeps what was written so far; the unfinished new file goes, so that an earlier
-    // one stays as it was.
-    for (auto* fichier : {nouveau_.get(), rapport_.get()}) {
-      if (fichier == nullptr) continue;
+  Fin_Execution echec(const Faute& faute_survenue) {
+    // A temporary file is named by the name it was to take, the one the user knows.
+    Faute faute = faute_survenue;
+    if (faute.chemin() == temporaire_) faute.sur_chemin(e_.Nouveau_Fichier);
+    if (faute.chemin() == temporaire_cr_) faute.sur_chemin(e_.Fichier_CR);
+    // The unfinished new file goes, so that an earlier one stays as it was.
+    const bool nouveau_manquant = temporaire_ouvert_;
+    if (nouveau_ != nullptr) fermer_sans_faute(*nouveau_);
+    if (temporaire_ouvert_) supprimer_sans_faute(temporaire_);
+    temporaire_ouvert_ = false;
+    // The report keeps what was written so far and takes its name; one whose lines were all written
+    // says, in place of its last line, that the new file was not made.
+    if (rapport_ != nullptr && !compte_rendu_place_) {
+      if (fin_ecriture_ && nouveau_manquant) {
+        try {
+          compte_rendu_->terminer_ligne_entamee();
+          compte_rendu_->ligne(" ");
+          compte_rendu_->ligne(T("Traitement interrompu : erreur n° ") + Forme_entier(faute.numero()) +
+                               T(", le nouveau fichier n'a pas été créé."));
+        } catch (const Faute&) {
+          // The report's own disk is full: it keeps what it holds.
+        }
+      }
+      fermer_sans_faute(*rapport_);
       try {
-        fichier->fermer();
+        placer_compte_rendu();
       } catch (const Faute&) {
+        supprimer_sans_faute(temporaire_cr_);
       }
     }
-    if (temporaire_ouvert_) supprimer_sans_faute(temporaire_);
     std::string texte = Message_faute_execution(faute);
-    // The report is named only when this run has created it: a failure before that leaves none.
-    if (rapport_ != nullptr) texte += '\r' + T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR;
+    // The report is named only when this run has made it: a failure before that leaves none.
+    if (compte_rendu_place_) texte += '\r' + T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR;
     message(texte, Style_OK, "Erreur", faute.aide());
     return Fin_Execution::Echec;
   }
@@ -303,13 +391,20 @@ class Execution {
   const Options_Execution& o_;
   Fenetre_Conversion& f_;
   std::unique_ptr<Fichier_Ecriture> nouveau_, rapport_;
-  std::string temporaire_;  // the new file while it is written
+  std::unique_ptr<Compte_Rendu> compte_rendu_;
+  std::string temporaire_, temporaire_cr_;  // the new file and the report while they are written
   bool temporaire_ouvert_ = false;
+  bool fin_ecriture_ = false;  // every line was handled: the files are being closed and placed
+  bool compte_rendu_place_ = false;
 };
 
 }  // namespace
 
 std::string Nom_temporaire(const std::string& nom) { return "~New_" + nom + ".tmp"; }
+
+std::string Nom_temporaire_compte_rendu(const std::string& nom_compte_rendu) {
+  return "~" + nom_compte_rendu + ".tmp";
+}
 
 Fin_Execution OK1_Click(Etat_Programme& p, Etat_Execution& e, Services& s, const Options_Execution& o) {
   Execution execution(p, e, s, o);

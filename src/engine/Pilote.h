@@ -1,11 +1,13 @@
 #pragma once
 // The conversion run started by the main window's OK command: checks the version pair, forms the
-// names of the new file and of the report, asks before replacing a new file, reads the whole input
-// (at most 100000 lines), writes the new file and the report line by line with progress, and at the
-// end offers to read the report. An earlier new file or report is replaced only once the input has
-// been read and accepted; the new file takes its name only when the run ends normally.
+// names of the new file and of the report, reads the whole input (at most 100000 lines), refuses a
+// file that is not QIF, asks when its amounts are not in the form of the source version and before
+// replacing a new file, writes the new file and the report line by line with progress, and at the
+// end offers to read the report. Both are written under temporary names in their folders and take
+// their names when the run ends, so that a run stopped outright leaves the earlier ones as they were.
 #include <string>
 
+#include "engine/Ecrits_Meme_Appel.h"
 #include "engine/Etat.h"
 
 namespace orvalis {
@@ -15,6 +17,9 @@ enum class Fin_Execution {
   Remplacement_refuse,
   Trop_de_lignes,
   Fichier_protege,  // the report or the new file of the run would be the input itself
+  Fichier_non_QIF,
+  Forme_refusee,  // the amounts are not in the source's form, and the answer was No
+  Deja_ecrit,     // the new file or the report was written by an earlier run of the same call
   Terminee,
   Echec,
 };
@@ -22,6 +27,9 @@ enum class Fin_Execution {
 struct Options_Execution {
   // Stands before ".WRI" in the report's name: several files converted in one call each keep their report.
   std::string suffixe_compte_rendu;
+  // The files written by the earlier runs of the same call, which this run never replaces and to
+  // which it adds its own; none when null.
+  Ecrits_Meme_Appel* ecrits = nullptr;
 };
 
 constexpr int32_t Lignes_Maximum = 100000;
@@ -29,6 +37,8 @@ constexpr int32_t Lignes_Maximum = 100000;
 // The name under which the new file of the input `nom` is written, in its destination folder, until
 // the run ends normally: "~New_Cpte01.QIF.tmp". No new file of a run is named so ("New_" first).
 std::string Nom_temporaire(const std::string& nom);
+// The same for the report of that name, in its folder: "~CR_Orvalis.WRI.tmp".
+std::string Nom_temporaire_compte_rendu(const std::string& nom_compte_rendu);
 
 Fin_Execution OK1_Click(Etat_Programme& p, Etat_Execution& e, Services& s, const Options_Execution& o = {});
 

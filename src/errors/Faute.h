@@ -1,7 +1,8 @@
 #pragma once
 // A run-time fault: the platform's error number, its French description (Windows-1252) and a
 // help reference. Faults of the file operations are marked: no conversion procedure clears them,
-// so that a file that cannot be written stops the run in the driver instead of failing line by line.
+// so that a file that cannot be written stops the run in the driver instead of failing line by line;
+// they carry the path concerned, so that the message can say which file or folder is at fault.
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -36,6 +37,12 @@ class Faute : public std::exception {
   const std::string& description() const { return description_; }
   const Reference_Aide& aide() const { return aide_; }
   bool de_fichier() const { return de_fichier_; }
+  // The path of a file fault (Windows-1252, as the program names it); empty when none is known.
+  const std::string& chemin() const { return chemin_; }
+  Faute& sur_chemin(std::string chemin) {
+    chemin_ = std::move(chemin);
+    return *this;
+  }
   const char* what() const noexcept override { return description_.c_str(); }
 
  private:
@@ -43,7 +50,15 @@ class Faute : public std::exception {
   std::string description_;
   Reference_Aide aide_;
   bool de_fichier_;
+  std::string chemin_;
 };
+
+// A fault of a file operation on that path.
+inline Faute Faute_fichier(int32_t numero, std::string chemin) {
+  Faute faute(numero, true);
+  faute.sur_chemin(std::move(chemin));
+  return faute;
+}
 
 // The platform's own words for an error number ("Dépassement de capacité" for 6).
 std::string description_faute(int32_t numero);

@@ -17,18 +17,25 @@ std::string debut(int32_t numero) {
   return texte.append(chiffres, fin);
 }
 
+// "Cause : " and the description, then " : " and the path of a file fault.
+std::string cause(const Faute& faute) {
+  std::string texte = "Cause : " + faute.description();
+  if (faute.de_fichier() && !faute.chemin().empty()) texte += " : " + faute.chemin();
+  return texte;
+}
+
 }  // namespace
 
 std::string Message_faute_procedure(const Faute& faute, const std::string& Nom_procédure, const std::string* Enr) {
   static const std::string provoquee = T(" a été provoquée par la procédure ");
   std::string texte = debut(faute.numero()) + provoquee + Nom_procédure;
   if (Enr != nullptr) texte += " sur l 'enregistrement :" + std::string(1, '\r') + "-> " + *Enr;
-  return texte + '\r' + "Cause : " + faute.description();
+  return texte + '\r' + cause(faute);
 }
 
 std::string Message_faute_execution(const Faute& faute) {
   static const std::string provoquee = T(" a été provoquée. ");
-  return debut(faute.numero()) + provoquee + '\r' + "Cause : " + faute.description();
+  return debut(faute.numero()) + provoquee + '\r' + cause(faute);
 }
 
 }  // namespace orvalis

@@ -6,7 +6,8 @@
 //                    CR «-> I14086,57» CR «Cause : Dépassement de capacité»
 //   procedure alone  «L’erreur n°  13 a été provoquée par la procédure Vérification_symbole_décimal»
 //                    CR «Cause : Type incompatible»
-//   a run's failure  «L’erreur n°  53 a été provoquée. » CR «Cause : Fichier introuvable»
+//   a run's failure  «L’erreur n°  53 a été provoquée. » CR «Cause : Fichier introuvable : C:\TEMP\Cpte01.QIF»
+// A file fault names its path after the description; any other fault ends with the description.
 #include <cstdint>
 #include <string>
 

@@ -15,6 +15,8 @@ enum Style_Boite : int32_t {
   Style_Exclamation = 48,
   Style_Information = 64,
   Style_Oui_Non_Information = 68,
+  // Yes and No with the exclamation icon, No the default button (256: the second button).
+  Style_Oui_Non_Exclamation_Non = 308,
 };
 constexpr int32_t Bouton_Oui = 6;
 constexpr int32_t Bouton_Non = 7;

@@ -43,9 +43,29 @@ TEST(Echantillons, EverySampleThroughEveryPairCopiesWhatItDoesNotRewrite) {
     const std::string octets = test::lire_fichier(entree.path().string());
     const auto entree_lignes = lignes(octets);
     const std::set<std::string> connues(entree_lignes.begin(), entree_lignes.end());
+    // Each file is wholly of one form: the question about the amounts' form comes under the
+    // Quicken 4/6 source or under the others, never under both. It is answered Yes here.
+    std::set<bool> demandee_pour_q4;
     for (const char* choix : {"a_plus_d", "a_plus_e", "b_plus_e", "c_plus_e"}) {
       test::Execution_Essai essai(choix, entree.path().filename().string());
-      ASSERT_EQ(essai.convertir(octets), Fin_Execution::Terminee) << entree.path() << " " << choix;
+      essai.fenetre.reponses = {};
+      test::ecrire_fichier(essai.dossier / essai.nom, octets);
+      struct Fenetre_Forcee : test::Fenetre_Scriptee {
+        bool demandee = false;
+        int32_t message(const std::string& t, int32_t style, const std::string& titre,
+                        const Reference_Aide& a) override {
+          test::Fenetre_Scriptee::message(t, style, titre, a);
+          demandee = demandee || style == Style_Oui_Non_Exclamation_Non;
+          return style == Style_Oui_Non_Exclamation_Non ? Bouton_Oui : Bouton_Non;
+        }
+      } fenetre;
+      fenetre.dossier = essai.fenetre.dossier;
+      fenetre.fichier = essai.fenetre.fichier;
+      Services services{essai.fichiers, essai.horloge, essai.lanceur, fenetre};
+      ASSERT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Terminee)
+          << entree.path() << " " << choix;
+      if (fenetre.demandee) demandee_pour_q4.insert(choix[0] == 'a');
+      EXPECT_LE(demandee_pour_q4.size(), 1u) << entree.path();
       const std::string nouveau = essai.nouveau();
       EXPECT_TRUE(nouveau.empty() || nouveau.ends_with("\r\n"));
       for (const auto& l : lignes(nouveau))

@@ -25,7 +25,7 @@ TEST(Pilote, RefusedPairsTouchNoFile) {
     Execution_Essai essai(c.choix);
     test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "ancien");
     test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "ancien");
-    EXPECT_EQ(essai.convertir(crlf({"T100"})), Fin_Execution::Paire_refusee);
+    EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T100"})), Fin_Execution::Paire_refusee);
     ASSERT_EQ(essai.fenetre.messages.size(), 1u);
     EXPECT_EQ(essai.fenetre.messages[0].texte, c.texte);
     EXPECT_EQ(essai.fenetre.messages[0].titre, T("Vérification Source et Cible "));
@@ -43,7 +43,7 @@ TEST(Pilote, ReplaceQuestionAnsweredNoKeepsTheNewFileAndTheOldReport) {
   test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "ancien");
   test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "ancien rapport");
   essai.fenetre.reponses = {Bouton_Non};
-  EXPECT_EQ(essai.convertir(crlf({"T100"})), Fin_Execution::Remplacement_refuse);
+  EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T100"})), Fin_Execution::Remplacement_refuse);
   EXPECT_EQ(essai.nouveau(), "ancien");
   EXPECT_EQ(lire_fichier(essai.dossier / "CR_Orvalis.WRI"), "ancien rapport");
   ASSERT_EQ(essai.fenetre.messages.size(), 1u);
@@ -60,16 +60,16 @@ TEST(Pilote, ReplaceQuestionAnsweredYesConvertsAgain) {
   test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "ancien");
   test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "ancien rapport");
   essai.fenetre.reponses = {Bouton_Oui, Bouton_Non};
-  EXPECT_EQ(essai.convertir(crlf({"T100"})), Fin_Execution::Terminee);
-  EXPECT_EQ(essai.nouveau(), crlf({"T15.24"}));
+  EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T100"})), Fin_Execution::Terminee);
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "T15.24"}));
   EXPECT_NE(essai.compte_rendu().find(T("Code T 100 F = 15.24 €")), std::string::npos);
   EXPECT_FALSE(fichier_existe(essai.dossier / "~New_Cpte01.QIF.tmp"));
 }
 
 TEST(Pilote, EarlierFilesStayUntilTheInputIsReadAndAccepted) {
   // Yes is answered each time; the input then vanishes, or holds too many lines.
-  std::string trop;
-  for (int i = 0; i <= 100000; ++i) trop += "T1\r\n";
+  std::string trop = "!Type:Bank\r\n";
+  for (int i = 0; i < 100000; ++i) trop += "T1\r\n";
   for (const bool disparu : {true, false}) {
     Execution_Essai essai;
     test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "ancien");
@@ -106,12 +106,12 @@ TEST(Pilote, TheNewFileIsWrittenUnderATemporaryNameBesideIt) {
   fenetre.fichier = essai.nom;
   fenetre.dossier_dest = essai.dossier.chemin();
   fenetre.reponses = {Bouton_Non};
-  test::ecrire_fichier(essai.dossier / "Cpte01.QIF", crlf({"T1", "T2", "T3", "T4", "T5"}));
+  test::ecrire_fichier(essai.dossier / "Cpte01.QIF", crlf({"!Type:Bank", "T2", "T3", "T4", "T5"}));
   Services services{essai.fichiers, essai.horloge, essai.lanceur, fenetre};
   EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Terminee);
   EXPECT_FALSE(fenetre.nouveau_vu);
   EXPECT_TRUE(fenetre.temporaire_vu);
-  EXPECT_EQ(essai.nouveau(), crlf({"T0.15", "T0.30", "T0.46", "T0.61", "T0.76"}));
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "T0.30", "T0.46", "T0.61", "T0.76"}));
   EXPECT_FALSE(fichier_existe(essai.dossier / "~New_Cpte01.QIF.tmp"));
 }
 
@@ -137,7 +137,7 @@ TEST(Pilote, EmptyInputGivesAnEmptyFileAndAHeaderAndFooterReport) {
 
 TEST(Pilote, ProgressCaptionsAtTheTenthMarks) {
   Execution_Essai essai;
-  essai.convertir(crlf({"A", "B", "C", "D", "E"}));
+  essai.convertir(crlf({"!A", "B", "C", "D", "E"}));
   EXPECT_EQ(essai.fenetre.commentaires,
             (std::vector<std::string>{T("Traitement en cours."), T("Traitement en cours, 20% réalisé."),
                                       T("Traitement en cours, 40% réalisé."), T("Traitement en cours, 60% réalisé."),
@@ -145,16 +145,16 @@ TEST(Pilote, ProgressCaptionsAtTheTenthMarks) {
   EXPECT_EQ(essai.execution.Seuils, (std::array<int32_t, 9>{0, 1, 1, 2, 2, 3, 3, 4, 4}));
   EXPECT_EQ(essai.fenetre.barre_min, 1);
   EXPECT_EQ(essai.fenetre.barre_max, 5);
-  std::string quatre_vingt_dix;
-  for (int i = 0; i < 90; ++i) quatre_vingt_dix += "X\r\n";
+  std::string quatre_vingt_dix = "!X\r\n";
+  for (int i = 1; i < 90; ++i) quatre_vingt_dix += "X\r\n";
   essai.fenetre.reponses = {Bouton_Oui, Bouton_Non};
   essai.convertir(quatre_vingt_dix);
   EXPECT_EQ(essai.execution.Seuils[6], 62);
 }
 
 TEST(Pilote, AtMostOneHundredThousandLines) {
-  std::string lignes;
-  for (int i = 0; i < 100000; ++i) lignes += "T1\r\n";
+  std::string lignes = "!Type:Bank\r\n";
+  for (int i = 1; i < 100000; ++i) lignes += "T1\r\n";
   Execution_Essai essai;
   EXPECT_EQ(essai.convertir(lignes), Fin_Execution::Terminee);
   EXPECT_EQ(essai.execution.Nombre_Lignes, 100000);
@@ -181,7 +181,7 @@ TEST(Pilote, NamesOfTheNewFileAndTheReport) {
   Execution_Essai essai;
   essai.programme.CRHD = "O";
   essai.programme.DEST = essai.dossier / "";  // a folder already ended by the separator
-  essai.convertir(crlf({"T1"}));
+  essai.convertir(crlf({"!Type:Bank", "T1"}));
   EXPECT_EQ(essai.execution.Nouveau_Fichier, essai.dossier / "New_Cpte01.QIF");
   EXPECT_EQ(essai.execution.Fichier_CR, essai.dossier / "CR_Orvalis_du_5_3_2001_a_9h7.WRI");
   EXPECT_EQ(essai.execution.Fichier_Source, essai.dossier / "Cpte01.QIF");
@@ -191,7 +191,7 @@ TEST(Pilote, NamesOfTheNewFileAndTheReport) {
 TEST(Pilote, WithoutKeepingTheReportItIsDeletedAndNothingIsAsked) {
   Execution_Essai essai;
   essai.programme.CRCR = "N";
-  EXPECT_EQ(essai.convertir(crlf({"T1"})), Fin_Execution::Terminee);
+  EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T1"})), Fin_Execution::Terminee);
   EXPECT_FALSE(essai.compte_rendu_present());
   EXPECT_TRUE(essai.fenetre.messages.empty());
 }
@@ -199,7 +199,7 @@ TEST(Pilote, WithoutKeepingTheReportItIsDeletedAndNothingIsAsked) {
 TEST(Pilote, ReadingTheReportStartsTheWordProcessorOrSaysWhereItIs) {
   Execution_Essai essai;
   essai.fenetre.reponses = {Bouton_Oui};
-  essai.convertir(crlf({"T1"}));
+  essai.convertir(crlf({"!Type:Bank", "T1"}));
   EXPECT_EQ(essai.lanceur.documents, std::vector<std::string>{essai.execution.Fichier_CR});
 
   essai.lanceur.faute = Fichier_introuvable;
@@ -216,13 +216,14 @@ TEST(Pilote, ReadingTheReportStartsTheWordProcessorOrSaysWhereItIs) {
 TEST(Pilote, AMissingFolderEndsTheRunWithTheDriversMessage) {
   Execution_Essai essai;
   essai.programme.DEST = essai.dossier / "absent";
-  EXPECT_EQ(essai.convertir(crlf({"T1"})), Fin_Execution::Echec);
+  EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T1"})), Fin_Execution::Echec);
   ASSERT_EQ(essai.fenetre.messages.size(), 1u);
   EXPECT_EQ(essai.fenetre.messages[0].titre, "Erreur");
   EXPECT_EQ(essai.fenetre.messages[0].style, 0);
-  EXPECT_EQ(essai.fenetre.messages[0].texte,
-            T("L’erreur n°  76 a été provoquée. \rCause : Chemin d'accès introuvable"));
-  EXPECT_EQ(lire_fichier(essai.dossier / "Cpte01.QIF"), crlf({"T1"}));
+  EXPECT_EQ(
+      essai.fenetre.messages[0].texte,
+      T("L’erreur n°  76 a été provoquée. \rCause : Chemin d'accès introuvable : ") + essai.execution.Nouveau_Fichier);
+  EXPECT_EQ(lire_fichier(essai.dossier / "Cpte01.QIF"), crlf({"!Type:Bank", "T1"}));
 }
 
 TEST(Pilote, AMissingInputOrAFolderAsInput) {
@@ -243,7 +244,7 @@ TEST(Pilote, ADateFaultForQuickenSixStopsTheRunKeepsTheReportAndTheEarlierNewFil
   Execution_Essai essai("a_plus_d");
   test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "ancien");
   essai.fenetre.reponses = {Bouton_Oui};
-  EXPECT_EQ(essai.convertir(crlf({"T1", "D1/1'" + std::string(33000, '9'), "T2"})), Fin_Execution::Echec);
+  EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T1", "D1/1'" + std::string(33000, '9'), "T2"})), Fin_Execution::Echec);
   EXPECT_EQ(essai.nouveau(), "ancien");
   EXPECT_FALSE(fichier_existe(essai.dossier / "~New_Cpte01.QIF.tmp"));
   EXPECT_NE(essai.compte_rendu().find(T("Code T 1 F = 0,15 €")), std::string::npos);
@@ -256,8 +257,8 @@ TEST(Pilote, ADateFaultForQuickenSixStopsTheRunKeepsTheReportAndTheEarlierNewFil
 
 TEST(Pilote, TheInputIsNeverItsOwnReport) {
   Execution_Essai essai("b_plus_e", "CR_Orvalis.WRI");
-  EXPECT_EQ(essai.convertir(crlf({"T1"})), Fin_Execution::Fichier_protege);
-  EXPECT_EQ(lire_fichier(essai.dossier / "CR_Orvalis.WRI"), crlf({"T1"}));
+  EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T1"})), Fin_Execution::Fichier_protege);
+  EXPECT_EQ(lire_fichier(essai.dossier / "CR_Orvalis.WRI"), crlf({"!Type:Bank", "T1"}));
   EXPECT_EQ(essai.fenetre.messages.at(0).titre, "Choix du fichier");
 }
 
@@ -266,7 +267,7 @@ TEST(Pilote, AReadOnlyDestinationIsAPermissionFault) {
   std::filesystem::create_directory(essai.dossier / "lecture");
   if (!test::interdire_ecriture(essai.dossier / "lecture")) GTEST_SKIP() << test::Ecriture_Non_Interdite;
   essai.programme.DEST = essai.dossier / "lecture";
-  EXPECT_EQ(essai.convertir(crlf({"T1"})), Fin_Execution::Echec);
+  EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T1"})), Fin_Execution::Echec);
   EXPECT_NE(essai.fenetre.messages.at(0).texte.find(T("n°  70 a été provoquée.")), std::string::npos);
 }
 

@@ -21,6 +21,22 @@ TEST(Console, MessageBoxesAndAnswers) {
   EXPECT_EQ(oui, "F: x\n-> Oui\n\nG: y\n-> Non\n\n");
 }
 
+// The question about amounts in the other version's form: Yes only when forced, whatever the
+// replace question gets.
+TEST(Console, TheFormQuestionIsAnsweredYesOnlyWhenForced) {
+  for (const bool remplacer : {false, true}) {
+    for (const bool forcer : {false, true}) {
+      std::string sortie;
+      Console_Conversion console([&](std::string_view t) { sortie += t; }, remplacer, false, forcer);
+      EXPECT_EQ(console.message("montants ?", Style_Oui_Non_Exclamation_Non, "V", {}),
+                forcer ? Bouton_Oui : Bouton_Non);
+      EXPECT_EQ(console.message("x", Style_Oui_Non_Critique, "F", {}), remplacer ? Bouton_Oui : Bouton_Non);
+      EXPECT_EQ(sortie, std::string("V: montants ?\n-> ") + (forcer ? "Oui" : "Non") + "\n\nF: x\n-> " +
+                            (remplacer ? "Oui" : "Non") + "\n\n");
+    }
+  }
+}
+
 TEST(Console, ProgressInPlaceOnATerminalOnlyTheEndOtherwise) {
   std::string terminal, fichier;
   Console_Conversion en_place([&](std::string_view t) { terminal += t; }, false, true);

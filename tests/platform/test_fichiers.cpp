@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "Systeme_Essai.h"
 #include "errors/Faute.h"
 #include "platform/Chemins_Utf8.h"
 #include "support/Dossier_Temporaire.h"
 #include "support/Numero_Faute.h"
-#include "Systeme_Essai.h"
 
 namespace orvalis {
 namespace {
@@ -87,17 +88,35 @@ TEST(Fichiers, WritesPiecesAndLinesAsBytes) {
   EXPECT_EQ(f.existe(d / "absent"), "");
 }
 
-TEST(Fichiers, FaultNumbers) {
+// Each fault names the path concerned as the program named it; a rename names the file that was
+// to take the new name, the one the user knows.
+TEST(Fichiers, FaultNumbersAndTheirPaths) {
   Dossier_Temporaire d;
   Fichiers f;
-  EXPECT_EQ(numero_faute([&] { f.ouvrir_lecture(d / "absent"); }), 53);
-  EXPECT_EQ(numero_faute([&] { f.ouvrir_lecture(d / "absent/x"); }), 76);
-  EXPECT_EQ(numero_faute([&] { f.ouvrir_ecriture(d / "absent/x"); }), 76);
-  EXPECT_EQ(numero_faute([&] { f.ouvrir_lecture(d.chemin()); }), 75);
-  EXPECT_EQ(numero_faute([&] { f.ouvrir_ecriture(d.chemin()); }), 75);
-  EXPECT_EQ(numero_faute([&] { f.supprimer(d / "absent"); }), 53);
-  EXPECT_EQ(numero_faute([&] { f.supprimer(d.chemin()); }), 75);
-  EXPECT_EQ(numero_faute([&] { f.renommer(d / "absent", d / "autre"); }), 53);
+  const std::string absent = d / "absent", sous_absent = d / "absent" + test::Separateur + "x", dossier = d.chemin();
+  const struct {
+    const char* operation;
+    std::function<void()> action;
+    int32_t numero;
+    std::string chemin;
+  } cas[] = {
+      {"read a missing file", [&] { f.ouvrir_lecture(absent); }, 53, absent},
+      {"read in a missing folder", [&] { f.ouvrir_lecture(sous_absent); }, 76, sous_absent},
+      {"write in a missing folder", [&] { f.ouvrir_ecriture(sous_absent); }, 76, sous_absent},
+      {"read a folder", [&] { f.ouvrir_lecture(dossier); }, 75, dossier},
+      {"write a folder", [&] { f.ouvrir_ecriture(dossier); }, 75, dossier},
+      {"delete a missing file", [&] { f.supprimer(absent); }, 53, absent},
+      {"delete a folder", [&] { f.supprimer(dossier); }, 75, dossier},
+      {"rename a missing file", [&] { f.renommer(absent, d / "autre"); }, 53, d / "autre"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(numero_faute(c.action), c.numero) << c.operation;
+    try {
+      c.action();
+    } catch (const Faute& faute) {
+      EXPECT_EQ(faute.chemin(), c.chemin) << c.operation;
+    }
+  }
 }
 
 TEST(Fichiers, ARenameReplacesTheDestinationInOneStep) {

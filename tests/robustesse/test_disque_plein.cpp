@@ -1,8 +1,11 @@
 // A disk that fills in the middle of a write, on every system: a stand-in for the system's files
-// that takes a given number of bytes per file and then fails as a full disk does (fault 61).
+// that takes a given number of bytes per file (or per file whose name holds a given text) and then
+// fails as a full disk does (fault 61).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/Pilote.h"
@@ -19,15 +22,18 @@ using test::lire_fichier;
 
 class Disque_Plein final : public test::Fichiers_Relais {
  public:
-  explicit Disque_Plein(size_t octets_par_fichier) : place_(octets_par_fichier) {}
+  explicit Disque_Plein(size_t octets_par_fichier, std::string seulement = {})
+      : place_(octets_par_fichier), seulement_(std::move(seulement)) {}
   std::unique_ptr<Fichier_Ecriture> ouvrir_ecriture(const std::string& c) override {
-    return std::make_unique<Ecriture_Bornee>(systeme.ouvrir_ecriture(c), place_);
+    const size_t place = c.find(seulement_) == std::string::npos ? SIZE_MAX : place_;
+    return std::make_unique<Ecriture_Bornee>(systeme.ouvrir_ecriture(c), place, c);
   }
 
  private:
   class Ecriture_Bornee final : public Fichier_Ecriture {
    public:
-    Ecriture_Bornee(std::unique_ptr<Fichier_Ecriture> f, size_t place) : f_(std::move(f)), reste_(place) {}
+    Ecriture_Bornee(std::unique_ptr<Fichier_Ecriture> f, size_t place, std::string chemin)
+        : f_(std::move(f)), reste_(place), chemin_(std::move(chemin)) {}
     void fermer() override {
       vider();
       if (ouvert_) f_->fermer();
@@ -47,16 +53,18 @@ class Disque_Plein final : public test::Fichiers_Relais {
       if (pris == n) return;
       f_->fermer();
       ouvert_ = false;
-      throw Faute(Disque_plein, true);
+      throw Faute_fichier(Disque_plein, chemin_);
     }
 
    private:
     std::unique_ptr<Fichier_Ecriture> f_;
     size_t reste_;
+    std::string chemin_;
     bool ouvert_ = true;
   };
 
   size_t place_;
+  std::string seulement_;
 };
 
 TEST(Disque_Plein, ADiskThatFillsStopsTheRunKeepsTheReportAndLeavesNoNewFile) {
@@ -69,14 +77,65 @@ TEST(Disque_Plein, ADiskThatFillsStopsTheRunKeepsTheReportAndLeavesNoNewFile) {
   EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Echec);
   ASSERT_EQ(essai.fenetre.messages.size(), 1u);
   EXPECT_EQ(essai.fenetre.messages[0].texte,
-            T("L’erreur n°  61 a été provoquée. \rCause : Disque plein\rCompte rendu d'exécution dans le fichier:\n") +
-                essai.execution.Fichier_CR);
+            T("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") + essai.execution.Fichier_CR +
+                T("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
   // The report holds what was written before the disk was full; the unfinished new file is gone,
   // so that nothing that looks complete is left.
   EXPECT_EQ(essai.compte_rendu().size(), 20000u);
   EXPECT_FALSE(test::fichier_existe(essai.dossier / "New_Cpte01.QIF"));
   EXPECT_FALSE(test::fichier_existe(essai.dossier / Nom_temporaire("Cpte01.QIF")));
   EXPECT_EQ(lire_fichier(essai.dossier / "Cpte01.QIF"), entree);
+}
+
+// Every line handled, the disk fills as the new file is closed (its bytes are all still in the
+// buffer): the new file is not made, the earlier one stays, and the report says so in place of
+// its last line, under its own name.
+TEST(Disque_Plein, ANewFileThatCannotBeClosedIsNotMadeAndTheReportSaysSo) {
+  for (const bool hier : {false, true}) {
+    SCOPED_TRACE(hier ? "an earlier new file" : "no earlier new file");
+    test::Execution_Essai essai;
+    const std::string entree = crlf({"!Type:Bank", "D1/15'01", "T-1,234.56", "^"});
+    test::ecrire_fichier(essai.dossier / "Cpte01.QIF", entree);
+    if (hier) test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "converti hier\r\n");
+    test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "compte-rendu d'hier\r\n");
+    essai.fenetre.reponses = {Bouton_Oui};
+    Disque_Plein disque(10, "~New_");
+    Services services{disque, essai.horloge, essai.lanceur, essai.fenetre};
+    EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Echec);
+    const std::string rapport = essai.compte_rendu();
+    EXPECT_TRUE(
+        rapport.ends_with(T("Code T -1,234.56 F = -188.21 €\r\n \r\n***** Transaction n° 1 traitée *****\r\n"
+                            " \r\n \r\nTraitement interrompu : erreur n° 61, le nouveau fichier n'a pas été "
+                            "créé.\r\n")))
+        << rapport;
+    EXPECT_EQ(rapport.find("Fin du compte-rendu"), std::string::npos);
+    EXPECT_EQ(essai.fenetre.messages.back().texte,
+              T("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") + essai.execution.Nouveau_Fichier +
+                  T("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
+    // Every other file of the folder as it was; nothing left under a temporary name.
+    auto fichiers = test::contenu_dossier(essai.dossier.chemin());
+    fichiers.erase(essai.execution.Fichier_CR);
+    std::map<std::string, std::string> attendu{{essai.dossier / "Cpte01.QIF", entree}};
+    if (hier) attendu[essai.dossier / "New_Cpte01.QIF"] = "converti hier\r\n";
+    EXPECT_EQ(fichiers, attendu);
+  }
+}
+
+// The new file is whole and in place when the report's own disk fills at its last write: the
+// message names the report, which keeps what it could hold.
+TEST(Disque_Plein, AReportThatCannotBeClosedLeavesTheNewFileWhole) {
+  test::Execution_Essai essai;
+  const std::string entree = crlf({"!Type:Bank", "D1/15'01", "T-1,234.56", "^"});
+  test::ecrire_fichier(essai.dossier / "Cpte01.QIF", entree);
+  Disque_Plein disque(100, "CR_Orvalis");
+  Services services{disque, essai.horloge, essai.lanceur, essai.fenetre};
+  EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Echec);
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "D1/15'01", "T-188.21", "^"}));
+  EXPECT_EQ(essai.compte_rendu().size(), 100u);
+  EXPECT_EQ(essai.fenetre.messages.back().texte,
+            T("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") + essai.execution.Fichier_CR +
+                T("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
+  EXPECT_FALSE(test::fichier_existe(essai.dossier / Nom_temporaire_compte_rendu("CR_Orvalis.WRI")));
 }
 
 TEST(Disque_Plein, ASettingsRewriteOnAFullDiskLeavesTheOldFileWhole) {

@@ -36,9 +36,10 @@ const std::string Fin_normale =
     "Traitement terminé: Souhaitez-vous lire le compte-rendu\nd'exécution ?\n-> Non\n\n"
     "Lecture Compte rendu: Compte rendu d'exécution dans le fichier:\nWORK/out/CR_Orvalis.WRI\n\n";
 
-// The driver's message for a failure of its own steps; it names the report only once the run has created it.
-std::string echec(int numero, const std::string& cause, const std::string& rapport = "") {
-  return "Erreur: L’erreur n°  " + std::to_string(numero) + " a été provoquée. \nCause : " + cause +
+// The driver's message for a failure of its own steps, naming the path at fault; it names the report
+// only once the run has created it.
+std::string echec(int numero, const std::string& cause, const std::string& chemin, const std::string& rapport = "") {
+  return "Erreur: L’erreur n°  " + std::to_string(numero) + " a été provoquée. \nCause : " + cause + " : " + chemin +
          (rapport.empty() ? "" : "\nCompte rendu d'exécution dans le fichier:\n" + rapport) + "\n\n";
 }
 
@@ -157,6 +158,17 @@ class Entrees_Hostiles : public ::testing::Test {
     return r;
   }
 
+  // Every file of the case's folder but the program's own output, by path, with its bytes.
+  std::map<std::string, std::string> instantane() const {
+    std::map<std::string, std::string> r;
+    for (const auto& f : fs::recursive_directory_iterator(dossier.chemin())) {
+      const std::string chemin = f.path().string();
+      if (f.is_regular_file() && chemin != dossier / "stderr" && chemin != dossier / "stdout")
+        r[chemin] = lire_fichier(chemin);
+    }
+    return r;
+  }
+
   bool present(const std::string& chemin) const {
     std::error_code e;
     return fs::exists(fs::symlink_status(chemin, e));
@@ -194,10 +206,6 @@ const std::string Longue_Note = "M" + std::string(39999, 'x');
 std::vector<Cas_Contenu> cas_contenu() {
   return {
       {"Empty", "", 0, Fin_normale, ""},
-      {"NulBytesInCopiedLines", lignes_crlf({"!Type:Bank", "D1/15'01", std::string("P\0\0Caf\xE9\0", 8), "T-1,234.56",
-                                             std::string("\0\0", 2), "^"}),
-       0, Fin_normale,
-       lignes_crlf({"!Type:Bank", "D1/15'01", std::string("P\0\0Caf\xE9\0", 8), "T-188.21", std::string("\0\0", 2), "^"})},
       {"LineOf40000Characters", lignes_crlf({"!Type:Bank", Longue_Somme, Longue_Note, "^"}), 3,
        faute_ligne(6, "Format_US_Vers_Europe", Longue_Somme, "Dépassement de capacité") +
            faute_ligne(6, "Conversion_Euro", Longue_Somme, "Dépassement de capacité") + Fin_normale,
@@ -211,7 +219,9 @@ std::vector<Cas_Contenu> cas_contenu() {
   };
 }
 
-void PrintTo(const Cas_Contenu& c, std::ostream* os) { *os << c.nom; }
+void PrintTo(const Cas_Contenu& c, std::ostream* os) {
+  *os << c.nom;
+}
 
 class Contenus : public Entrees_Hostiles, public ::testing::WithParamInterface<Cas_Contenu> {};
 
@@ -229,13 +239,14 @@ TEST_P(Contenus, GiveTheirMessagesAndTheirNewFile) {
 INSTANTIATE_TEST_SUITE_P(Entrees, Contenus, ::testing::ValuesIn(cas_contenu()),
                          [](const auto& cas) { return std::string(cas.param.nom); });
 
-TEST_F(Entrees_Hostiles, ABinaryFileEndsNormallyInWholeLines) {
-  // Bytes of every kind in a fixed pseudo-random order, cut into lines at its own CR and LF bytes.
-  std::string octets;
+TEST_F(Entrees_Hostiles, ABinaryFileUnderAHeaderEndsNormallyInWholeLines) {
+  // Bytes of every kind but NUL in a fixed pseudo-random order after a header line, cut into lines
+  // at their own CR and LF bytes.
+  std::string octets = "!Type:Bank\r\n";
   uint64_t x = 2001;
   for (int i = 0; i < 8192; ++i) {
     x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-    octets += static_cast<char>(x >> 56);
+    if (const auto octet = static_cast<char>(x >> 56); octet != '\0') octets += octet;
   }
   entree(in("binaire.qif"), octets);
   const Sortie s = lancer({"binaire.qif"});
@@ -266,14 +277,63 @@ TEST_F(Entrees_Hostiles, MoreThanAHundredThousandLinesAreRefusedAndNoNewFileIsMa
   EXPECT_FALSE(present(out("New_COMPTE.QIF")));
   EXPECT_FALSE(present(out("CR_Orvalis.WRI")));
 
-  // The files of an earlier run stay as they were, though the answer was Yes.
+  // The files of an earlier run stay as they were; the replace question does not come, since the
+  // input is refused before anything is asked.
   entree(out("New_COMPTE.QIF"), "converti hier\r\n");
   entree(out("CR_Orvalis.WRI"), "compte-rendu d'hier\r\n");
   s = lancer({"--remplacer", "COMPTE.QIF"});
   EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages, "Fichier à créer: New_COMPTE.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le "
-                        "traitement ?\n-> Oui\n\n" + Limite);
+  EXPECT_EQ(s.messages, Limite);
 }
+
+// ---- Files that are not QIF ---------------------------------------------------------------
+
+struct Cas_Non_QIF {
+  const char* nom;
+  std::string contenu;
+  bool qif;
+};
+
+std::vector<Cas_Non_QIF> cas_non_qif() {
+  return {
+      {"Picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20) + "^\r\n", false},
+      {"Zeros", std::string(1 << 20, '\0'), false},
+      {"NulInACopiedLine", lignes_crlf({"!Type:Bank", std::string("P\0Caf\xE9", 6), "T-1,234.56", "^"}), false},
+      {"TextWithoutHeaderOrCaret", "Relev\xE9 de compte\r\nT-1,234.56\r\n", false},
+      {"CsvAfterEmptyLines", "\r\n\r\nDate;Montant\r\n15/01/2001;-1234,56\r\n", false},
+      {"Empty", "", true},
+      {"EmptyLinesOnly", "\r\n\r\n", true},
+      {"HeaderAfterEmptyLines", "\r\n!Type:Bank\r\nT-1,234.56\r\n", true},
+      {"CaretWithoutHeader", "D1/15'01\r\nT-1,234.56\r\n^\r\n", true},
+  };
+}
+
+void PrintTo(const Cas_Non_QIF& c, std::ostream* os) {
+  *os << c.nom;
+}
+
+class Non_QIF : public Entrees_Hostiles, public ::testing::WithParamInterface<Cas_Non_QIF> {};
+
+TEST_P(Non_QIF, AreRefusedBeforeAnythingIsAskedOrWritten) {
+  const Cas_Non_QIF& c = GetParam();
+  entree(in("IMAGE.QIF"), c.contenu);
+  test::ecrire_fichier(out("New_IMAGE.QIF"), "converti hier\r\n");
+  test::ecrire_fichier(out("CR_Orvalis.WRI"), "compte-rendu d'hier\r\n");
+  const auto avant = instantane();
+  const Sortie s = lancer({"--remplacer", "IMAGE.QIF"});
+  if (!c.qif) {
+    EXPECT_EQ(s.statut, 1);
+    EXPECT_EQ(s.messages, "Choix du fichier: Le fichier choisi n'est pas un fichier QIF.\nIMAGE.QIF\n\n");
+    EXPECT_EQ(instantane(), avant);
+  } else {
+    EXPECT_EQ(s.statut, 0);
+    EXPECT_TRUE(s.messages.ends_with(Fin_normale)) << s.messages;
+    EXPECT_NE(lire_fichier(out("New_IMAGE.QIF")), "converti hier\r\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entrees, Non_QIF, ::testing::ValuesIn(cas_non_qif()),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
 
 // ---- Files and folders in the way ---------------------------------------------------------
 
@@ -285,7 +345,8 @@ TEST_F(Entrees_Hostiles, AnExistingNewFileIsKeptWhenTheAnswerIsNo) {
   EXPECT_EQ(s.statut, 1);
   EXPECT_EQ(s.messages,
             "Fichier à créer: New_COMPTE.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le traitement ?\n"
-            "-> Non\n\n" + Annule);
+            "-> Non\n\n" +
+                Annule);
 }
 
 TEST_F(Entrees_Hostiles, AnExistingNewFileAndReportAreReplacedWhenTheAnswerIsYes) {
@@ -297,8 +358,10 @@ TEST_F(Entrees_Hostiles, AnExistingNewFileAndReportAreReplacedWhenTheAnswerIsYes
   fs::create_symlink(autre, out("~New_COMPTE.QIF.tmp"));
   const Sortie s = lancer({"--remplacer", "COMPTE.QIF"});
   EXPECT_EQ(s.statut, 0);
-  EXPECT_EQ(s.messages, "Fichier à créer: New_COMPTE.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le "
-                        "traitement ?\n-> Oui\n\n" + Fin_normale);
+  EXPECT_EQ(s.messages,
+            "Fichier à créer: New_COMPTE.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le "
+            "traitement ?\n-> Oui\n\n" +
+                Fin_normale);
   EXPECT_EQ(lire_fichier(out("New_COMPTE.QIF")), Banque_Convertie);
   EXPECT_TRUE(lire_fichier(out("CR_Orvalis.WRI")).ends_with(" ***** Fin du compte-rendu *****\r\n"));
   EXPECT_FALSE(present(out("~New_COMPTE.QIF.tmp")));
@@ -308,7 +371,7 @@ TEST_F(Entrees_Hostiles, AFolderGivenAsTheInputIsRefused) {
   fs::create_directory(in("DOSSIER.QIF"));
   const Sortie s = lancer({"DOSSIER.QIF"});
   EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages, echec(75, "Erreur d'accès au chemin/fichier"));
+  EXPECT_EQ(s.messages, echec(75, "Erreur d'accès au chemin/fichier", "WORK/in/DOSSIER.QIF"));
   EXPECT_TRUE(fs::is_directory(in("DOSSIER.QIF")));
   EXPECT_FALSE(present(out("New_DOSSIER.QIF")));
 }
@@ -318,7 +381,7 @@ TEST_F(Entrees_Hostiles, AMissingDestinationFolderStopsTheRunBeforeAnyFileIsWrit
   parametres(dossier / "absent", out(""));
   const Sortie s = lancer({"COMPTE.QIF"});
   EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages, echec(76, "Chemin d'accès introuvable"));
+  EXPECT_EQ(s.messages, echec(76, "Chemin d'accès introuvable", "WORK/absent/New_COMPTE.QIF"));
   EXPECT_FALSE(present(dossier / "absent"));
   EXPECT_FALSE(present(out("CR_Orvalis.WRI")));
 }
@@ -327,13 +390,14 @@ TEST_F(Entrees_Hostiles, AMissingReportFolderStopsTheRunWithoutANewFile) {
   entree(in("COMPTE.QIF"), Banque);
   Sortie s = lancer({"--dossier-cr", dossier / "absent", "COMPTE.QIF"});
   EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages, echec(76, "Chemin d'accès introuvable"));
+  EXPECT_EQ(s.messages, echec(76, "Chemin d'accès introuvable", "WORK/absent/CR_Orvalis.WRI"));
   EXPECT_FALSE(present(out("New_COMPTE.QIF")));
 
   entree(out("New_COMPTE.QIF"), "converti hier\r\n");
   s = lancer({"--dossier-cr", dossier / "absent", "--remplacer", "COMPTE.QIF"});
   EXPECT_EQ(s.statut, 1);
-  EXPECT_TRUE(s.messages.ends_with(echec(76, "Chemin d'accès introuvable"))) << s.messages;
+  EXPECT_TRUE(s.messages.ends_with(echec(76, "Chemin d'accès introuvable", "WORK/absent/CR_Orvalis.WRI")))
+      << s.messages;
 }
 
 TEST_F(Entrees_Hostiles, AReportNameThatIsAFolderStopsTheRunAndTheFolderStays) {
@@ -342,7 +406,7 @@ TEST_F(Entrees_Hostiles, AReportNameThatIsAFolderStopsTheRunAndTheFolderStays) {
   entree(out("CR_Orvalis.WRI/note.txt"), "garde\n");
   const Sortie s = lancer({"COMPTE.QIF"});
   EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages, echec(75, "Erreur d'accès au chemin/fichier"));
+  EXPECT_EQ(s.messages, echec(75, "Erreur d'accès au chemin/fichier", "WORK/out/CR_Orvalis.WRI"));
 }
 
 TEST_F(Entrees_Hostiles, ANewFileNameThatIsAFolderStopsTheRunAndTheFolderStays) {
@@ -351,9 +415,9 @@ TEST_F(Entrees_Hostiles, ANewFileNameThatIsAFolderStopsTheRunAndTheFolderStays) 
   entree(out("New_COMPTE.QIF/note.txt"), "garde\n");
   const Sortie s = lancer({"--remplacer", "COMPTE.QIF"});
   EXPECT_EQ(s.statut, 1);
-  // The folder is met when the finished file is to take its name: the report is whole.
-  EXPECT_EQ(s.messages, echec(75, "Erreur d'accès au chemin/fichier", "WORK/out/CR_Orvalis.WRI"));
-  EXPECT_TRUE(lire_fichier(out("CR_Orvalis.WRI")).ends_with(" ***** Fin du compte-rendu *****\r\n"));
+  // The folder is met before anything is written: no report either.
+  EXPECT_EQ(s.messages, echec(75, "Erreur d'accès au chemin/fichier", "WORK/out/New_COMPTE.QIF"));
+  EXPECT_FALSE(present(out("CR_Orvalis.WRI")));
 }
 
 TEST_F(Entrees_Hostiles, AnInputThatIsTheReportOfTheRunIsRefusedBeforeAnythingIsDeleted) {
@@ -362,14 +426,16 @@ TEST_F(Entrees_Hostiles, AnInputThatIsTheReportOfTheRunIsRefusedBeforeAnythingIs
   EXPECT_EQ(s.statut, 1);
   EXPECT_EQ(s.messages,
             "Choix du fichier: Le fichier choisi est aussi le compte-rendu d'exécution de ce traitement :\n"
-            "il serait effacé. Choisissez un autre dossier pour le compte-rendu.\n\n" + Annule);
+            "il serait effacé. Choisissez un autre dossier pour le compte-rendu.\n\n" +
+                Annule);
   EXPECT_FALSE(present(out("New_CR_Orvalis.WRI")));
 }
 
 TEST_F(Entrees_Hostiles, AnInputThatIsTheNewFileOfTheRunIsRefusedBeforeAnythingIsDeleted) {
   const std::string Refus =
       "Choix du fichier: Le fichier choisi est aussi le nouveau fichier de ce traitement :\n"
-      "il serait effacé. Choisissez un autre dossier de destination.\n\n" + Annule;
+      "il serait effacé. Choisissez un autre dossier de destination.\n\n" +
+      Annule;
   entree(in("COMPTE.QIF"), Banque);
   fs::create_hard_link(in("COMPTE.QIF"), out("New_COMPTE.QIF"));
   Sortie s = lancer({"--remplacer", "COMPTE.QIF"});
@@ -392,9 +458,10 @@ TEST_F(Entrees_Hostiles, PathsWithSpacesQuotesDollarsSemicolonsAndAccentsAreConv
   entree(in(sous_dossier + "/" + nom), Banque);
   const Sortie s = lancer({"--dest", in(sous_dossier), "--dossier-cr", in(sous_dossier), sous_dossier + "/" + nom});
   EXPECT_EQ(s.statut, 0);
-  EXPECT_EQ(s.messages, "Traitement terminé.\nTraitement terminé: Souhaitez-vous lire le compte-rendu\nd'exécution ?\n"
-                        "-> Non\n\nLecture Compte rendu: Compte rendu d'exécution dans le fichier:\nWORK/in/" +
-                            sous_dossier + "/CR_Orvalis.WRI\n\n");
+  EXPECT_EQ(s.messages,
+            "Traitement terminé.\nTraitement terminé: Souhaitez-vous lire le compte-rendu\nd'exécution ?\n"
+            "-> Non\n\nLecture Compte rendu: Compte rendu d'exécution dans le fichier:\nWORK/in/" +
+                sous_dossier + "/CR_Orvalis.WRI\n\n");
   EXPECT_EQ(lire_fichier(in(sous_dossier + "/New_" + nom)), Banque_Convertie);
   // The report names the input in Windows-1252.
   const std::string rapport = lire_fichier(in(sous_dossier + "/CR_Orvalis.WRI"));
@@ -434,7 +501,7 @@ class Lecture_Seule : public Entrees_Hostiles {
   }
   void proteger() {
     fs::permissions(dossier / "lecture", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+                                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   }
 };
 
@@ -443,7 +510,7 @@ TEST_F(Lecture_Seule, AReadOnlyDestinationStopsTheRunWithAPermissionFault) {
   proteger();
   const Sortie s = lancer({"--dest", dossier / "lecture", "COMPTE.QIF"}, {.sans_privilege = true});
   EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages, echec(70, "Permission refusée"));
+  EXPECT_EQ(s.messages, echec(70, "Permission refusée", "WORK/lecture/New_COMPTE.QIF"));
   EXPECT_FALSE(present(dossier / "lecture/New_COMPTE.QIF"));
 }
 
@@ -452,7 +519,7 @@ TEST_F(Lecture_Seule, AReadOnlyReportFolderStopsTheRunWithAPermissionFault) {
   proteger();
   const Sortie s = lancer({"--dossier-cr", dossier / "lecture", "COMPTE.QIF"}, {.sans_privilege = true});
   EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages, echec(70, "Permission refusée"));
+  EXPECT_EQ(s.messages, echec(70, "Permission refusée", "WORK/lecture/CR_Orvalis.WRI"));
   EXPECT_FALSE(present(dossier / "lecture/CR_Orvalis.WRI"));
   EXPECT_FALSE(present(out("New_COMPTE.QIF")));
 }
@@ -465,7 +532,8 @@ TEST_F(Lecture_Seule, ANewFileThatCannotBeDeletedIsKept) {
   EXPECT_EQ(s.statut, 1);
   EXPECT_EQ(s.messages,
             "Fichier à créer: New_COMPTE.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le traitement ?\n"
-            "-> Oui\n\n" + echec(70, "Permission refusée"));
+            "-> Oui\n\n" +
+                echec(70, "Permission refusée", "WORK/lecture/New_COMPTE.QIF"));
   EXPECT_EQ(lire_fichier(ancien), "converti hier\r\n");
 }
 
@@ -474,8 +542,8 @@ TEST_F(Lecture_Seule, ASettingsFileThatCannotBeRepairedIsLeftAsItIsAndItsValuesS
   // Five lines: the start-up would repair it, but its folder is read-only.
   ini_octets = lignes_crlf({"[Orvalis]", "DEST=" + out(""), "CRCR=O", "CRHD=N", "DECR=" + out("")});
   test::ecrire_fichier(ini, ini_octets);
-  fs::permissions(dossier / "config/orvalis", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                                  fs::perms::others_exec);
+  fs::permissions(dossier / "config/orvalis",
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
   const Sortie s = lancer({"COMPTE.QIF"}, {.sans_privilege = true});
   fs::permissions(dossier / "config/orvalis", fs::perms::owner_all);
   EXPECT_EQ(s.statut, 0);
@@ -491,7 +559,7 @@ TEST_F(Entrees_Hostiles, AnImmutableDestinationStopsTheRunWithAPermissionFault) 
   const Sortie s = lancer({"--dest", dossier / "fige", "COMPTE.QIF"});
   (void)std::system(("chattr -i '" + (dossier / "fige") + "'").c_str());
   EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages, echec(70, "Permission refusée"));
+  EXPECT_EQ(s.messages, echec(70, "Permission refusée", "WORK/fige/New_COMPTE.QIF"));
   EXPECT_FALSE(present(dossier / "fige/New_COMPTE.QIF"));
 }
 
@@ -501,10 +569,11 @@ TEST_F(Entrees_Hostiles, ADiskThatFillsStopsTheRunKeepsTheReportAndNoUnfinishedN
   entree(in("COMPTE.QIF"), lignes_crlf(lignes));
   for (const bool hier : {false, true}) {
     if (hier) entree(out("New_COMPTE.QIF"), "converti hier\r\n");  // stays as it was
-    const Sortie s = lancer({"--source", "Q98_ou_2000_Titres_Francs", "--remplacer", "COMPTE.QIF"},
-                            {.taille_fichier = 20000});
+    const Sortie s =
+        lancer({"--source", "Q98_ou_2000_Titres_Francs", "--remplacer", "COMPTE.QIF"}, {.taille_fichier = 20000});
     EXPECT_EQ(s.statut, 1);
-    EXPECT_TRUE(s.messages.ends_with(echec(61, "Disque plein", "WORK/out/CR_Orvalis.WRI"))) << s.messages;
+    EXPECT_TRUE(s.messages.ends_with(echec(61, "Disque plein", "WORK/out/CR_Orvalis.WRI", "WORK/out/CR_Orvalis.WRI")))
+        << s.messages;
     if (!hier) {
       EXPECT_FALSE(present(out("New_COMPTE.QIF")));
     }
@@ -515,12 +584,12 @@ TEST_F(Entrees_Hostiles, ADiskThatFillsStopsTheRunKeepsTheReportAndNoUnfinishedN
   }
 }
 
-TEST_F(Entrees_Hostiles, AReportOnAFullDeviceStopsTheRun) {
+TEST_F(Entrees_Hostiles, AReportNameThatIsADeviceStopsTheRunBeforeAnythingIsWritten) {
   entree(in("COMPTE.QIF"), Banque);
   fs::create_symlink("/dev/full", out("CR_Orvalis.WRI"));
   const Sortie s = lancer({"COMPTE.QIF"});
   EXPECT_EQ(s.statut, 1);
-  EXPECT_EQ(s.messages, echec(61, "Disque plein", "WORK/out/CR_Orvalis.WRI"));
+  EXPECT_EQ(s.messages, echec(75, "Erreur d'accès au chemin/fichier", "WORK/out/CR_Orvalis.WRI"));
   EXPECT_TRUE(fs::is_symlink(out("CR_Orvalis.WRI")));
   EXPECT_FALSE(present(out("New_COMPTE.QIF")));
 }

@@ -44,9 +44,10 @@ class Fenetre_Qui_Efface final : public Fenetre_Conversion {
   std::string a_effacer_;
 };
 
-// The driver's message for a failure before the report was created.
-std::string echec_1252(int numero, const std::string& cause) {
-  return T("L’erreur n°  ") + std::to_string(numero) + T(" a été provoquée. ") + '\r' + "Cause : " + T(cause);
+// The driver's message for a failure before the report was created, naming the path at fault.
+std::string echec_1252(int numero, const std::string& cause, const std::string& chemin) {
+  return T("L’erreur n°  ") + std::to_string(numero) + T(" a été provoquée. ") + '\r' + "Cause : " + T(cause) + " : " +
+         chemin;
 }
 
 TEST(Fichier_Disparu, AFileDeletedAfterItsChoiceEndsTheRunWithFileNotFound) {
@@ -55,25 +56,25 @@ TEST(Fichier_Disparu, AFileDeletedAfterItsChoiceEndsTheRunWithFileNotFound) {
   fs::remove(essai.dossier / "Cpte01.QIF");
   EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
   ASSERT_EQ(essai.fenetre.messages.size(), 1u);
-  EXPECT_EQ(essai.fenetre.messages[0].texte, echec_1252(53, "Fichier introuvable"));
+  EXPECT_EQ(essai.fenetre.messages[0].texte, echec_1252(53, "Fichier introuvable", essai.dossier / "Cpte01.QIF"));
   EXPECT_FALSE(test::fichier_existe(essai.dossier / "New_Cpte01.QIF"));
   EXPECT_FALSE(test::fichier_existe(essai.execution.Fichier_CR));
 }
 
-TEST(Fichier_Disparu, AFileDeletedWhileTheReplaceQuestionIsOpenEndsTheRunWithFileNotFound) {
+TEST(Fichier_Disparu, AFileDeletedWhileTheReplaceQuestionIsOpenIsConvertedAsItWasRead) {
   test::Execution_Essai essai;
   test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "converti hier\r\n");
   test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "compte-rendu d'hier\r\n");
   test::ecrire_fichier(essai.dossier / "Cpte01.QIF", Banque);
   Fenetre_Qui_Efface fenetre(essai.fenetre, essai.dossier / "Cpte01.QIF");
-  essai.fenetre.reponses = {Bouton_Oui};
+  essai.fenetre.reponses = {Bouton_Oui, Bouton_Non};
   Services services{essai.fichiers, essai.horloge, essai.lanceur, fenetre};
-  EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Echec);
-  ASSERT_EQ(essai.fenetre.messages.size(), 2u);
-  EXPECT_EQ(essai.fenetre.messages[1].texte, echec_1252(53, "Fichier introuvable"));
-  // Yes was answered, but nothing was removed before the input was read.
-  EXPECT_EQ(test::lire_fichier(essai.dossier / "New_Cpte01.QIF"), "converti hier\r\n");
-  EXPECT_EQ(test::lire_fichier(essai.dossier / "CR_Orvalis.WRI"), "compte-rendu d'hier\r\n");
+  // The input is read whole before anything is asked: the run converts what it read.
+  EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Terminee);
+  EXPECT_EQ(essai.fenetre.messages.size(), 3u);
+  EXPECT_EQ(test::lire_fichier(essai.dossier / "New_Cpte01.QIF"),
+            test::crlf({"!Type:Bank", "D1/15'01", "T-188.21", "^"}));
+  EXPECT_TRUE(test::lire_fichier(essai.dossier / "CR_Orvalis.WRI").ends_with(" ***** Fin du compte-rendu *****\r\n"));
 }
 
 TEST(Fichier_Disparu, AFileReplacedByAFolderAfterItsChoiceIsRefused) {
@@ -81,7 +82,8 @@ TEST(Fichier_Disparu, AFileReplacedByAFolderAfterItsChoiceIsRefused) {
   fs::create_directory(essai.dossier / "Cpte01.QIF");
   EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
   ASSERT_EQ(essai.fenetre.messages.size(), 1u);
-  EXPECT_EQ(essai.fenetre.messages[0].texte, echec_1252(75, "Erreur d'accès au chemin/fichier"));
+  EXPECT_EQ(essai.fenetre.messages[0].texte,
+            echec_1252(75, "Erreur d'accès au chemin/fichier", essai.dossier / "Cpte01.QIF"));
   EXPECT_FALSE(test::fichier_existe(essai.dossier / "New_Cpte01.QIF"));
 }
 
@@ -94,11 +96,15 @@ TEST(Fichier_Disparu, FoldersWhereTheReportOrTheNewFileShouldBeStopTheRunAndStay
     test::ecrire_fichier(essai.dossier / dossier + test::Separateur + "note.txt", "garde");
     EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
     ASSERT_EQ(essai.fenetre.messages.size(), 1u);
-    // The new file takes its name last, once the report is complete: that failure names the report.
-    std::string attendu = echec_1252(75, "Erreur d'accès au chemin/fichier");
-    if (dossier == "New_Cpte01.QIF") attendu += T("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR;
-    EXPECT_EQ(essai.fenetre.messages[0].texte, attendu);
+    // Met before anything is written: no report, no new file, nothing left under a temporary name.
+    EXPECT_EQ(essai.fenetre.messages[0].texte,
+              echec_1252(75, "Erreur d'accès au chemin/fichier", essai.dossier / dossier));
+    for (const std::string nom : {"New_Cpte01.QIF", "CR_Orvalis.WRI"})
+      if (nom != dossier) {
+        EXPECT_FALSE(std::filesystem::exists(essai.dossier / nom)) << nom;
+      }
     EXPECT_FALSE(test::fichier_existe(essai.dossier / Nom_temporaire("Cpte01.QIF")));
+    EXPECT_FALSE(test::fichier_existe(essai.dossier / Nom_temporaire_compte_rendu("CR_Orvalis.WRI")));
     EXPECT_EQ(test::lire_fichier(essai.dossier / dossier + test::Separateur + "note.txt"), "garde");
     EXPECT_EQ(test::lire_fichier(essai.dossier / "Cpte01.QIF"), Banque);
   }

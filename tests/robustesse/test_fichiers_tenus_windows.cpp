@@ -24,7 +24,10 @@ using test::lire_fichier;
 
 
 const std::string Banque = crlf({"!Type:Bank", "D1/15'01", "T-1,234.56", "^"});
-const std::string Permission = T("L’erreur n°  70 a été provoquée. \rCause : Permission refusée");
+// The driver's message for a permission fault on that path.
+std::string permission(const std::string& chemin) {
+  return T("L’erreur n°  70 a été provoquée. \rCause : Permission refusée : ") + chemin;
+}
 
 TEST(Fichiers_Tenus, AnInputHeldByAnotherProgramEndsTheRunBeforeAnythingIsWritten) {
   test::Execution_Essai essai;
@@ -33,7 +36,7 @@ TEST(Fichiers_Tenus, AnInputHeldByAnotherProgramEndsTheRunBeforeAnythingIsWritte
   ASSERT_TRUE(tenu.tenu());
   EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
   ASSERT_EQ(essai.fenetre.messages.size(), 1u);
-  EXPECT_EQ(essai.fenetre.messages[0].texte, Permission);
+  EXPECT_EQ(essai.fenetre.messages[0].texte, permission(essai.execution.Fichier_Source));
   EXPECT_FALSE(test::fichier_existe(essai.dossier / "New_Cpte01.QIF"));
 }
 
@@ -48,10 +51,14 @@ TEST(Fichiers_Tenus, AnExistingNewFileHeldOpenIsKeptWhenItCannotBeReplaced) {
     EXPECT_EQ(essai.relancer(), Fin_Execution::Echec);
   }
   // The new file is written under its temporary name and cannot take its place at the end; the
-  // report is complete by then, so the message names it.
+  // report, all of whose lines were written, says so in place of its last line and the message
+  // names it.
   ASSERT_EQ(essai.fenetre.messages.size(), 2u);
-  EXPECT_EQ(essai.fenetre.messages[1].texte,
-            Permission + T("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
+  EXPECT_EQ(essai.fenetre.messages[1].texte, permission(essai.execution.Nouveau_Fichier) +
+                                                 T("\rCompte rendu d'exécution dans le fichier:\n") +
+                                                 essai.execution.Fichier_CR);
+  EXPECT_TRUE(essai.compte_rendu().ends_with(
+      T(" \r\nTraitement interrompu : erreur n° 70, le nouveau fichier n'a pas été créé.\r\n")));
   EXPECT_EQ(lire_fichier(essai.dossier / "New_Cpte01.QIF"), "converti hier\r\n");
   EXPECT_FALSE(test::fichier_existe(essai.dossier / Nom_temporaire("Cpte01.QIF")));
   EXPECT_EQ(lire_fichier(essai.dossier / "Cpte01.QIF"), Banque);

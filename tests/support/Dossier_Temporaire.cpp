@@ -52,6 +52,13 @@ void ecrire_fichier(const std::string& chemin, std::string_view octets) {
 
 bool fichier_existe(const std::string& chemin) { return fs::exists(chemin_utf8(chemin)); }
 
+std::map<std::string, std::string> contenu_dossier(const std::string& dossier) {
+  std::map<std::string, std::string> r;
+  for (const auto& f : fs::recursive_directory_iterator(chemin_utf8(dossier)))
+    if (f.is_regular_file()) r[texte_utf8(f.path())] = lire_fichier(texte_utf8(f.path()));
+  return r;
+}
+
 std::string crlf(std::initializer_list<std::string_view> lignes) {
   std::string r;
   for (const auto l : lignes) {

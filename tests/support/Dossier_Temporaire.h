@@ -3,6 +3,7 @@
 // Paths are UTF-8 texts (for the folder itself, plain ASCII on the systems tested, so also the
 // program's Windows-1252 text); names are joined with the system's own separator.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ class Dossier_Temporaire {
 std::string lire_fichier(const std::string& chemin);
 void ecrire_fichier(const std::string& chemin, std::string_view octets);
 bool fichier_existe(const std::string& chemin);
+// Every file under a folder, by its UTF-8 path, with its bytes: what a run must leave as it was.
+std::map<std::string, std::string> contenu_dossier(const std::string& dossier);
 
 // Lines joined with CR LF, each line ended.
 std::string crlf(std::initializer_list<std::string_view> lignes);

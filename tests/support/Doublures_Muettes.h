@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins that show and start nothing, for runs without a person in front of them (benchmarks,
-// fuzzing): the replace question is answered Yes, every other question No, and the clock stands
-// still on the 5th of March 2001 at 9:07.
+// fuzzing): the replace question and the question about amounts in the other version's form are
+// answered Yes, every other question No, and the clock stands still on the 5th of March 2001 at 9:07.
 #include <string>
 
 #include "platform/Horloge.h"
@@ -14,9 +14,11 @@ class Fenetre_Muette final : public Fenetre_Conversion {
  public:
   std::string dossier, fichier;
   int32_t messages = 0;
+  int32_t questions_forme = 0;  // questions about amounts in the other version's form
   int32_t message(const std::string&, int32_t style, const std::string&, const Reference_Aide&) override {
     ++messages;
-    return style == Style_Oui_Non_Critique ? Bouton_Oui : Bouton_Non;
+    if (style == Style_Oui_Non_Exclamation_Non) ++questions_forme;
+    return style == Style_Oui_Non_Critique || style == Style_Oui_Non_Exclamation_Non ? Bouton_Oui : Bouton_Non;
   }
   std::string dossier_Dir1() override { return dossier; }
   std::string fichier_File1() override { return fichier; }

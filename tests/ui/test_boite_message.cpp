@@ -23,15 +23,19 @@ void Essai_Boite_Message::styles_data() {
   QTest::addColumn<QStringList>("boutons");
   QTest::addColumn<QString>("presse");
   QTest::addColumn<int>("numero");
+  QTest::addColumn<QString>("defaut");
   const QStringList ok{"OK"}, oui_non{"Oui", "Non"};
-  QTest::newRow("0 OK") << 0 << int(QMessageBox::NoIcon) << ok << "OK" << 1;
-  QTest::newRow("16 critical") << 16 << int(QMessageBox::Critical) << ok << "OK" << 1;
-  QTest::newRow("20 Yes") << 20 << int(QMessageBox::Critical) << oui_non << "Oui" << 6;
-  QTest::newRow("20 No") << 20 << int(QMessageBox::Critical) << oui_non << "Non" << 7;
-  QTest::newRow("48 exclamation") << 48 << int(QMessageBox::Warning) << ok << "OK" << 1;
-  QTest::newRow("64 information") << 64 << int(QMessageBox::Information) << ok << "OK" << 1;
-  QTest::newRow("68 Yes") << 68 << int(QMessageBox::Information) << oui_non << "Oui" << 6;
-  QTest::newRow("68 No") << 68 << int(QMessageBox::Information) << oui_non << "Non" << 7;
+  QTest::newRow("0 OK") << 0 << int(QMessageBox::NoIcon) << ok << "OK" << 1 << "OK";
+  QTest::newRow("16 critical") << 16 << int(QMessageBox::Critical) << ok << "OK" << 1 << "OK";
+  QTest::newRow("20 Yes") << 20 << int(QMessageBox::Critical) << oui_non << "Oui" << 6 << "Oui";
+  QTest::newRow("20 No") << 20 << int(QMessageBox::Critical) << oui_non << "Non" << 7 << "Oui";
+  QTest::newRow("48 exclamation") << 48 << int(QMessageBox::Warning) << ok << "OK" << 1 << "OK";
+  QTest::newRow("64 information") << 64 << int(QMessageBox::Information) << ok << "OK" << 1 << "OK";
+  QTest::newRow("68 Yes") << 68 << int(QMessageBox::Information) << oui_non << "Oui" << 6 << "Oui";
+  QTest::newRow("68 No") << 68 << int(QMessageBox::Information) << oui_non << "Non" << 7 << "Oui";
+  // The question about amounts in the other version's form: No is the default.
+  QTest::newRow("308 Yes") << 308 << int(QMessageBox::Warning) << oui_non << "Oui" << 6 << "Non";
+  QTest::newRow("308 No") << 308 << int(QMessageBox::Warning) << oui_non << "Non" << 7 << "Non";
 }
 
 void Essai_Boite_Message::styles() {
@@ -40,6 +44,7 @@ void Essai_Boite_Message::styles() {
   QFETCH(QStringList, boutons);
   QFETCH(QString, presse);
   QFETCH(int, numero);
+  QFETCH(QString, defaut);
   test::Repondeur r;
   r.script = {presse};
   Boite_Message_Qt boite;
@@ -48,7 +53,7 @@ void Essai_Boite_Message::styles() {
   const test::Boite_Vue& v = r.vues[0];
   QCOMPARE(int(v.icone), icone);
   QCOMPARE(v.boutons, boutons);
-  QCOMPARE(v.defaut, boutons.first());  // Yes is the default of every question
+  QCOMPARE(v.defaut, defaut);
   QVERIFY(v.modale);
 }
 

@@ -52,6 +52,7 @@ class Essai_Fenetre_Principale : public QObject {
   void question_puis_annuler();
   void execution_data();
   void execution();
+  void forme_des_montants();
   void barre_de_progression();
   void paire_refusee_data();
   void paire_refusee();
@@ -353,6 +354,41 @@ void Essai_Fenetre_Principale::execution() {
   else if (lanceur < 0)
     QCOMPARE(dernier,
              QString::fromUtf8("Le traitement s'est arrêté sur une erreur imprévue.\nCause : panne du lanceur"));
+}
+
+// A file in the 1.234,56 form under a Quicken 98 source: the window asks, No the default; No
+// leaves every file as it was, Yes converts.
+void Essai_Fenetre_Principale::forme_des_montants() {
+  for (const QString reponse : {"Non", "Oui"}) {
+    Essai_Principale e;
+    e.parametres("O", "N", "O");
+    e.d.ecrire("in/CPTE46.QIF", golden("q4-to-q6/input/CPTE46.QIF"));
+    e.d.ecrire("out/CR_Orvalis.WRI", "ancien");
+    e.repondeur.script = {reponse, "Non", "OK"};
+    e.demarrer();
+    e.cliquer("OptionSource_Q98_ou_Q2000_Titres_Francs");
+    e.choisir_fichier("CPTE46.QIF", true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!e.repondeur.vues.empty());
+    const test::Boite_Vue& v = e.repondeur.vues[0];
+    QCOMPARE(v.titre, QString::fromUtf8("Vérification Source et Cible "));
+    QCOMPARE(v.texte,
+             QString::fromUtf8("Les montants de ce fichier sont écrits sous la forme 1.234,56 (Quicken 4 ou 6)\n"
+                               "alors que la version Source choisie est Quicken 98 ou 2000.\n"
+                               "Voulez-vous tout de même convertir ce fichier ?"));
+    QCOMPARE(int(v.icone), int(QMessageBox::Warning));
+    QCOMPARE(v.boutons, (QStringList{"Oui", "Non"}));
+    QCOMPARE(v.defaut, QString("Non"));
+    if (reponse == "Non") {
+      QCOMPARE(e.repondeur.vues.size(), size_t(1));
+      QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement annulé."));
+      QVERIFY(!e.d.existe(e.d / "out/New_CPTE46.QIF"));
+      QCOMPARE(e.d.lire(e.d / "out/CR_Orvalis.WRI"), QByteArray("ancien"));
+    } else {
+      QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement terminé."));
+      QVERIFY(e.d.existe(e.d / "out/New_CPTE46.QIF"));
+    }
+  }
 }
 
 // The run converts the file selected in the list when OK is pressed, under its own name; its

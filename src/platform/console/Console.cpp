@@ -4,8 +4,8 @@
 
 namespace orvalis {
 
-Console_Conversion::Console_Conversion(Sortie sortie, bool remplacer, bool progression_en_place)
-    : sortie_(std::move(sortie)), remplacer_(remplacer), en_place_(progression_en_place) {}
+Console_Conversion::Console_Conversion(Sortie sortie, bool remplacer, bool progression_en_place, bool forcer)
+    : sortie_(std::move(sortie)), remplacer_(remplacer), en_place_(progression_en_place), forcer_(forcer) {}
 
 void Console_Conversion::choisir(const std::string& dossier, const std::string& fichier) {
   dossier_ = dossier;
@@ -22,9 +22,11 @@ int32_t Console_Conversion::message(const std::string& texte, int32_t style, con
   fermer_ligne_en_place();
   std::string bloc = texte_affiche(titre) + ": " + texte_affiche(texte) + "\n";
   int32_t bouton = Bouton_OK;
-  if (style == Style_Oui_Non_Critique || style == Style_Oui_Non_Information) {
-    // The only question with the critical icon is the one about replacing the new file.
-    const bool oui = style == Style_Oui_Non_Critique && remplacer_;
+  if ((style & 0x0F) == 4) {
+    // The only question with the critical icon is the one about replacing the new file, the only
+    // one with the exclamation icon the one about amounts in the other version's form.
+    const bool oui =
+        (style == Style_Oui_Non_Critique && remplacer_) || (style == Style_Oui_Non_Exclamation_Non && forcer_);
     bouton = oui ? Bouton_Oui : Bouton_Non;
     bloc += oui ? "-> Oui\n" : "-> Non\n";
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's controls as a terminal shows them: message boxes as "title: text" in UTF-8
-// followed by an empty line, questions answered at once (the replace question by the caller's
-// choice, every other question by No), and the status captions as a progress line updated in place.
+// followed by an empty line, questions answered at once (the replace question and the question
+// about amounts in the other version's form by the caller's choices, every other question by No),
+// and the status captions as a progress line updated in place.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ class Console_Conversion final : public Fenetre_Conversion {
 
   // progression_en_place: a terminal that shows every caption on one line; otherwise only the end
   // of a run ("Traitement terminé." or "Traitement annulé.") is printed.
-  Console_Conversion(Sortie sortie, bool remplacer, bool progression_en_place);
+  Console_Conversion(Sortie sortie, bool remplacer, bool progression_en_place, bool forcer = false);
 
   void choisir(const std::string& dossier, const std::string& fichier);
 
@@ -39,6 +40,7 @@ class Console_Conversion final : public Fenetre_Conversion {
   Sortie sortie_;
   bool remplacer_;
   bool en_place_;
+  bool forcer_;
   bool ligne_ouverte_ = false;
   std::string dossier_, fichier_;
 };

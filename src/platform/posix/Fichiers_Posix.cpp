@@ -17,7 +17,7 @@ namespace {
 bool dossier_parent_existe(const std::string& chemin) {
   const auto barre = chemin.rfind('/');
   if (barre == std::string::npos) return true;
-  const std::string parent = barre == 0 ? "/" : chemin.substr(0, barre);
+  const std::string parent = vers_utf8(barre == 0 ? "/" : chemin.substr(0, barre));
   struct stat st {};
   return ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
@@ -78,12 +78,12 @@ class Ecriture_Posix final : public Fichier_Ecriture {
 
  private:
   void deverser(const char* d, size_t n) override {
-    if (fd_ < 0) throw Faute(Erreur_acces_chemin, true);
+    if (fd_ < 0) throw Faute_fichier(Erreur_acces_chemin, chemin_);
     while (n > 0) {
       const ssize_t k = ::write(fd_, d, n);
       if (k < 0 && errno == EINTR) continue;
       if (k < 0) throw faute_systeme(errno, chemin_);
-      if (k == 0) throw Faute(Disque_plein, true);
+      if (k == 0) throw Faute_fichier(Disque_plein, chemin_);
       d += k;
       n -= static_cast<size_t>(k);
     }
@@ -95,51 +95,55 @@ class Ecriture_Posix final : public Fichier_Ecriture {
 
 }  // namespace
 
-Faute faute_systeme(int erreur, const std::string& chemin_systeme) {
+int32_t numero_systeme(int erreur, const std::string& chemin) {
   switch (erreur) {
-    case ENOENT: return Faute(dossier_parent_existe(chemin_systeme) ? Fichier_introuvable : Chemin_introuvable, true);
-    case ENOTDIR: return Faute(Chemin_introuvable, true);
+    case ENOENT: return dossier_parent_existe(chemin) ? Fichier_introuvable : Chemin_introuvable;
+    case ENOTDIR: return Chemin_introuvable;
     case EACCES:
     case EPERM:
-    case EROFS: return Faute(Permission_refusee, true);
+    case EROFS: return Permission_refusee;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return Faute(Disque_plein, true);
-    case EIO: return Faute(Erreur_entree_sortie, true);
+    case EFBIG: return Disque_plein;
+    case EIO: return Erreur_entree_sortie;
     case ENXIO:
     case ENODEV:
-    case ENOMEDIUM: return Faute(Peripherique_indisponible, true);
-    case ENOMEM: return Faute(Memoire_insuffisante, true);
-    default: return Faute(Erreur_acces_chemin, true);
+    case ENOMEDIUM: return Peripherique_indisponible;
+    case ENOMEM: return Memoire_insuffisante;
+    default: return Erreur_acces_chemin;
   }
+}
+
+Faute faute_systeme(int erreur, const std::string& chemin) {
+  return Faute_fichier(numero_systeme(erreur, chemin), chemin);
 }
 
 std::unique_ptr<Fichier_Lecture> Fichiers_Posix::ouvrir_lecture(const std::string& chemin) {
   const std::string nom = vers_utf8(chemin);
   // Non-blocking open, so that a FIFO without a writer cannot hang the run; only normal files are read.
   const int fd = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) throw faute_systeme(errno, nom);
+  if (fd < 0) throw faute_systeme(errno, chemin);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    throw Faute(Erreur_acces_chemin, true);
+    throw Faute_fichier(Erreur_acces_chemin, chemin);
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return std::make_unique<Lecture_Posix>(fd, nom, static_cast<uint64_t>(st.st_size));
+  return std::make_unique<Lecture_Posix>(fd, chemin, static_cast<uint64_t>(st.st_size));
 }
 
 std::unique_ptr<Fichier_Ecriture> Fichiers_Posix::ouvrir_ecriture(const std::string& chemin) {
   const std::string nom = vers_utf8(chemin);
   // Non-blocking open, so that a FIFO in place of the file cannot hang the run; it is refused.
   const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
-  if (fd < 0) throw errno == ENXIO ? Faute(Erreur_acces_chemin, true) : faute_systeme(errno, nom);
+  if (fd < 0) throw errno == ENXIO ? Faute_fichier(Erreur_acces_chemin, chemin) : faute_systeme(errno, chemin);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
     ::close(fd);
-    throw Faute(Erreur_acces_chemin, true);
+    throw Faute_fichier(Erreur_acces_chemin, chemin);
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return std::make_unique<Ecriture_Posix>(fd, nom);
+  return std::make_unique<Ecriture_Posix>(fd, chemin);
 }
 
 std::string Fichiers_Posix::existe(const std::string& chemin) {
@@ -152,13 +156,14 @@ std::string Fichiers_Posix::existe(const std::string& chemin) {
 void Fichiers_Posix::supprimer(const std::string& chemin) {
   const std::string nom = vers_utf8(chemin);
   struct stat st {};
-  if (::lstat(nom.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw Faute(Erreur_acces_chemin, true);
-  if (::unlink(nom.c_str()) != 0) throw faute_systeme(errno, nom);
+  if (::lstat(nom.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw Faute_fichier(Erreur_acces_chemin, chemin);
+  if (::unlink(nom.c_str()) != 0) throw faute_systeme(errno, chemin);
 }
 
 void Fichiers_Posix::renommer(const std::string& de, const std::string& vers) {
   const std::string a = vers_utf8(de), b = vers_utf8(vers);
-  if (::rename(a.c_str(), b.c_str()) != 0) throw faute_systeme(errno, a);
+  // The fault names the file the user knows, the one that was to take the new name.
+  if (::rename(a.c_str(), b.c_str()) != 0) throw Faute_fichier(numero_systeme(errno, de), vers);
 }
 
 bool Fichiers_Posix::meme_fichier(const std::string& a, const std::string& b) {

@@ -17,7 +17,9 @@ class Fichiers_Posix final : public Systeme_Fichiers {
   std::string dossier_temporaire() const override;
 };
 
-// The fault for an errno met on a path (ENOENT is 76 when the folder is missing, else 53).
-Faute faute_systeme(int erreur, const std::string& chemin_systeme);
+// The fault number for an errno met on a path (ENOENT is 76 when the folder is missing, else 53),
+// and the fault that names that path (Windows-1252, as the program names it).
+int32_t numero_systeme(int erreur, const std::string& chemin);
+Faute faute_systeme(int erreur, const std::string& chemin);
 
 }  // namespace orvalis

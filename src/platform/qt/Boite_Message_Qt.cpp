@@ -49,7 +49,8 @@ int32_t Message_Qt(QWidget* parent, const std::string& texte, int32_t style, con
   if (question) {
     oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
     non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
-    boite.setDefaultButton(oui);
+    // 256: the second button is the default.
+    boite.setDefaultButton((style & 0x300) == 0x100 ? non : oui);
     boite.setEscapeButton(non);
   } else {
     ok = boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

@@ -20,17 +20,17 @@ bool est_dossier(const std::wstring& nom) {
 }
 
 // A device, a pipe or a console in place of a file is refused like a folder.
-HANDLE sur_disque(HANDLE h) {
+HANDLE sur_disque(HANDLE h, const std::string& chemin) {
   if (::GetFileType(h) != FILE_TYPE_DISK) {
     ::CloseHandle(h);
-    throw Faute(Erreur_acces_chemin, true);
+    throw Faute_fichier(Erreur_acces_chemin, chemin);
   }
   return h;
 }
 
 class Lecture_Windows final : public Fichier_Lecture {
  public:
-  Lecture_Windows(HANDLE h, uint64_t taille) : h_(h), taille_(taille) {}
+  Lecture_Windows(HANDLE h, std::string chemin, uint64_t taille) : h_(h), chemin_(std::move(chemin)), taille_(taille) {}
   ~Lecture_Windows() override { fermer(); }
 
   void fermer() override {
@@ -45,17 +45,18 @@ class Lecture_Windows final : public Fichier_Lecture {
     if (h_ == INVALID_HANDLE_VALUE) return 0;
     DWORD lu = 0;
     if (!::ReadFile(h_, octets, static_cast<DWORD>(std::min(n, Bloc_Maximal)), &lu, nullptr))
-      throw faute_windows(::GetLastError());
+      throw faute_windows(::GetLastError(), chemin_);
     return lu;
   }
 
   HANDLE h_;
+  std::string chemin_;
   uint64_t taille_;
 };
 
 class Ecriture_Windows final : public Fichier_Ecriture {
  public:
-  explicit Ecriture_Windows(HANDLE h) : h_(h) {}
+  Ecriture_Windows(HANDLE h, std::string chemin) : h_(h), chemin_(std::move(chemin)) {}
   ~Ecriture_Windows() override {
     if (h_ != INVALID_HANDLE_VALUE) ::CloseHandle(h_);
   }
@@ -71,28 +72,29 @@ class Ecriture_Windows final : public Fichier_Ecriture {
       throw;
     }
     h_ = INVALID_HANDLE_VALUE;
-    if (!::CloseHandle(h)) throw faute_windows(::GetLastError());
+    if (!::CloseHandle(h)) throw faute_windows(::GetLastError(), chemin_);
   }
 
   void synchroniser() override {
     vider();
-    if (!::FlushFileBuffers(h_)) throw faute_windows(::GetLastError());
+    if (!::FlushFileBuffers(h_)) throw faute_windows(::GetLastError(), chemin_);
   }
 
  private:
   void deverser(const char* d, size_t n) override {
-    if (h_ == INVALID_HANDLE_VALUE) throw Faute(Erreur_acces_chemin, true);
+    if (h_ == INVALID_HANDLE_VALUE) throw Faute_fichier(Erreur_acces_chemin, chemin_);
     while (n > 0) {
       DWORD ecrit = 0;
       if (!::WriteFile(h_, d, static_cast<DWORD>(std::min(n, Bloc_Maximal)), &ecrit, nullptr))
-        throw faute_windows(::GetLastError());
-      if (ecrit == 0) throw Faute(Disque_plein, true);
+        throw faute_windows(::GetLastError(), chemin_);
+      if (ecrit == 0) throw Faute_fichier(Disque_plein, chemin_);
       d += ecrit;
       n -= ecrit;
     }
   }
 
   HANDLE h_;
+  std::string chemin_;
 };
 
 struct Identite {
@@ -114,23 +116,23 @@ bool identite(const std::string& chemin, Identite& id) {
 
 std::unique_ptr<Fichier_Lecture> Fichiers_Windows::ouvrir_lecture(const std::string& chemin) {
   const std::wstring nom = large_depuis_1252(chemin);
-  if (est_dossier(nom)) throw Faute(Erreur_acces_chemin, true);
+  if (est_dossier(nom)) throw Faute_fichier(Erreur_acces_chemin, chemin);
   const HANDLE h = ::CreateFileW(nom.c_str(), GENERIC_READ, Partage_Complet, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (h == INVALID_HANDLE_VALUE) throw faute_windows(::GetLastError());
-  sur_disque(h);
+  if (h == INVALID_HANDLE_VALUE) throw faute_windows(::GetLastError(), chemin);
+  sur_disque(h, chemin);
   LARGE_INTEGER taille{};
   if (!::GetFileSizeEx(h, &taille)) taille.QuadPart = 0;
-  return std::make_unique<Lecture_Windows>(h, static_cast<uint64_t>(taille.QuadPart));
+  return std::make_unique<Lecture_Windows>(h, chemin, static_cast<uint64_t>(taille.QuadPart));
 }
 
 std::unique_ptr<Fichier_Ecriture> Fichiers_Windows::ouvrir_ecriture(const std::string& chemin) {
   const std::wstring nom = large_depuis_1252(chemin);
-  if (est_dossier(nom)) throw Faute(Erreur_acces_chemin, true);
+  if (est_dossier(nom)) throw Faute_fichier(Erreur_acces_chemin, chemin);
   const HANDLE h = ::CreateFileW(nom.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) throw faute_windows(::GetLastError());
-  return std::make_unique<Ecriture_Windows>(sur_disque(h));
+  if (h == INVALID_HANDLE_VALUE) throw faute_windows(::GetLastError(), chemin);
+  return std::make_unique<Ecriture_Windows>(sur_disque(h, chemin), chemin);
 }
 
 std::string Fichiers_Windows::existe(const std::string& chemin) {
@@ -144,16 +146,17 @@ std::string Fichiers_Windows::existe(const std::string& chemin) {
 
 void Fichiers_Windows::supprimer(const std::string& chemin) {
   const std::wstring nom = large_depuis_1252(chemin);
-  if (est_dossier(nom)) throw Faute(Erreur_acces_chemin, true);
-  if (!::DeleteFileW(nom.c_str())) throw faute_windows(::GetLastError());
+  if (est_dossier(nom)) throw Faute_fichier(Erreur_acces_chemin, chemin);
+  if (!::DeleteFileW(nom.c_str())) throw faute_windows(::GetLastError(), chemin);
 }
 
 void Fichiers_Windows::renommer(const std::string& de, const std::string& vers) {
   const std::wstring cible = large_depuis_1252(vers);
   // A folder in the way is refused as every file operation refuses a folder, not as access denied.
-  if (est_dossier(cible)) throw Faute(Erreur_acces_chemin, true);
+  // The fault names the file the user knows, the one that was to take the new name.
+  if (est_dossier(cible)) throw Faute_fichier(Erreur_acces_chemin, vers);
   if (!::MoveFileExW(large_depuis_1252(de).c_str(), cible.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    throw faute_windows(::GetLastError());
+    throw faute_windows(::GetLastError(), vers);
 }
 
 bool Fichiers_Windows::meme_fichier(const std::string& a, const std::string& b) {

@@ -29,32 +29,38 @@ std::wstring large_depuis_1252(std::string_view cp1252) {
   return large_depuis_utf8(vers_utf8(cp1252));
 }
 
-Faute faute_windows(unsigned long erreur) {
+Faute faute_windows(unsigned long erreur, const std::string& chemin) {
+  Faute faute = Faute(numero_windows(erreur), true);
+  if (!chemin.empty()) faute.sur_chemin(chemin);
+  return faute;
+}
+
+int32_t numero_windows(unsigned long erreur) {
   switch (erreur) {
-    case ERROR_FILE_NOT_FOUND: return Faute(Fichier_introuvable, true);
+    case ERROR_FILE_NOT_FOUND: return Fichier_introuvable;
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
-    case ERROR_DIRECTORY: return Faute(Chemin_introuvable, true);
+    case ERROR_DIRECTORY: return Chemin_introuvable;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-    case ERROR_WRITE_PROTECT: return Faute(Permission_refusee, true);
+    case ERROR_WRITE_PROTECT: return Permission_refusee;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-    case ERROR_FILE_TOO_LARGE: return Faute(Disque_plein, true);
+    case ERROR_FILE_TOO_LARGE: return Disque_plein;
     case ERROR_NOT_READY:
     case ERROR_DEV_NOT_EXIST:
-    case ERROR_NO_MEDIA_IN_DRIVE: return Faute(Peripherique_indisponible, true);
+    case ERROR_NO_MEDIA_IN_DRIVE: return Peripherique_indisponible;
     case ERROR_CRC:
     case ERROR_READ_FAULT:
     case ERROR_WRITE_FAULT:
     case ERROR_GEN_FAILURE:
-    case ERROR_IO_DEVICE: return Faute(Erreur_entree_sortie, true);
+    case ERROR_IO_DEVICE: return Erreur_entree_sortie;
     case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY: return Faute(Memoire_insuffisante, true);
-    default: return Faute(Erreur_acces_chemin, true);
+    case ERROR_OUTOFMEMORY: return Memoire_insuffisante;
+    default: return Erreur_acces_chemin;
   }
 }
 

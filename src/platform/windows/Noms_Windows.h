@@ -15,7 +15,9 @@ std::wstring large_depuis_1252(std::string_view cp1252);
 std::wstring large_depuis_utf8(std::string_view utf8);
 std::string utf8_depuis_large(std::wstring_view large);
 
-// The fault for a Win32 error code (GetLastError), marked as a file fault.
-Faute faute_windows(unsigned long erreur);
+// The fault number for a Win32 error code (GetLastError), and the fault, marked as a file fault,
+// that names the path met (Windows-1252, as the program names it) when one is given.
+int32_t numero_windows(unsigned long erreur);
+Faute faute_windows(unsigned long erreur, const std::string& chemin = {});
 
 }  // namespace orvalis

@@ -1,0 +1,149 @@
+// The amounts' form against the source version: which amounts tell a form, and when a run asks.
+#include <gtest/gtest.h>
+
+#include "engine/Forme_Source.h"
+#include "platform/Windows1252.h"
+#include "support/Execution_Essai.h"
+
+namespace orvalis {
+namespace {
+
+using test::crlf;
+
+// The examples of Forme_Source.h, and the edges of both forms.
+TEST(Forme_Source, WhichFormReadsAnAmount) {
+  const struct {
+    const char* montant;
+    Forme_Montant forme;
+  } cas[] = {
+      {"5.762,36", Forme_Montant::Virgule},     {"543.00", Forme_Montant::Point},
+      {"-1,5", Forme_Montant::Virgule},         {"1,234", Forme_Montant::Indecise},
+      {"1234", Forme_Montant::Indecise},        {"12 F", Forme_Montant::Indecise},
+      {"1.234", Forme_Montant::Indecise},       {"-1,234,567.89", Forme_Montant::Point},
+      {"1.234.567,89", Forme_Montant::Virgule}, {"1234,56", Forme_Montant::Virgule},
+      {"1234.56", Forme_Montant::Point},        {" 12,50 ", Forme_Montant::Virgule},
+      {"1.2345", Forme_Montant::Point},         {"12.34,56", Forme_Montant::Indecise},
+      {"1,234.56.78", Forme_Montant::Indecise}, {"", Forme_Montant::Indecise},
+      {"-", Forme_Montant::Indecise},           {",50", Forme_Montant::Indecise},
+      {"12,", Forme_Montant::Indecise},         {"1234.567,00", Forme_Montant::Indecise},
+  };
+  for (const auto& c : cas) EXPECT_EQ(Forme_montant(c.montant), c.forme) << c.montant;
+}
+
+const std::string Question_Q4 =
+    T("Les montants de ce fichier sont écrits sous la forme 1,234.56 (Quicken 98 ou 2000)\n"
+      "alors que la version Source choisie est Quicken 4 ou 6.\nVoulez-vous tout de même convertir ce fichier ?");
+const std::string Question_Q98 =
+    T("Les montants de ce fichier sont écrits sous la forme 1.234,56 (Quicken 4 ou 6)\n"
+      "alors que la version Source choisie est Quicken 98 ou 2000.\nVoulez-vous tout de même convertir ce fichier ?");
+
+std::vector<std::string> banque(const std::vector<std::string>& montants) {
+  std::vector<std::string> r{"!Type:Bank"};
+  for (const auto& m : montants) r.insert(r.end(), {"D1/15'01", "T" + m, "^"});
+  return r;
+}
+
+std::string lignes(const std::vector<std::string>& l) {
+  std::string r;
+  for (const auto& x : l) r += x + "\r\n";
+  return r;
+}
+
+struct Cas_Forme {
+  const char* nom;
+  const char* choix;
+  std::vector<std::string> entree;
+  std::string question;  // empty: none is asked
+};
+
+std::vector<Cas_Forme> cas_forme() {
+  const std::vector<std::string> us = banque({"543.00", "-1,234.56", "12.50", "1,000.00", "-7.25", "99.99"});
+  const std::vector<std::string> q4 = banque({"5.762,36", "-1.234,56", "12,50", "1.000,00", "-7,25", "99,99"});
+  std::vector<std::string> bourse{"!Type:Invst"};
+  for (int i = 0; i < 5; ++i)
+    bourse.insert(bourse.end(), {"D1/15'01", "NBuy", "YACTION", "I1.035,34", "Q1.000", "U1.035.340,00", "T1.035.340,00",
+                                 "O15,00", "^"});
+  // Prices and quantities tell nothing: they are often written either way.
+  std::vector<std::string> cours_seuls{"!Type:Invst"};
+  for (int i = 0; i < 8; ++i) cours_seuls.insert(cours_seuls.end(), {"NBuy", "I1.035,34", "Q12,5", "T100", "^"});
+  // The T lines of a list are tax flags and account types: no amounts.
+  std::vector<std::string> liste{"!Type:Cat"};
+  for (int i = 0; i < 8; ++i) liste.insert(liste.end(), {"NAlimentation", "T12,50", "^"});
+  std::vector<std::string> melange = banque({"543.00", "1,234.56", "12.50", "1,000.00", "-7.25"});
+  for (const auto& m : {"5.762,36", "-1.234,56", "12,50", "1.000,00", "99,99"})
+    melange.insert(melange.end(), {"D1/15'01", std::string("T") + m, "^"});
+  std::vector<std::string> un_sur_dix =
+      banque({"1,00", "2,00", "3,00", "4,00", "5,00", "6,00", "7,00", "8,00", "9,00"});
+  un_sur_dix.insert(un_sur_dix.end(), {"T1.50", "^"});
+  return {
+      {"PointFormUnderQuicken4", "a_plus_d", us, Question_Q4},
+      {"PointFormUnderQuicken4ToQuicken2000", "a_plus_e", us, Question_Q4},
+      {"CommaFormUnderQuicken98", "b_plus_e", q4, Question_Q98},
+      {"CommaFormUnderQuicken2000Euros", "c_plus_e", q4, Question_Q98},
+      {"PointFormUnderQuicken98", "b_plus_e", us, ""},
+      {"CommaFormUnderQuicken4", "a_plus_d", q4, ""},
+      {"OnlyIntegers", "a_plus_d", banque({"543", "-1,234", "1.000", "12", "7", "99"}), ""},
+      {"ThreeMoneyLines", "a_plus_d", banque({"543.00", "12.50", "-7.25"}), Question_Q4},
+      {"FourOfFive", "a_plus_d", banque({"543.00", "12.50", "-7.25", "1.5", "2,50"}), ""},
+      {"MixedForms", "b_plus_e", melange, ""},
+      {"NineInTenIsNotEnough", "b_plus_e", un_sur_dix, ""},
+      {"InvestmentAmountsAndCommissions", "b_plus_e", bourse, Question_Q98},
+      {"PricesAndQuantitiesOnly", "b_plus_e", cours_seuls, ""},
+      {"ListLines", "b_plus_e", liste, ""},
+      {"LinesBeforeAnyHeader",
+       "b_plus_e",
+       {"D1/15'01", "T5.762,36", "^", "T-1.234,56", "^", "T12,50", "^"},
+       Question_Q98},
+      {"OtherAccountTypes", "b_plus_e", {"!Type:Oth A", "T5.762,36", "^", "T-1.234,56", "^", "T12,50", "^"}, ""},
+      {"LowerCaseCodesAndHeader",
+       "a_plus_d",
+       {"!type:bank", "t543.00", "^", "u12.50", "^", "$-7.25", "^", "t1.50", "^", "t2.50", "^"},
+       Question_Q4},
+  };
+}
+
+void PrintTo(const Cas_Forme& c, std::ostream* os) {
+  *os << c.nom;
+}
+
+class Formes : public ::testing::TestWithParam<Cas_Forme> {};
+
+// Asked: No leaves every file of the folder as it was, earlier new file and report included; Yes
+// converts. Not asked: the run converts at once.
+TEST_P(Formes, AskBeforeAnythingIsWrittenWhenTheAmountsContradictTheSource) {
+  const Cas_Forme& c = GetParam();
+  for (const int32_t reponse : {Bouton_Non, Bouton_Oui}) {
+    test::Execution_Essai essai(c.choix);
+    test::ecrire_fichier(essai.dossier / "Cpte01.QIF", lignes(c.entree));
+    test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "converti hier\r\n");
+    test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "compte-rendu d'hier\r\n");
+    const auto avant = test::contenu_dossier(essai.dossier.chemin());
+    essai.fenetre.reponses = {Bouton_Oui, Bouton_Non};
+    if (!c.question.empty()) essai.fenetre.reponses.push_front(reponse);
+    const Fin_Execution fin = essai.relancer();
+    if (c.question.empty()) {
+      EXPECT_EQ(fin, Fin_Execution::Terminee);
+      EXPECT_EQ(essai.fenetre.messages.at(0).titre, T("Fichier à créer"));
+      break;
+    }
+    const test::Message_Vu& m = essai.fenetre.messages.at(0);
+    EXPECT_EQ(m.texte, c.question);
+    EXPECT_EQ(m.titre, T("Vérification Source et Cible "));
+    EXPECT_EQ(m.style, Style_Oui_Non_Exclamation_Non);
+    if (reponse == Bouton_Non) {
+      EXPECT_EQ(fin, Fin_Execution::Forme_refusee);
+      EXPECT_EQ(essai.fenetre.messages.size(), 1u);
+      EXPECT_EQ(essai.fenetre.commentaires.back(), T("Traitement annulé."));
+      EXPECT_EQ(test::contenu_dossier(essai.dossier.chemin()), avant);
+    } else {
+      EXPECT_EQ(fin, Fin_Execution::Terminee);
+      EXPECT_NE(essai.nouveau(), "converti hier\r\n");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forme_Source, Formes, ::testing::ValuesIn(cas_forme()),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
+
+}  // namespace
+}  // namespace orvalis
