@@ -9,9 +9,9 @@
 #include "Essai_Fenetre.h"
 #include "Fenetres_Modales.h"
 #include "Repondeur.h"
+#include "Systeme_Essai.h"
+#include "Volumes_Essai.h"
 #include "platform/Windows1252.h"
-#include "platform/posix/Fichiers_Posix.h"
-#include "platform/posix/Volumes_Posix.h"
 #include "platform/qt/Boite_Message_Qt.h"
 #include "ui/Listes_Disque.h"
 #include "ui/Param.h"
@@ -74,7 +74,7 @@ void Essai_Param::affichage() {
   QFETCH(QString, label1);
   QFETCH(QString, label2);
   test::Dossier_Essai d;
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(d, fichiers, ini);
   Boite_Message_Qt boite;
   Param fenetre(p, fichiers, boite);
@@ -92,7 +92,7 @@ void Essai_Param::affichage() {
 // A folder longer than its frame is shortened in the middle on screen and shown whole in the tooltip.
 void Essai_Param::dossier_long() {
   test::Dossier_Essai d;
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   const QByteArray long_dossier = "/home/utilisateur/" + QByteArray(60, 'x') + "/Comptes/" + QByteArray(40, 'y') + "/fin";
   Etat_Programme p = test::etat_charge(d, fichiers, Defauts);
   // As the destination window leaves it: the load cuts a value to 80 characters, a choice does not.
@@ -133,7 +133,7 @@ void Essai_Param::options() {
   QFETCH(QString, option);
   QFETCH(QByteArray, apres);
   test::Dossier_Essai d;
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(d, fichiers, avant);
   Boite_Message_Qt boite;
   Param fenetre(p, fichiers, boite);
@@ -164,10 +164,10 @@ void Essai_Param::changer_dossier() {
   test::Dossier_Essai d;
   QDir().mkpath(d / "Mes Documents/Comptes");
   const QString choisi = QDir::cleanPath(d / "Mes Documents");
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(d, fichiers, Defauts);
   Boite_Message_Qt boite;
-  Volumes_Posix volumes;
+  const std::unique_ptr<Volumes> volumes = Volumes_de_la_machine();
   const Param* premiere = nullptr;
   bool fermee_avant_destination = false;
   QString montre;
@@ -190,7 +190,7 @@ void Essai_Param::changer_dossier() {
          QTest::mouseClick(controle<QPushButton>(f, "Command3"), Qt::LeftButton);
        }},
   });
-  Param fenetre(p, fichiers, boite, nullptr, &volumes);
+  Param fenetre(p, fichiers, boite, nullptr, volumes.get());
   fenetre.exec();
   QCOMPARE(suite.restantes(), QStringList{});
   QVERIFY(fermee_avant_destination);
@@ -204,10 +204,10 @@ void Essai_Param::changer_dossier() {
 // The destination window's close box writes nothing and leads back to the caller.
 void Essai_Param::destination_fermee() {
   test::Dossier_Essai d;
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(d, fichiers, Defauts);
   Boite_Message_Qt boite;
-  Volumes_Posix volumes;
+  const std::unique_ptr<Volumes> volumes = Volumes_de_la_machine();
   test::Suite_Modale suite({
       {"Param", [&](QDialog& f) { QTest::mouseClick(controle<QPushButton>(f, "Command1"), Qt::LeftButton); }},
       {"Repdest",
@@ -216,7 +216,7 @@ void Essai_Param::destination_fermee() {
          f.close();
        }},
   });
-  Param fenetre(p, fichiers, boite, nullptr, &volumes);
+  Param fenetre(p, fichiers, boite, nullptr, volumes.get());
   fenetre.exec();
   QCOMPARE(suite.restantes(), QStringList{});
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -230,10 +230,8 @@ void Essai_Param::unite_indisponible() {
   test::Dossier_Essai d;
   QDir().mkpath(d / "disque");
   const QString absent = d / "cdrom", disque = d / "disque";
-  d.ecrire("mounts", ("/dev/sda1 / ext4 rw 0 0\n/dev/sr0 " + absent + " iso9660 ro 0 0\n/dev/sdb1 " + disque +
-                      " vfat rw 0 0\n").toUtf8());
-  Volumes_Posix volumes((d / "mounts").toStdString());
-  Fichiers_Posix fichiers;
+  test::Volumes_Essai volumes({QDir::rootPath(), absent, disque});
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(d, fichiers, Defauts);
   Boite_Message_Qt boite;
   test::Repondeur r;
@@ -244,10 +242,10 @@ void Essai_Param::unite_indisponible() {
   const QString avant = Dir2->chemin();
   Drive2->setFocus();
   QTest::keyClick(Drive2, Qt::Key_Down);
-  QCOMPARE(r.resume(), QStringList{"Choix du fichier | Unite " + absent + " non disponible !"});
+  QCOMPARE(r.resume(), QStringList{"Choix du fichier | Unite " + test::natif(absent) + " non disponible !"});
   QCOMPARE(r.vues[0].icone, QMessageBox::Critical);
   QCOMPARE(r.vues[0].boutons, QStringList{"OK"});
-  QCOMPARE(Drive2->racine(), absent);
+  QCOMPARE(Drive2->racine(), test::natif(absent));
   QCOMPARE(Dir2->chemin(), avant);
   QTest::keyClick(Drive2, Qt::Key_Down);
   QCOMPARE(r.vues.size(), size_t(1));
@@ -260,12 +258,12 @@ void Essai_Param::dossier_sans_forme_1252() {
   test::Dossier_Essai d;
   const QString dossier = d / QString::fromUtf8("日本");
   QDir().mkpath(dossier);
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(d, fichiers, Defauts);
   Boite_Message_Qt boite;
-  Volumes_Posix volumes;
+  const std::unique_ptr<Volumes> volumes = Volumes_de_la_machine();
   test::Repondeur r;
-  Repdest fenetre(p, fichiers, boite, "QIF", nullptr, &volumes);
+  Repdest fenetre(p, fichiers, boite, "QIF", nullptr, volumes.get());
   fenetre.show();
   QVERIFY(controle<Liste_Dossiers>(fenetre, "Dir2")->ouvrir(dossier));
   QTest::mouseClick(controle<QPushButton>(fenetre, "OK_Rep_Dest"), Qt::LeftButton);
