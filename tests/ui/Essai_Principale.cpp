@@ -21,7 +21,7 @@ Essai_Principale::~Essai_Principale() {
 }
 
 void Essai_Principale::parametres(const QByteArray& crcr, const QByteArray& crhd, const QByteArray& melu) {
-  const QByteArray out = (d / "out").toUtf8();
+  const QByteArray out = natif(d / "out").toUtf8();
   d.ecrire(d.ini(), "[Orvalis]\r\nDEST=" + out + "\r\nCRCR=" + crcr + "\r\nCRHD=" + crhd + "\r\nDECR=" + out +
                         "\r\nMELU=" + melu + "\r\n");
 }

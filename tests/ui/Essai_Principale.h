@@ -45,7 +45,7 @@ class Essai_Principale {
   Essai_Principale();
   ~Essai_Principale();
 
-  // The six lines of a settings file with these values, DEST and DECR out/ unless given.
+  // The six lines of a settings file with these values, DEST and DECR out/ (in the system's form).
   void parametres(const QByteArray& crcr, const QByteArray& crhd, const QByteArray& melu);
   // Builds the window, runs its start-up and shows it.
   Fenetre_Principale& demarrer();

@@ -45,6 +45,16 @@ T* controle(QWidget& fenetre, const char* nom) {
   return c;
 }
 
+// The folder as the destination window stores it: in the system's form, and in upper case on
+// Windows, where folder names ignore letter case.
+QString stocke(const QString& dossier) {
+#ifdef _WIN32
+  return test::natif(dossier).toUpper();
+#else
+  return dossier;
+#endif
+}
+
 QStringList coches(QWidget& fenetre) {
   QStringList r;
   for (const char* nom : {"Option1", "Option2", "Option3", "Option4"})
@@ -186,7 +196,9 @@ void Essai_Param::changer_dossier() {
       {"Param",
        [&](QDialog& f) {
          QVERIFY(&f != premiere);
-         montre = controle<QLabel>(f, label.toLatin1())->text();
+         // Shown whole, or shortened with the whole folder in its tooltip.
+         const QLabel* l = controle<QLabel>(f, label.toLatin1());
+         montre = l->toolTip().isEmpty() ? l->text() : l->toolTip();
          QTest::mouseClick(controle<QPushButton>(f, "Command3"), Qt::LeftButton);
        }},
   });
@@ -194,11 +206,12 @@ void Essai_Param::changer_dossier() {
   fenetre.exec();
   QCOMPARE(suite.restantes(), QStringList{});
   QVERIFY(fermee_avant_destination);
-  QCOMPARE(montre, choisi);
+  QCOMPARE(montre, stocke(choisi));
   QByteArray attendu = Defauts;
-  attendu.replace(cle.toLatin1() + "=" + (cle == "DEST" ? "/q" : "/cr"), cle.toLatin1() + "=" + choisi.toUtf8());
+  attendu.replace(cle.toLatin1() + "=" + (cle == "DEST" ? "/q" : "/cr"),
+                  cle.toLatin1() + "=" + stocke(choisi).toUtf8());
   QCOMPARE(d.lire(d.ini()), attendu);
-  QCOMPARE(QString::fromStdString(cle == "DEST" ? p.DEST : p.DECR), choisi);
+  QCOMPARE(QString::fromStdString(cle == "DEST" ? p.DEST : p.DECR), stocke(choisi));
 }
 
 // The destination window's close box writes nothing and leads back to the caller.
