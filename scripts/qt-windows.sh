@@ -44,6 +44,7 @@ fi
 mkdir -p "$cache"
 travail=$(mktemp -d "$cache/.qt-construction.XXXXXX")
 trap 'rm -rf "$travail"' EXIT
+chmod 755 "$travail"  # apt-get source fetches as the user _apt
 debut=$(date +%s)
 (cd "$travail" && apt-get source --only-source "qt6-base=$version" >/dev/null)
 source=$(find "$travail" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
