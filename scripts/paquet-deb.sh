@@ -7,9 +7,9 @@ set -eu
 cd "$(dirname "$0")/.."
 export ORVALIS_PRESET="${ORVALIS_PRESET:-release}"
 case "$ORVALIS_PRESET" in
-  release) build=build-release ;;
+  release) build="build-release" ;;
   dev) build=build ;;
-  ci) build=build-ci ;;
+  ci) build="build-ci" ;;
   *) echo "paquet-deb.sh : ORVALIS_PRESET vaut release, dev ou ci" >&2; exit 2 ;;
 esac
 ./scripts/paquets.sh dpkg-dev lintian desktop-file-utils

@@ -145,7 +145,7 @@ images=${IMAGES:-$racine/build-windows/images}
 mkdir -p "$travail/reference"
 (cd examples && XDG_CONFIG_HOME="$travail/reference/config" "$linux" --source Q98_ou_2000_Titres_Francs \
   --cible Q2000 --dest "$travail/reference" --dossier-cr "$travail/reference" --horodatage N --compte-rendu N \
-  --silencieux Cpte01.QIF >/dev/null)
+  --silencieux Cpte01.QIF >/dev/null 2>"$travail/reference/messages") || { cat "$travail/reference/messages" >&2; exit 1; }
 cmp "$travail/reference/New_Cpte01.QIF" "$c/Comptes/out/New_Cpte01.QIF"
 echo "The window program installed under Wine, driven as a user: its New_Cpte01.QIF is the Linux program's"
 
