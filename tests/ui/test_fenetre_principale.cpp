@@ -32,6 +32,7 @@ QByteArray golden(const char* chemin) {
 
 // The report with its date and its folder as the golden cases write them.
 QByteArray masquer(QByteArray compte_rendu, const QString& dossier) {
+  compte_rendu.replace(test::natif(dossier + "/in/").toUtf8(), "WORK/in/");
   compte_rendu.replace(dossier.toUtf8(), "WORK");
   compte_rendu.replace("05/03/2001 - ", "DATE - ");
   return compte_rendu;
@@ -147,10 +148,15 @@ void Essai_Fenetre_Principale::demarrage() {
   QCOMPARE(e.repondeur.resume(), messages);
   QVERIFY(!fenetre_visible);  // every message of the start-up comes before the window
   if (!messages.isEmpty()) QCOMPARE(e.repondeur.vues.back().icone, QMessageBox::Information);
+    // The first start's folders: the system's temporary folder ($TMPDIR, pinned by the test, on POSIX).
+#ifdef _WIN32
+  const QByteArray temporaire = "C:\\WINDOWS\\TEMP";
+#else
+  const QByteArray temporaire = (e.d / "tmp").toUtf8();
+#endif
   if (ini.isEmpty())
-    QCOMPARE(e.d.lire(e.d.ini()),
-             QByteArray("[Orvalis]\r\nDEST=" + (e.d / "tmp").toUtf8() +
-                        "\r\nCRCR=O\r\nCRHD=O\r\nDECR=" + (e.d / "tmp").toUtf8() + "\r\nMELU=N\r\n"));
+    QCOMPARE(e.d.lire(e.d.ini()), QByteArray("[Orvalis]\r\nDEST=" + temporaire +
+                                             "\r\nCRCR=O\r\nCRHD=O\r\nDECR=" + temporaire + "\r\nMELU=N\r\n"));
   // The window as its start-up leaves it.
   auto* filtre = e.controle<QComboBox>("Extension_fichier");
   QCOMPARE(filtre->currentText(), QString("*.QIF"));
@@ -342,14 +348,14 @@ void Essai_Fenetre_Principale::execution() {
   QCOMPARE(masquer(e.d.lire(rapport), e.d.chemin()), golden("example-cpte01/expected/CR_Orvalis.WRI"));
   QCOMPARE(e.fichiers_listes(), QStringList{"Cpte01.QIF"});
   const bool ouvert = script[existant ? 1 : 0] == "Oui";
-  QCOMPARE(e.lanceur.documents, ouvert ? QStringList{rapport} : QStringList{});
+  QCOMPARE(e.lanceur.documents, ouvert ? QStringList{test::natif(rapport)} : QStringList{});
   const QString dernier = e.repondeur.vues.back().texte;
   if (!ouvert)
-    QCOMPARE(dernier, QString::fromUtf8("Compte rendu d'exécution dans le fichier:\n") + rapport);
+    QCOMPARE(dernier, QString::fromUtf8("Compte rendu d'exécution dans le fichier:\n") + test::natif(rapport));
   else if (lanceur > 0)
     QCOMPARE(dernier, QString::fromUtf8("Impossible de trouver Wordpad dans C:\\Program Files\\Accessoires!\nCompte "
                                         "rendu d'exécution dans le fichier:\n") +
-                          rapport +
+                          test::natif(rapport) +
                           QString::fromUtf8("\nUtilisez votre traitement de texte préféré pour le consulter !"));
   else if (lanceur < 0)
     QCOMPARE(dernier,
@@ -465,19 +471,19 @@ void Essai_Fenetre_Principale::unite_non_disponible() {
   e.repondeur.script = {"OK"};
   e.demarrer();
   auto* unites = e.controle<QComboBox>("Drive1");
-  QCOMPARE(unites->currentText(), QString("/"));
+  QCOMPARE(unites->currentText(), test::natif(QDir::rootPath()));
   const QString avant = QString::fromStdString(e.fenetre->dossier_Dir1());
   unites->setFocus();
   QTest::keyClick(unites, Qt::Key_Down);  // the drive without its medium
-  QCOMPARE(e.repondeur.resume(), QStringList{QString::fromUtf8("Choix du fichier | Unité ") + e.d / "cdrom" +
-                                             QString::fromUtf8(" non disponible !")});
+  QCOMPARE(e.repondeur.resume(), QStringList{QString::fromUtf8("Choix du fichier | Unité ") +
+                                             test::natif(e.d / "cdrom") + QString::fromUtf8(" non disponible !")});
   QCOMPARE(e.repondeur.vues[0].icone, QMessageBox::Critical);
-  QCOMPARE(unites->currentText(), e.d / "cdrom");  // still shown
+  QCOMPARE(unites->currentText(), test::natif(e.d / "cdrom"));  // still shown
   QCOMPARE(QString::fromStdString(e.fenetre->dossier_Dir1()), avant);
   QCOMPARE(e.fichiers_listes(), QStringList{"A.QIF"});
   // The root opens.
   QTest::keyClick(unites, Qt::Key_Up);
-  QCOMPARE(QString::fromStdString(e.fenetre->dossier_Dir1()), QString("/"));
+  QCOMPARE(QString::fromStdString(e.fenetre->dossier_Dir1()), test::natif(QDir::rootPath()));
 }
 
 // Each menu opens its window modally over the program's own state, and the window is gone once
@@ -510,7 +516,7 @@ void Essai_Fenetre_Principale::menus() {
     e.fenetre->findChild<QAction*>(QString::fromUtf8(menu))->trigger();
   QCOMPARE(suite.restantes(), QStringList{});
   QCOMPARE(modales, (QStringList{"Param", "Guide", "Contact_VEXA"}));
-  const QByteArray out = (e.d / "out").toUtf8();
+  const QByteArray out = test::natif(e.d / "out").toUtf8();
   QCOMPARE(e.d.lire(e.d.ini()),
            "[Orvalis]\r\nDEST=" + out + "\r\nCRCR=N\r\nCRHD=O\r\nDECR=" + out + "\r\nMELU=N\r\n");
   QCOMPARE(e.fenetre->programme().CRCR, std::string("N"));
