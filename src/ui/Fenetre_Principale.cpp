@@ -418,8 +418,10 @@ std::string fin_en_mots(Fin_Execution fin) {
 }  // namespace
 
 void Fenetre_Principale::apres_execution(Fin_Execution fin) {
-  // The table of lines goes whole: a large input's memory goes back to the system.
-  execution_.Table_Lignes = Tableau_Lignes();
+  // The lines go back to the system: moved out into a table that frees them here (assigning an
+  // empty table would keep the storage).
+  { const Tableau_Lignes rendues(std::move(execution_.Table_Lignes)); }
+  execution_.Table_Lignes.clear();
   dossier_question_.clear();
   fichier_question_.clear();
   legende_Selection(" ");
