@@ -61,7 +61,7 @@ class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
   void Contenu_Guide_Click();
   void Contact_Click();
 
-  // Fenetre_Conversion: what the run drives, each change drawn at once.
+  // Fenetre_Conversion: what the run drives, each change drawn with the window's pace (Cadence_Dessin).
   int32_t message(const std::string& texte, int32_t style, const std::string& titre,
                   const Reference_Aide& aide) override;
   // While the question is shown, the folder and the name of the file it names, the one
