@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -191,10 +192,15 @@ void Essai_Fenetre_Principale::demarrage() {
   e.regional.reglages.decimal = decimal;
   for (const char* nom : {"in/Cpte01.QIF", "in/b.qif", "in/notes.txt"}) e.d.ecrire(nom, "x");
   bool fenetre_visible = false;
-  e.repondeur.regard = [&](QMessageBox&) { fenetre_visible = fenetre_visible || e.fenetre->isVisible(); };
+  int decentrees = 0;
+  e.repondeur.regard = [&](QMessageBox& b) {
+    fenetre_visible = fenetre_visible || e.fenetre->isVisible();
+    if ((b.frameGeometry().center() - b.screen()->availableGeometry().center()).manhattanLength() > 4) ++decentrees;
+  };
   e.demarrer();
   QCOMPARE(e.repondeur.resume(), messages);
   QVERIFY(!fenetre_visible);  // every message of the start-up comes before the window
+  QCOMPARE(decentrees, 0);    // in the middle of the screen, as every other box
   if (!messages.isEmpty()) QCOMPARE(e.repondeur.vues.back().icone, QMessageBox::Information);
   if (ini.isEmpty())
     QCOMPARE(e.d.lire(e.d.ini()),
