@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <thread>
 
@@ -14,12 +15,14 @@ extern char** environ;
 namespace orvalis {
 namespace {
 
-// The child's status once it has ended, or nothing while it runs.
+// Whether the child has ended, and then its status. A child that cannot be waited for (reaped
+// elsewhere, SIGCHLD ignored) tells nothing: it counts as having opened the document.
 bool fini(pid_t pid, int& statut) {
   pid_t r = 0;
   while ((r = ::waitpid(pid, &statut, WNOHANG)) < 0 && errno == EINTR) {
   }
-  return r == pid;
+  if (r < 0) statut = 0;
+  return r != 0;
 }
 
 }  // namespace
