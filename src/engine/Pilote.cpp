@@ -341,9 +341,8 @@ class Execution {
     } catch (const Faute& f) {
       if (f.numero() != Fichier_introuvable && f.numero() != Erreur_acces_chemin && f.numero() != Chemin_introuvable)
         throw;
-      message("Impossible de trouver Wordpad dans C:\\Program Files\\Accessoires!" + std::string(1, '\n') +
-                  T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR + '\n' +
-                  T("Utilisez votre traitement de texte préféré pour le consulter !"),
+      message(s_.lanceur.echec_ouverture() + '\n' + T("Compte rendu d'exécution dans le fichier:") + '\n' +
+                  e_.Fichier_CR + '\n' + T("Utilisez votre traitement de texte préféré pour le consulter !"),
               Style_Critique, "Lecture Compte rendu");
     }
   }

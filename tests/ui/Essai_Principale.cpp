@@ -26,6 +26,11 @@ void Essai_Principale::parametres(const QByteArray& crcr, const QByteArray& crhd
                         "\r\nMELU=" + melu + "\r\n");
 }
 
+void Essai_Principale::services_de(Systeme_Fichiers& fichiers_, Lanceur& lanceur_) {
+  services =
+      std::make_unique<Services_Fenetre>(Services_Fenetre{fichiers_, horloge, lanceur_, dossier, regional, volumes});
+}
+
 Fenetre_Principale& Essai_Principale::demarrer() {
   fenetre = std::make_unique<Fenetre_Principale>(*services);
   fenetre->Form_Load();

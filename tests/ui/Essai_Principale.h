@@ -47,6 +47,8 @@ class Essai_Principale {
 
   // The six lines of a settings file with these values, DEST and DECR out/ (in the system's form).
   void parametres(const QByteArray& crcr, const QByteArray& crhd, const QByteArray& melu);
+  // The window's files and opener, in place of the system's files and the recorded opener.
+  void services_de(Systeme_Fichiers& fichiers_, Lanceur& lanceur_);
   // Builds the window, runs its start-up and shows it.
   Fenetre_Principale& demarrer();
 

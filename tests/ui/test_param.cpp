@@ -32,6 +32,8 @@ class Essai_Param : public QObject {
   void destination_fermee();
   void unite_indisponible();
   void dossier_sans_forme_1252();
+  void dossier_trop_long_data();
+  void dossier_trop_long();
 };
 
 namespace {
@@ -105,7 +107,7 @@ void Essai_Param::dossier_long() {
   test::Fichiers_Systeme fichiers;
   const QByteArray long_dossier = "/home/utilisateur/" + QByteArray(60, 'x') + "/Comptes/" + QByteArray(40, 'y') + "/fin";
   Etat_Programme p = test::etat_charge(d, fichiers, Defauts);
-  // As the destination window leaves it: the load cuts a value to 80 characters, a choice does not.
+  // Longer than the settings file keeps: such a value comes only from memory.
   p.DECR = long_dossier.toStdString();
   Boite_Message_Qt boite;
   Param fenetre(p, fichiers, boite);
@@ -282,6 +284,47 @@ void Essai_Param::dossier_sans_forme_1252() {
   QTest::mouseClick(controle<QPushButton>(fenetre, "OK_Rep_Dest"), Qt::LeftButton);
   QCOMPARE(r.vues.size(), size_t(1));
   QCOMPARE(r.vues[0].titre, QString("Choix du dossier de destination"));
+  QVERIFY(fenetre.isVisible());
+  QCOMPARE(d.lire(d.ini()), Defauts);
+  QCOMPARE(p.DEST, std::string("/q"));
+}
+
+void Essai_Param::dossier_trop_long_data() {
+  QTest::addColumn<int>("longueur");
+  QTest::newRow("80 characters: kept") << 80;
+  QTest::newRow("81 characters: refused") << 81;
+}
+
+// The settings file keeps 80 characters of a folder: a longer one is refused with its length, the
+// setting keeps its value and the window stays open.
+void Essai_Param::dossier_trop_long() {
+  QFETCH(int, longueur);
+  test::Dossier_Essai d;
+  const QString debut = d.chemin() + "/";
+  QVERIFY(debut.size() < longueur);
+  const QString dossier = debut + QString(longueur - debut.size(), 'x');
+  QCOMPARE(dossier.size(), longueur);
+  QVERIFY(QDir().mkpath(dossier));
+  test::Fichiers_Systeme fichiers;
+  Etat_Programme p = test::etat_charge(d, fichiers, Defauts);
+  Boite_Message_Qt boite;
+  const std::unique_ptr<Volumes> volumes = Volumes_de_la_machine();
+  test::Repondeur r;
+  Repdest fenetre(p, fichiers, boite, "QIF", nullptr, volumes.get());
+  fenetre.show();
+  QVERIFY(controle<Liste_Dossiers>(fenetre, "Dir2")->ouvrir(dossier));
+  QTest::mouseClick(controle<QPushButton>(fenetre, "OK_Rep_Dest"), Qt::LeftButton);
+  if (longueur <= 80) {
+    QCOMPARE(r.vues.size(), size_t(0));
+    QCOMPARE(QString::fromStdString(p.DEST), stocke(dossier));
+    QVERIFY(!fenetre.isVisible());
+    return;
+  }
+  QCOMPARE(r.resume(), QStringList{QString::fromUtf8("Choix du dossier de destination | Le nom de ce dossier compte 81 "
+                                                     "caractères : le fichier des paramètres n'en garde que 80.\n"
+                                                     "Choisissez un dossier dont le nom est plus court.")});
+  QCOMPARE(r.vues[0].icone, QMessageBox::Warning);
+  QCOMPARE(r.vues[0].boutons, QStringList{"OK"});
   QVERIFY(fenetre.isVisible());
   QCOMPARE(d.lire(d.ini()), Defauts);
   QCOMPARE(p.DEST, std::string("/q"));
