@@ -6,7 +6,7 @@
 
 #include "amounts/Formes_Nombres.h"
 #include "errors/Gestionnaire.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 
@@ -53,7 +53,7 @@ int32_t Centimes_Euro(double francs) {
 void Conversion_Euro(Contexte_Montants& c, std::string& Montant, std::string& Nouveau_Montant, std::string& Code,
                      std::string& /*Symbole_décimal*/) {
   const Reglages_Numeriques& r = c.Réglages;
-  static const std::string nom = T("Conversion_Euro");
+  static const std::string nom = en_1252("Conversion_Euro");
   Sous_gestionnaire(c, nom, [&] {
     const double x = Lecture_point_decimal(Montant);
     if (Code == "I"sv) {

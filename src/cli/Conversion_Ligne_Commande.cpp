@@ -8,7 +8,7 @@
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
 #include "platform/Chemins_Utf8.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/console/Console.h"
 #include "settings/Demarrage.h"
 #include "settings/Versions.h"

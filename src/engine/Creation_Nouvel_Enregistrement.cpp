@@ -8,7 +8,7 @@
 #include "amounts/Reecritures.h"
 #include "engine/Compte_Rendu.h"
 #include "errors/Gestionnaire.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 
@@ -67,10 +67,10 @@ void Forme_cible(Contexte& c, std::string_view Version_Source, std::string_view 
 void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
                                     std::string& Code, std::string& Nouveau_Montant, std::string& Nouveau_Enr,
                                     std::string& /*Symbole_décimal*/, int64_t ajustement) {
-  static const std::string euro = T(" €");
+  static const std::string euro = en_1252(" €");
   Compte_Rendu& cr = *c.compte_rendu;
   Fichier_Ecriture& nouveau = *c.nouveau;
-  static const std::string nom = T("Création_Nouvel_Enregistrement");
+  static const std::string nom = en_1252("Création_Nouvel_Enregistrement");
   Sous_gestionnaire(c, nom, [&] {
     std::string& Montant = c.execution.Montant;
     if (Enr.size() > 1) {
@@ -119,7 +119,7 @@ void Cours_en_euros(Contexte& c, std::string& Cours, std::string& Nouveau_Montan
 }
 
 void Format_Cours_Valeur_Pour_Nouvel_Enregistrement(Contexte& c, std::string& Montant_Transaction_Bourse) {
-  static const std::string nom = T("Format_Cours_Valeur_Pour_Nouvel_Enregistrement");
+  static const std::string nom = en_1252("Format_Cours_Valeur_Pour_Nouvel_Enregistrement");
   Sous_gestionnaire(c, nom, [&] {
     std::string& t = Montant_Transaction_Bourse;
     t = Forme_signee(t, c.programme.Réglages);

@@ -7,7 +7,7 @@
 #include "engine/Compte_Rendu.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Ventilation.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 
@@ -31,7 +31,7 @@ void Cours_memorise(Contexte& c) {
   Format_Cours_Valeur_Pour_Nouvel_Enregistrement(c, Cours);
   c.nouveau->ecrire("I");
   c.nouveau->ecrire_ligne(Cours);
-  static const std::string euro = T(" €");
+  static const std::string euro = en_1252(" €");
   cr.morceau(Cours);
   cr.ligne(euro);
 }

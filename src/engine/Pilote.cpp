@@ -16,7 +16,7 @@
 #include "engine/Sections.h"
 #include "settings/Versions.h"
 #include "errors/Message_Faute.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {
@@ -64,7 +64,7 @@ class Execution {
     Examen_QIF examen;
     const int64_t lignes = lire_source(examen);
     if (!examen.est_qif()) {
-      message(T("Le fichier choisi n'est pas un fichier QIF.") + '\n' + f_.fichier_File1(), Style_Critique,
+      message(en_1252("Le fichier choisi n'est pas un fichier QIF.") + '\n' + f_.fichier_File1(), Style_Critique,
               "Choix du fichier");
       refuser_choix();
       return Fin_Execution::Fichier_non_QIF;
@@ -72,7 +72,7 @@ class Execution {
     if (lignes > Lignes_Maximum) {
       message("Le fichier choisi contient " + Forme_entier(lignes) + " enregistrements." + '\n' +
                   "Ce programme ne traite que des fichiers contenant " + '\n' + "au maximum 100000 enregistrements." +
-                  '\n' + T("Scindez votre fichier en deux et ré-essayez."),
+                  '\n' + en_1252("Scindez votre fichier en deux et ré-essayez."),
               Style_Critique, "Choix du fichier");
       refuser_choix();
       return Fin_Execution::Trop_de_lignes;
@@ -84,22 +84,22 @@ class Execution {
         throw Faute_fichier(Erreur_acces_chemin, *chemin);
     if (const std::string question = Question_forme_source(Relever_formes(e_.Table_Lignes), p_.Version_Source);
         !question.empty()) {
-      if (message(question, Style_Oui_Non_Exclamation_Non, T("Vérification Source et Cible ")) == Bouton_Oui) {
+      if (message(question, Style_Oui_Non_Exclamation_Non, en_1252("Vérification Source et Cible ")) == Bouton_Oui) {
         retirer_question("");
       } else {
-        retirer_question(T("Traitement annulé."));
+        retirer_question(en_1252("Traitement annulé."));
         return Fin_Execution::Forme_refusee;
       }
     }
     const std::string existant = fs.existe(e_.Nouveau_Fichier);
     if (!existant.empty()) {
-      const int32_t reponse = message(existant + T(" est déjà créé.") + '\n' +
+      const int32_t reponse = message(existant + en_1252(" est déjà créé.") + '\n' +
                                           "Voulez-vous le supprimer et recommencer le traitement ?",
-                                      Style_Oui_Non_Critique, T("Fichier à créer"));
+                                      Style_Oui_Non_Critique, en_1252("Fichier à créer"));
       if (reponse == Bouton_Oui) {
         retirer_question("");
       } else {
-        retirer_question(T("Traitement annulé."));
+        retirer_question(en_1252("Traitement annulé."));
         return Fin_Execution::Remplacement_refuse;
       }
     }
@@ -133,25 +133,25 @@ class Execution {
     f_.valeur_ProgressBar1(1);
     f_.visible_ProgressBar1(false);
     f_.legende_Selection(" ");
-    f_.legende_Commentaire(T("Traitement terminé."));
+    f_.legende_Commentaire(en_1252("Traitement terminé."));
     f_.relire_File1();
     f_.visible_Source_Cible(false);
     if (p_.CRCR != "O") {
       s_.fichiers.supprimer(e_.Fichier_CR);
       return;
     }
-    const int32_t reponse = message(std::string("Souhaitez-vous lire le compte-rendu") + '\n' + T("d'exécution ?"),
-                                    Style_Oui_Non_Information, T("Traitement terminé"));
+    const int32_t reponse = message(std::string("Souhaitez-vous lire le compte-rendu") + '\n' + en_1252("d'exécution ?"),
+                                    Style_Oui_Non_Information, en_1252("Traitement terminé"));
     if (reponse == Bouton_Oui) {
       ouvrir_compte_rendu();
     } else {
-      message(T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR, Style_Information,
+      message(en_1252("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR, Style_Information,
               "Lecture Compte rendu");
     }
   }
 
   Fin_Execution refuser_paire(const std::string& texte) {
-    message(texte, Style_Critique, T("Vérification Source et Cible "));
+    message(texte, Style_Critique, en_1252("Vérification Source et Cible "));
     f_.legende_Selection(" ");
     f_.visible_Source_Cible(false);
     f_.visible_OK1(false);
@@ -171,8 +171,8 @@ class Execution {
   Fin_Execution refuser_ecrit(const Fichier_Ecrit& ecrit) {
     std::string nom = s_.fichiers.existe(ecrit.chemin);
     if (nom.empty()) nom = ecrit.chemin;
-    message(Message_ecrit_remplace(nom, ecrit, e_.Fichier_Source), Style_Critique, T("Fichier à créer"));
-    retirer_question(T("Traitement annulé."));
+    message(Message_ecrit_remplace(nom, ecrit, e_.Fichier_Source), Style_Critique, en_1252("Fichier à créer"));
+    retirer_question(en_1252("Traitement annulé."));
     return Fin_Execution::Deja_ecrit;
   }
 
@@ -180,12 +180,12 @@ class Execution {
     const bool compte_rendu = s_.fichiers.meme_fichier(e_.Fichier_CR, e_.Fichier_Source) ||
                               s_.fichiers.meme_fichier(temporaire_cr_, e_.Fichier_Source);
     const std::string texte =
-        compte_rendu ? T("Le fichier choisi est aussi le compte-rendu d'exécution de ce traitement :") + '\n' +
-                           T("il serait effacé. Choisissez un autre dossier pour le compte-rendu.")
-                     : T("Le fichier choisi est aussi le nouveau fichier de ce traitement :") + '\n' +
-                           T("il serait effacé. Choisissez un autre dossier de destination.");
+        compte_rendu ? en_1252("Le fichier choisi est aussi le compte-rendu d'exécution de ce traitement :") + '\n' +
+                           en_1252("il serait effacé. Choisissez un autre dossier pour le compte-rendu.")
+                     : en_1252("Le fichier choisi est aussi le nouveau fichier de ce traitement :") + '\n' +
+                           en_1252("il serait effacé. Choisissez un autre dossier de destination.");
     message(texte, Style_Critique, "Choix du fichier");
-    retirer_question(T("Traitement annulé."));
+    retirer_question(en_1252("Traitement annulé."));
     return Fin_Execution::Fichier_protege;
   }
 
@@ -203,7 +203,7 @@ class Execution {
   int64_t lire_source(Examen_QIF& examen) {
     auto source = s_.fichiers.ouvrir_lecture(e_.Fichier_Source);
     e_.Nombre_Lignes = 0;
-    f_.legende_Commentaire(T("Traitement en cours."));
+    f_.legende_Commentaire(en_1252("Traitement en cours."));
     int64_t lignes = 0;
     std::string_view ligne;
     e_.Table_Lignes.clear();
@@ -261,7 +261,7 @@ class Execution {
       while (seuil < e_.Seuils.size() && e_.Seuils[seuil] < e_.Indice_Ligne) ++seuil;
       if (seuil < e_.Seuils.size() && e_.Seuils[seuil] == e_.Indice_Ligne)
         f_.legende_Commentaire("Traitement en cours, " + Forme_entier(static_cast<int64_t>(seuil + 1) * 10) +
-                               T("% réalisé."));
+                               en_1252("% réalisé."));
       e_.Enr = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
       e_.Longueur_Ligne = static_cast<int32_t>(e_.Enr.size());
       e_.Code.assign(1, e_.Enr.empty() ? ' ' : majuscule(e_.Enr[0]));
@@ -341,8 +341,8 @@ class Execution {
     } catch (const Faute& f) {
       if (f.numero() != Fichier_introuvable && f.numero() != Erreur_acces_chemin && f.numero() != Chemin_introuvable)
         throw;
-      message(s_.lanceur.echec_ouverture() + '\n' + T("Compte rendu d'exécution dans le fichier:") + '\n' +
-                  e_.Fichier_CR + '\n' + T("Utilisez votre traitement de texte préféré pour le consulter !"),
+      message(s_.lanceur.echec_ouverture() + '\n' + en_1252("Compte rendu d'exécution dans le fichier:") + '\n' +
+                  e_.Fichier_CR + '\n' + en_1252("Utilisez votre traitement de texte préféré pour le consulter !"),
               Style_Critique, "Lecture Compte rendu");
     }
   }
@@ -364,8 +364,8 @@ class Execution {
         try {
           compte_rendu_->terminer_ligne_entamee();
           compte_rendu_->ligne(" ");
-          compte_rendu_->ligne(T("Traitement interrompu : erreur n° ") + Forme_entier(faute.numero()) +
-                               T(", le nouveau fichier n'a pas été créé."));
+          compte_rendu_->ligne(en_1252("Traitement interrompu : erreur n° ") + Forme_entier(faute.numero()) +
+                               en_1252(", le nouveau fichier n'a pas été créé."));
         } catch (const Faute&) {
           // The report's own disk is full: it keeps what it holds.
         }
@@ -379,7 +379,7 @@ class Execution {
     }
     std::string texte = Message_faute_execution(faute);
     // The report is named only when this run has made it: a failure before that leaves none.
-    if (compte_rendu_place_) texte += '\r' + T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR;
+    if (compte_rendu_place_) texte += '\r' + en_1252("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR;
     message(texte, Style_OK, "Erreur", faute.aide());
     return Fin_Execution::Echec;
   }

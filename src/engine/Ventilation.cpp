@@ -9,7 +9,7 @@
 #include "amounts/Formes_Nombres.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Etat.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {
@@ -40,7 +40,7 @@ bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
 }
 
 std::string euros(int64_t centimes, const Reglages_Numeriques& r) {
-  static const std::string euro = T(" €");
+  static const std::string euro = en_1252(" €");
   return Format_motif(chiffres_decimaux(centimes, 2), Motif_Europeen, r) + euro;
 }
 
@@ -101,8 +101,8 @@ void Prevoir_Ventilation(Contexte& c) {
   }
   plan.ligne_ajustee = cible->ligne;
   plan.ajustement = total.centimes - centimes;
-  static const std::string debut = T("Ventilation ajustée : "), devient = " devient ",
-                           egaler = T(" pour égaler le total de ");
+  static const std::string debut = en_1252("Ventilation ajustée : "), devient = " devient ",
+                           egaler = en_1252(" pour égaler le total de ");
   const Reglages_Numeriques& r = c.programme.Réglages;
   plan.compte_rendu.assign(debut)
       .append(euros(cible->centimes, r))

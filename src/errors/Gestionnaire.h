@@ -4,7 +4,7 @@
 // not cleared here: they stop the run in the driver.
 #include <string>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "errors/Rapport_Fautes.h"
 #include "errors/Traitement_des_erreurs.h"
 

@@ -17,7 +17,7 @@
 #include <iterator>
 
 #include "engine/Pilote.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/qt/Texte_Qt.h"
 #include "settings/Demarrage.h"
 #include "settings/Versions.h"
@@ -230,7 +230,7 @@ void Fenetre_Principale::ajuster_textes() {
   if (deux_lignes > Sélection_->height()) Sélection_->resize(Sélection_->width(), deux_lignes);
   if (Source_Cible_->y() < Sélection_->geometry().bottom() + 1)
     Source_Cible_->move(Source_Cible_->x(), Sélection_->geometry().bottom() + 1);
-  const std::string longue = T("créé en version  ") + std::string(Versions_Source[1].texte) + " vers la version  " +
+  const std::string longue = en_1252("créé en version  ") + std::string(Versions_Source[1].texte) + " vers la version  " +
                              std::string(Versions_Cible[0].texte) + " ?";
   const int hauteur = Source_Cible_->fontMetrics()
                           .boundingRect(QRect(0, 0, Source_Cible_->width(), 10000), Qt::TextWordWrap, texte_qt(longue))
@@ -270,11 +270,11 @@ void Fenetre_Principale::Form_Load() {
   Source_Cible_->setText(texte_qt(phrase_versions()));
   // 8: the reminder of the user guide.
   if (programme_.MELU == "N")
-    Message_programme(programme_, boite_, T("Pensez à consulter le mode d'emploi !"), Style_Information, "Rappel");
+    Message_programme(programme_, boite_, en_1252("Pensez à consulter le mode d'emploi !"), Style_Information, "Rappel");
 }
 
 std::string Fenetre_Principale::phrase_versions() const {
-  return T("créé en version  ") + programme_.Texte_Version_Source + " vers la version  " +
+  return en_1252("créé en version  ") + programme_.Texte_Version_Source + " vers la version  " +
          programme_.Texte_Version_Cible + " ?";
 }
 
@@ -322,7 +322,7 @@ void Fenetre_Principale::Option_Click(const Version_Quicken& version, bool sourc
 void Fenetre_Principale::Drive1_Change() {
   const int32_t faute = Drive1_->ouvrir();
   if (faute == Peripherique_indisponible) {
-    Message_programme(programme_, boite_, T("Unité ") + Drive1_->nom() + " non disponible !", Style_Critique,
+    Message_programme(programme_, boite_, en_1252("Unité ") + Drive1_->nom() + " non disponible !", Style_Critique,
                       "Choix du fichier");
     return;
   }
@@ -343,7 +343,7 @@ void Fenetre_Principale::File1_DblClick() {
   if (nom.isEmpty()) return;
   const auto nom_1252 = texte_1252(nom);
   if (!nom_1252 || !chemin_1252(Dir1_->chemin())) {
-    boite_.message(T("Le nom de ce fichier ou de son dossier contient un caractère que ce programme ne sait pas "
+    boite_.message(en_1252("Le nom de ce fichier ou de son dossier contient un caractère que ce programme ne sait pas "
                      "écrire : renommez-le pour le convertir."),
                    Style_Critique, "Choix du fichier", {});
     return;
@@ -366,7 +366,7 @@ void Fenetre_Principale::File1_DblClick() {
 void Fenetre_Principale::Annuler1_Click() {
   legende_Selection(" ");
   visible_Source_Cible(false);
-  legende_Commentaire(T("Traitement annulé."));
+  legende_Commentaire(en_1252("Traitement annulé."));
   File1_->relire();
   cadence_.changement(*File1_);
   visible_OK1(false);
@@ -387,13 +387,13 @@ void Fenetre_Principale::OK1_Click() {
     fin = orvalis::OK1_Click(programme_, execution_, services);
   } catch (const std::exception& e) {
     imprevue = true;
-    cause = T(e.what());
+    cause = en_1252(e.what());
   } catch (...) {
     imprevue = true;
   }
   apres_execution(fin);
   if (!imprevue) return;
-  std::string texte = T("Le traitement s'est arrêté sur une erreur imprévue.");
+  std::string texte = en_1252("Le traitement s'est arrêté sur une erreur imprévue.");
   if (!cause.empty()) texte += '\n' + ("Cause : " + cause);
   try {
     boite_.message(texte, Style_Critique, "Erreur", {});
@@ -405,7 +405,7 @@ namespace {
 
 std::string fin_en_mots(Fin_Execution fin) {
   switch (fin) {
-    case Fin_Execution::Terminee: return T("Traitement terminé.");
+    case Fin_Execution::Terminee: return en_1252("Traitement terminé.");
     case Fin_Execution::Echec: return "Traitement interrompu.";
     case Fin_Execution::Paire_refusee:
     case Fin_Execution::Remplacement_refuse:
@@ -413,7 +413,7 @@ std::string fin_en_mots(Fin_Execution fin) {
     case Fin_Execution::Fichier_protege:
     case Fin_Execution::Fichier_non_QIF:
     case Fin_Execution::Forme_refusee:
-    case Fin_Execution::Deja_ecrit: return T("Traitement annulé.");
+    case Fin_Execution::Deja_ecrit: return en_1252("Traitement annulé.");
   }
   return "Traitement interrompu.";
 }
@@ -456,14 +456,14 @@ int32_t Fenetre_Principale::message(const std::string& texte, int32_t style, con
 std::string Fenetre_Principale::dossier_Dir1() {
   const QString dossier = fichier_question_.isEmpty() ? Dir1_->chemin() : dossier_question_;
   if (auto d = chemin_1252(dossier)) return *d;
-  return T(QDir::toNativeSeparators(dossier).toStdString());
+  return en_1252(QDir::toNativeSeparators(dossier).toStdString());
 }
 
 std::string Fenetre_Principale::fichier_File1() {
   // A name without a Windows-1252 form cannot be opened under that name: the run says so.
   const QString nom = fichier_question_.isEmpty() ? File1_->fichier() : fichier_question_;
   if (auto n = texte_1252(nom)) return *n;
-  return T(nom.toStdString());
+  return en_1252(nom.toStdString());
 }
 
 bool Fenetre_Principale::legende(QLabel* etiquette, const std::string& texte) {

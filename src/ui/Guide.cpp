@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/qt/Texte_Qt.h"
 #include "settings/Reecriture_Ini.h"
 #include "ui/Centrage.h"
@@ -24,7 +24,7 @@ namespace {
 // The guide's lines as they are written: the trailing spaces belong to them, and the last three
 // pieces make one paragraph that the label wraps.
 std::string Texte_Guide() {
-  return T("\nRecherchez, puis sélectionnez par un double-clic le  \n"
+  return en_1252("\nRecherchez, puis sélectionnez par un double-clic le  \n"
            "fichier à convertir. Le nom du fichier créé commencera\n"
            "par 'New_'.\n"
            "Exemple: 'Cpte01.QIF' deviendra 'New_Cpte01.QIF'.\n"
@@ -39,7 +39,7 @@ std::string Texte_Guide() {
 // Seven pieces, a line feed between each two; the single spaces leave a blank line between the
 // paragraphs.
 std::string Texte_Avertissement() {
-  return T("Ce logiciel est distribué gratuitement\u00A0: vous pouvez\n"
+  return en_1252("Ce logiciel est distribué gratuitement\u00A0: vous pouvez\n"
            "le copier et le donner librement, sans le vendre.\n"
            "Il est fourni en l'état, sans aucune garantie.\n"
            " \n"

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "platform/qt/Texte_Qt.h"
 
 namespace orvalis {

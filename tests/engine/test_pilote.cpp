@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Execution_Essai.h"
 
 namespace orvalis {
@@ -18,8 +18,8 @@ TEST(Pilote, RefusedPairsTouchNoFile) {
     const char* choix;
     std::string texte;
   } cas[] = {
-      {"b_plus_d", T("Conversion d'un fichier Quicken 98 ou Quicken 2000\navec Titres en Francs vers Quicken 4 non supportée.")},
-      {"c_plus_d", T("Conversion d'un fichier Quicken 2000 avec Titres\nen Euros vers Quicken 4 non supportée.")},
+      {"b_plus_d", en_1252("Conversion d'un fichier Quicken 98 ou Quicken 2000\navec Titres en Francs vers Quicken 4 non supportée.")},
+      {"c_plus_d", en_1252("Conversion d'un fichier Quicken 2000 avec Titres\nen Euros vers Quicken 4 non supportée.")},
   };
   for (const auto& c : cas) {
     Execution_Essai essai(c.choix);
@@ -28,7 +28,7 @@ TEST(Pilote, RefusedPairsTouchNoFile) {
     EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T100"})), Fin_Execution::Paire_refusee);
     ASSERT_EQ(essai.fenetre.messages.size(), 1u);
     EXPECT_EQ(essai.fenetre.messages[0].texte, c.texte);
-    EXPECT_EQ(essai.fenetre.messages[0].titre, T("Vérification Source et Cible "));
+    EXPECT_EQ(essai.fenetre.messages[0].titre, en_1252("Vérification Source et Cible "));
     EXPECT_EQ(essai.fenetre.messages[0].style, 16);
     EXPECT_EQ(lire_fichier(essai.dossier / "CR_Orvalis.WRI"), "ancien");
     EXPECT_EQ(lire_fichier(essai.dossier / "New_Cpte01.QIF"), "ancien");
@@ -48,10 +48,10 @@ TEST(Pilote, ReplaceQuestionAnsweredNoKeepsTheNewFileAndTheOldReport) {
   EXPECT_EQ(lire_fichier(essai.dossier / "CR_Orvalis.WRI"), "ancien rapport");
   ASSERT_EQ(essai.fenetre.messages.size(), 1u);
   EXPECT_EQ(essai.fenetre.messages[0].texte,
-            T("New_Cpte01.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le traitement ?"));
-  EXPECT_EQ(essai.fenetre.messages[0].titre, T("Fichier à créer"));
+            en_1252("New_Cpte01.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le traitement ?"));
+  EXPECT_EQ(essai.fenetre.messages[0].titre, en_1252("Fichier à créer"));
   EXPECT_EQ(essai.fenetre.messages[0].style, 20);
-  EXPECT_EQ(essai.fenetre.commentaires.back(), T("Traitement annulé."));
+  EXPECT_EQ(essai.fenetre.commentaires.back(), en_1252("Traitement annulé."));
   EXPECT_EQ(essai.programme.Reponse_Message, "7");
 }
 
@@ -62,7 +62,7 @@ TEST(Pilote, ReplaceQuestionAnsweredYesConvertsAgain) {
   essai.fenetre.reponses = {Bouton_Oui, Bouton_Non};
   EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T100"})), Fin_Execution::Terminee);
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "T15.24"}));
-  EXPECT_NE(essai.compte_rendu().find(T("Code T 100 F = 15.24 €")), std::string::npos);
+  EXPECT_NE(essai.compte_rendu().find(en_1252("Code T 100 F = 15.24 €")), std::string::npos);
   EXPECT_FALSE(fichier_existe(essai.dossier / "~New_Cpte01.QIF.tmp"));
 }
 
@@ -95,7 +95,7 @@ TEST(Pilote, TheNewFileIsWrittenUnderATemporaryNameBesideIt) {
     bool nouveau_vu = true, temporaire_vu = false;
     void legende_Commentaire(const std::string& t) override {
       test::Fenetre_Scriptee::legende_Commentaire(t);
-      if (t.find(T("80% réalisé")) == std::string::npos) return;
+      if (t.find(en_1252("80% réalisé")) == std::string::npos) return;
       nouveau_vu = fichier_existe(dossier_dest + "/New_Cpte01.QIF");
       temporaire_vu = fichier_existe(dossier_dest + "/~New_Cpte01.QIF.tmp");
     }
@@ -119,16 +119,16 @@ TEST(Pilote, EmptyInputGivesAnEmptyFileAndAHeaderAndFooterReport) {
   Execution_Essai essai("c_plus_e");
   EXPECT_EQ(essai.convertir(""), Fin_Execution::Terminee);
   EXPECT_EQ(essai.nouveau(), "");
-  EXPECT_EQ(essai.compte_rendu(), crlf({T("05/03/2001 - Compte_rendu du traitement d'Orvalis - "),
+  EXPECT_EQ(essai.compte_rendu(), crlf({en_1252("05/03/2001 - Compte_rendu du traitement d'Orvalis - "),
                                         "Conversion du fichier: " + (essai.dossier / "Cpte01.QIF"),
                                         "de Q2000 avec Titres en Euros vers Q2000", " ", " ",
                                         " ***** Fin du compte-rendu *****"}));
   const auto& m = essai.fenetre.messages;
   ASSERT_EQ(m.size(), 2u);
-  EXPECT_EQ(m[0].texte, T("Souhaitez-vous lire le compte-rendu\nd'exécution ?"));
-  EXPECT_EQ(m[0].titre, T("Traitement terminé"));
+  EXPECT_EQ(m[0].texte, en_1252("Souhaitez-vous lire le compte-rendu\nd'exécution ?"));
+  EXPECT_EQ(m[0].titre, en_1252("Traitement terminé"));
   EXPECT_EQ(m[0].style, 68);
-  EXPECT_EQ(m[1].texte, T("Compte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
+  EXPECT_EQ(m[1].texte, en_1252("Compte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
   EXPECT_EQ(m[1].titre, "Lecture Compte rendu");
   EXPECT_EQ(m[1].style, 64);
   EXPECT_FALSE(essai.fenetre.barre_visible);
@@ -139,9 +139,9 @@ TEST(Pilote, ProgressCaptionsAtTheTenthMarks) {
   Execution_Essai essai;
   essai.convertir(crlf({"!A", "B", "C", "D", "E"}));
   EXPECT_EQ(essai.fenetre.commentaires,
-            (std::vector<std::string>{T("Traitement en cours."), T("Traitement en cours, 20% réalisé."),
-                                      T("Traitement en cours, 40% réalisé."), T("Traitement en cours, 60% réalisé."),
-                                      T("Traitement en cours, 80% réalisé."), T("Traitement terminé.")}));
+            (std::vector<std::string>{en_1252("Traitement en cours."), en_1252("Traitement en cours, 20% réalisé."),
+                                      en_1252("Traitement en cours, 40% réalisé."), en_1252("Traitement en cours, 60% réalisé."),
+                                      en_1252("Traitement en cours, 80% réalisé."), en_1252("Traitement terminé.")}));
   EXPECT_EQ(essai.execution.Seuils, (std::array<int32_t, 9>{0, 1, 1, 2, 2, 3, 3, 4, 4}));
   EXPECT_EQ(essai.fenetre.barre_min, 1);
   EXPECT_EQ(essai.fenetre.barre_max, 5);
@@ -163,7 +163,7 @@ TEST(Pilote, AtMostOneHundredThousandLines) {
   EXPECT_EQ(trop.convertir(lignes + "^"), Fin_Execution::Trop_de_lignes);
   ASSERT_EQ(trop.fenetre.messages.size(), 1u);
   EXPECT_EQ(trop.fenetre.messages[0].texte,
-            T("Le fichier choisi contient 100001 enregistrements.\nCe programme ne traite que des fichiers contenant \n"
+            en_1252("Le fichier choisi contient 100001 enregistrements.\nCe programme ne traite que des fichiers contenant \n"
               "au maximum 100000 enregistrements.\nScindez votre fichier en deux et ré-essayez."));
   EXPECT_EQ(trop.fenetre.messages[0].titre, "Choix du fichier");
   EXPECT_FALSE(fichier_existe(trop.dossier / "New_Cpte01.QIF"));
@@ -208,8 +208,8 @@ TEST(Pilote, ReadingTheReportStartsTheWordProcessorOrSaysWhereItIs) {
   EXPECT_EQ(essai.relancer(), Fin_Execution::Terminee);  // the conversion itself is complete
   ASSERT_EQ(essai.fenetre.messages.size(), 3u);
   EXPECT_EQ(essai.fenetre.messages[2].texte,
-            T("Impossible de trouver Wordpad dans C:\\Program Files\\Accessoires!\nCompte rendu d'exécution dans le "
-              "fichier:\n") + essai.execution.Fichier_CR + T("\nUtilisez votre traitement de texte préféré pour le consulter !"));
+            en_1252("Impossible de trouver Wordpad dans C:\\Program Files\\Accessoires!\nCompte rendu d'exécution dans le "
+              "fichier:\n") + essai.execution.Fichier_CR + en_1252("\nUtilisez votre traitement de texte préféré pour le consulter !"));
   EXPECT_EQ(essai.fenetre.messages[2].style, 16);
 }
 
@@ -222,7 +222,7 @@ TEST(Pilote, AMissingFolderEndsTheRunWithTheDriversMessage) {
   EXPECT_EQ(essai.fenetre.messages[0].style, 0);
   EXPECT_EQ(
       essai.fenetre.messages[0].texte,
-      T("L’erreur n°  76 a été provoquée. \rCause : Chemin d'accès introuvable : ") + essai.execution.Nouveau_Fichier);
+      en_1252("L’erreur n°  76 a été provoquée. \rCause : Chemin d'accès introuvable : ") + essai.execution.Nouveau_Fichier);
   EXPECT_EQ(lire_fichier(essai.dossier / "Cpte01.QIF"), crlf({"!Type:Bank", "T1"}));
 }
 
@@ -230,14 +230,14 @@ TEST(Pilote, AMissingInputOrAFolderAsInput) {
   Execution_Essai absent;
   absent.fenetre.fichier = "absent.qif";
   EXPECT_EQ(absent.relancer(), Fin_Execution::Echec);
-  EXPECT_NE(absent.fenetre.messages.at(0).texte.find(T("n°  53 a été provoquée. \rCause : Fichier introuvable")),
+  EXPECT_NE(absent.fenetre.messages.at(0).texte.find(en_1252("n°  53 a été provoquée. \rCause : Fichier introuvable")),
             std::string::npos);
 
   Execution_Essai dossier;
   std::filesystem::create_directory(dossier.dossier / "sous");
   dossier.fenetre.fichier = "sous";
   EXPECT_EQ(dossier.relancer(), Fin_Execution::Echec);
-  EXPECT_NE(dossier.fenetre.messages.at(0).texte.find(T("n°  75 a été provoquée.")), std::string::npos);
+  EXPECT_NE(dossier.fenetre.messages.at(0).texte.find(en_1252("n°  75 a été provoquée.")), std::string::npos);
 }
 
 TEST(Pilote, ADateFaultForQuickenSixStopsTheRunKeepsTheReportAndTheEarlierNewFile) {
@@ -247,11 +247,11 @@ TEST(Pilote, ADateFaultForQuickenSixStopsTheRunKeepsTheReportAndTheEarlierNewFil
   EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T1", "D1/1'" + std::string(33000, '9'), "T2"})), Fin_Execution::Echec);
   EXPECT_EQ(essai.nouveau(), "ancien");
   EXPECT_FALSE(fichier_existe(essai.dossier / "~New_Cpte01.QIF.tmp"));
-  EXPECT_NE(essai.compte_rendu().find(T("Code T 1 F = 0,15 €")), std::string::npos);
+  EXPECT_NE(essai.compte_rendu().find(en_1252("Code T 1 F = 0,15 €")), std::string::npos);
   EXPECT_EQ(essai.compte_rendu().find("Fin du compte-rendu"), std::string::npos);
   // The report was created: the message says where it stands.
   EXPECT_EQ(essai.fenetre.messages.at(1).texte,
-            T("L’erreur n°  6 a été provoquée. \rCause : Dépassement de capacité\rCompte rendu d'exécution dans le "
+            en_1252("L’erreur n°  6 a été provoquée. \rCause : Dépassement de capacité\rCompte rendu d'exécution dans le "
               "fichier:\n") + essai.execution.Fichier_CR);
 }
 
@@ -268,7 +268,7 @@ TEST(Pilote, AReadOnlyDestinationIsAPermissionFault) {
   if (!test::interdire_ecriture(essai.dossier / "lecture")) GTEST_SKIP() << test::Ecriture_Non_Interdite;
   essai.programme.DEST = essai.dossier / "lecture";
   EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T1"})), Fin_Execution::Echec);
-  EXPECT_NE(essai.fenetre.messages.at(0).texte.find(T("n°  70 a été provoquée.")), std::string::npos);
+  EXPECT_NE(essai.fenetre.messages.at(0).texte.find(en_1252("n°  70 a été provoquée.")), std::string::npos);
 }
 
 }  // namespace

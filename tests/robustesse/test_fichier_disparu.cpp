@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Pilote.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Dossier_Temporaire.h"
 #include "support/Execution_Essai.h"
 
@@ -46,7 +46,7 @@ class Fenetre_Qui_Efface final : public Fenetre_Conversion {
 
 // The driver's message for a failure before the report was created, naming the path at fault.
 std::string echec_1252(int numero, const std::string& cause, const std::string& chemin) {
-  return T("L’erreur n°  ") + std::to_string(numero) + T(" a été provoquée. ") + '\r' + "Cause : " + T(cause) + " : " +
+  return en_1252("L’erreur n°  ") + std::to_string(numero) + en_1252(" a été provoquée. ") + '\r' + "Cause : " + en_1252(cause) + " : " +
          chemin;
 }
 

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {
