@@ -43,8 +43,7 @@ int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environ
   Console_Conversion console(env.sortie_erreur, o.remplacer, env.erreur_est_terminal && !o.silencieux, o.forcer);
   Etat_Programme p;
   // The main window's start-up, its warnings printed like every message box.
-  Services_Demarrage demarrage{env.fichiers, env.parametres, env.regional, console};
-  Démarrage(p, demarrage);
+  Démarrage(p, env.systeme, console);
 
   auto dossier_option = [&](const std::optional<std::string>& option, std::string& cible) -> bool {
     if (!option) return true;
@@ -64,7 +63,7 @@ int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environ
   p.Version_Cible = o.cible;
   Gestion_Label_Source_Cible(p.Version_Source, p.Version_Cible, p.Texte_Version_Source, p.Texte_Version_Cible);
 
-  Services services{env.fichiers, env.horloge, env.lanceur, console};
+  Services services = Services_de(env.systeme, console);
   Etat_Execution e;
   // A new file or a report written by one file of the call is never replaced by another's.
   Ecrits_Meme_Appel ecrits;

@@ -13,6 +13,7 @@
 #include "platform/Horloge.h"
 #include "platform/Interface_Utilisateur.h"
 #include "platform/Lanceur.h"
+#include "platform/Systeme.h"
 #include "settings/Etat_Programme.h"
 
 namespace orvalis {
@@ -44,13 +45,17 @@ struct Etat_Execution {
   int32_t Fautes_Signalées = 0;
 };
 
-// The services a run talks to.
+// The services a run talks to: those of the system, and the front end that started it.
 struct Services {
   Systeme_Fichiers& fichiers;
   Horloge& horloge;
   Lanceur& lanceur;
   Fenetre_Conversion& fenetre;
 };
+
+inline Services Services_de(Systeme& systeme, Fenetre_Conversion& fenetre) {
+  return {systeme.fichiers(), systeme.horloge(), systeme.lanceur(), fenetre};
+}
 
 class Compte_Rendu;
 

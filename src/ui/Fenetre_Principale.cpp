@@ -67,8 +67,8 @@ QString nom_affiche(const QLabel* l, const QString& nom) {
 
 }  // namespace
 
-Fenetre_Principale::Fenetre_Principale(Services_Fenetre& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), boite_(this), cadence_(*this) {
+Fenetre_Principale::Fenetre_Principale(Systeme& systeme, QWidget* parent)
+    : QMainWindow(parent), systeme_(systeme), boite_(this), cadence_(*this) {
   setObjectName(nom_objet("Fenêtre_Principale"));
   construire();
   construire_menus();
@@ -100,7 +100,7 @@ void Fenetre_Principale::construire() {
   placer(Choix_version_cible_, 120, 2400, 3855, 1335);
   options(Choix_version_cible_, Versions_Cible, Cible_Initiale, false);
 
-  Drive1_ = new Liste_Unites(services_.volumes, fond);
+  Drive1_ = new Liste_Unites(systeme_.volumes(), fond);
   Drive1_->setObjectName(QStringLiteral("Drive1"));
   placer(Drive1_, 4200, 720, 2775, 315);
   Dir1_ = new Liste_Dossiers(fond);
@@ -243,8 +243,7 @@ void Fenetre_Principale::ajuster_textes() {
 
 void Fenetre_Principale::Form_Load() {
   // 1 and 2: the settings, then the regional decimal symbol and thousands separator.
-  Services_Demarrage demarrage{services_.fichiers, services_.dossier, services_.regional, boite_};
-  Démarrage(programme_, demarrage);
+  Démarrage(programme_, systeme_, boite_);
   // 3: centred on the screen; the window keeps its size.
   adjustSize();
   setFixedSize(size());
@@ -282,12 +281,12 @@ std::string Fenetre_Principale::phrase_versions() const {
 
 // The other windows are modal, made when opened and gone when closed.
 void Fenetre_Principale::Paramètres_Click() {
-  Param fenetre(programme_, services_.fichiers, boite_, this, &services_.volumes);
+  Param fenetre(programme_, systeme_.fichiers(), boite_, this, &systeme_.volumes());
   fenetre.exec();
 }
 
 void Fenetre_Principale::Contenu_Guide_Click() {
-  Guide fenetre(programme_, services_.fichiers, this);
+  Guide fenetre(programme_, systeme_.fichiers(), this);
   fenetre.exec();
 }
 
@@ -377,7 +376,7 @@ void Fenetre_Principale::Annuler1_Click() {
 }
 
 void Fenetre_Principale::OK1_Click() {
-  Services services{services_.fichiers, services_.horloge, services_.lanceur, *this};
+  Services services = Services_de(systeme_, *this);
   // The run reports its own faults; anything else it meets is shown here and goes no further.
   bool imprevue = false;
   std::string cause;

@@ -8,8 +8,7 @@
 
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
-#include "platform/Dossier_Parametres.h"
-#include "platform/Volumes.h"
+#include "platform/Systeme.h"
 #include "platform/qt/Boite_Message_Qt.h"
 #include "settings/Versions.h"
 #include "ui/Cadence_Dessin.h"
@@ -29,20 +28,10 @@ class Liste_Dossiers;
 class Liste_Fichiers;
 class Liste_Unites;
 
-// The system services of the window program.
-struct Services_Fenetre {
-  Systeme_Fichiers& fichiers;
-  Horloge& horloge;
-  Lanceur& lanceur;
-  Dossier_Parametres& dossier;
-  Source_Regionale& regional;
-  Volumes& volumes;
-};
-
 class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
   Q_OBJECT
  public:
-  explicit Fenetre_Principale(Services_Fenetre& services, QWidget* parent = nullptr);
+  explicit Fenetre_Principale(Systeme& systeme, QWidget* parent = nullptr);
   ~Fenetre_Principale() override;
 
   // The start-up, once, before the window is first shown: every message it gives comes first.
@@ -107,7 +96,7 @@ class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
   // False when the label already says so.
   bool legende(QLabel* etiquette, const std::string& texte);
 
-  Services_Fenetre& services_;
+  Systeme& systeme_;
   Etat_Programme programme_;
   Etat_Execution execution_;
   Boite_Message_Qt boite_;

@@ -17,10 +17,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(orvalis::Icone_Programme());
   orvalis::Installer_Francais(application);
 
-  orvalis::Services_Fenetre services{systeme->fichiers(), systeme->horloge(), systeme->lanceur(),
-                                     systeme->dossier_parametres(), systeme->regional(), systeme->volumes()};
-
-  orvalis::Fenetre_Principale fenetre(services);
+  orvalis::Fenetre_Principale fenetre(*systeme);
   try {
     fenetre.Form_Load();
   } catch (const std::exception& e) {

@@ -17,6 +17,7 @@
 #include "Systeme_Essai.h"
 #include "Volumes_Essai.h"
 #include "support/Horloge_Fixe.h"
+#include "support/Systeme_Assemble.h"
 #include "ui/Fenetre_Principale.h"
 
 namespace orvalis::test {
@@ -84,7 +85,7 @@ class Essai_Principale {
   Dossier_Parametres_Sous dossier;
   Regional_Essai regional;
   Volumes_Essai volumes;
-  std::unique_ptr<Services_Fenetre> services;
+  std::unique_ptr<Systeme_Assemble> systeme;
   std::unique_ptr<Fenetre_Principale> fenetre;
 
  private:
