@@ -25,9 +25,7 @@ int main(int argc, char** argv) {
   std::error_code erreur;
   std::string courant = std::filesystem::current_path(erreur).string();
   if (erreur) courant = "/";
-  orvalis::Environnement_Ligne_Commande env{*systeme,
-                                            courant,
-                                            ::isatty(2) == 1,
+  orvalis::Environnement_Ligne_Commande env{*systeme, courant, ::isatty(2) == 1,
                                             [](std::string_view t) { ecrire(1, t); },
                                             [](std::string_view t) { ecrire(2, t); }};
   const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -65,8 +65,7 @@ std::vector<std::string> arguments() {
 
 int main() {
   const std::unique_ptr<orvalis::Systeme> systeme = orvalis::Systeme_du_programme();
-  orvalis::Environnement_Ligne_Commande env{*systeme,
-                                            dossier_courant(),
+  orvalis::Environnement_Ligne_Commande env{*systeme, dossier_courant(),
                                             progression_possible(::GetStdHandle(STD_ERROR_HANDLE)),
                                             [](std::string_view t) { ecrire(STD_OUTPUT_HANDLE, t); },
                                             [](std::string_view t) { ecrire(STD_ERROR_HANDLE, t); }};
