@@ -50,10 +50,10 @@ struct Services {
   Systeme_Fichiers& fichiers;
   Horloge& horloge;
   Lanceur& lanceur;
-  Fenetre_Conversion& fenetre;
+  Interface_Execution& fenetre;
 };
 
-inline Services Services_de(Systeme& systeme, Fenetre_Conversion& fenetre) {
+inline Services Services_de(Systeme& systeme, Interface_Execution& fenetre) {
   return {systeme.fichiers(), systeme.horloge(), systeme.lanceur(), fenetre};
 }
 

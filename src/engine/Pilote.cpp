@@ -46,8 +46,7 @@ class Execution {
   Fin_Execution derouler() {
     if (std::string paire = Code_paire(p_.Version_Source, p_.Version_Cible); !paire.empty()) e_.Choix = std::move(paire);
     if (std::string refus = Message_paire_refusee(e_.Choix); !refus.empty()) return refuser_paire(refus);
-    f_.visible_OK1(false);
-    f_.visible_Annuler1(false);
+    f_.execution_commencee();
 
     former_noms();
     Systeme_Fichiers& fs = s_.fichiers;
@@ -64,7 +63,7 @@ class Execution {
     Examen_QIF examen;
     const int64_t lignes = lire_source(examen);
     if (!examen.est_qif()) {
-      message(en_1252("Le fichier choisi n'est pas un fichier QIF.") + '\n' + f_.fichier_File1(), Style_Critique,
+      message(en_1252("Le fichier choisi n'est pas un fichier QIF.") + '\n' + f_.fichier_choisi(), Style_Critique,
               "Choix du fichier");
       refuser_choix();
       return Fin_Execution::Fichier_non_QIF;
@@ -115,8 +114,8 @@ class Execution {
   // The input's path, the date texts, the new file's and the report's paths.
   void former_noms() {
     Systeme_Fichiers& fs = s_.fichiers;
-    const std::string nom = f_.fichier_File1();
-    e_.Fichier_Source = fs.joindre(f_.dossier_Dir1(), nom);
+    const std::string nom = f_.fichier_choisi();
+    e_.Fichier_Source = fs.joindre(f_.dossier_choisi(), nom);
     const Date_Heure maintenant = s_.horloge.maintenant();
     e_.Date_CR = Forme_entier(maintenant.jour) + "_" + Forme_entier(maintenant.mois) + "_" + Forme_entier(maintenant.annee);
     e_.Date_Jour = s_.horloge.date_courte(maintenant);
@@ -128,14 +127,12 @@ class Execution {
     temporaire_cr_ = fs.joindre(p_.DECR, Nom_temporaire_compte_rendu(nom_cr));
   }
 
-  // The window after a normal end, then the report offered or deleted.
+  // The front end told of the normal end, then the report offered or deleted.
   void terminer() {
-    f_.valeur_ProgressBar1(1);
-    f_.visible_ProgressBar1(false);
-    f_.legende_Selection(" ");
-    f_.legende_Commentaire(en_1252("Traitement terminé."));
-    f_.relire_File1();
-    f_.visible_Source_Cible(false);
+    f_.progression_terminee();
+    f_.question_retiree();
+    f_.etat(en_1252("Traitement terminé."));
+    f_.fichiers_changes();
     if (p_.CRCR != "O") {
       s_.fichiers.supprimer(e_.Fichier_CR);
       return;
@@ -152,20 +149,15 @@ class Execution {
 
   Fin_Execution refuser_paire(const std::string& texte) {
     message(texte, Style_Critique, en_1252("Vérification Source et Cible "));
-    f_.legende_Selection(" ");
-    f_.visible_Source_Cible(false);
-    f_.visible_OK1(false);
-    f_.visible_Annuler1(false);
+    f_.question_retiree();
     return Fin_Execution::Paire_refusee;
   }
 
-  // The file chosen is refused before anything is asked: the window as after the line limit.
+  // The file chosen is refused before anything is asked: the status line emptied.
   void refuser_choix() {
-    f_.legende_Commentaire(" ");
-    f_.legende_Selection(" ");
-    f_.relire_File1();
-    f_.visible_OK1(false);
-    f_.visible_Annuler1(false);
+    f_.etat(" ");
+    f_.question_retiree();
+    f_.fichiers_changes();
   }
 
   Fin_Execution refuser_ecrit(const Fichier_Ecrit& ecrit) {
@@ -191,19 +183,16 @@ class Execution {
 
   // The question withdrawn; the status line changed only when a text is given.
   void retirer_question(const std::string& commentaire) {
-    f_.legende_Selection(" ");
-    f_.visible_Source_Cible(false);
-    if (!commentaire.empty()) f_.legende_Commentaire(commentaire);
-    f_.relire_File1();
-    f_.visible_OK1(false);
-    f_.visible_Annuler1(false);
+    f_.question_retiree();
+    if (!commentaire.empty()) f_.etat(commentaire);
+    f_.fichiers_changes();
   }
 
   // Every line counts; only the first 100000 are kept. A NUL byte ends the reading: the file is refused.
   int64_t lire_source(Examen_QIF& examen) {
     auto source = s_.fichiers.ouvrir_lecture(e_.Fichier_Source);
     e_.Nombre_Lignes = 0;
-    f_.legende_Commentaire(en_1252("Traitement en cours."));
+    f_.etat(en_1252("Traitement en cours."));
     int64_t lignes = 0;
     std::string_view ligne;
     e_.Table_Lignes.clear();
@@ -250,18 +239,16 @@ class Execution {
     e_.Montant_Titres.clear();
     e_.Fautes_Signalées = 0;
     cr.entete(p_, e_);
-    f_.bornes_ProgressBar1(1, e_.Nombre_Lignes);
-    f_.visible_ProgressBar1(true);
+    f_.progression_commencee(e_.Nombre_Lignes);
     const int32_t fin = e_.Nombre_Lignes;
     // The thresholds rise with k: only the first one not yet passed can be met, a line that an
     // investment record skipped passing its threshold silently.
     size_t seuil = 0;
     for (e_.Indice_Ligne = 1; e_.Indice_Ligne <= fin; ++e_.Indice_Ligne) {
-      f_.valeur_ProgressBar1(e_.Indice_Ligne);
+      f_.progression(e_.Indice_Ligne);
       while (seuil < e_.Seuils.size() && e_.Seuils[seuil] < e_.Indice_Ligne) ++seuil;
       if (seuil < e_.Seuils.size() && e_.Seuils[seuil] == e_.Indice_Ligne)
-        f_.legende_Commentaire("Traitement en cours, " + Forme_entier(static_cast<int64_t>(seuil + 1) * 10) +
-                               en_1252("% réalisé."));
+        f_.etat("Traitement en cours, " + Forme_entier(static_cast<int64_t>(seuil + 1) * 10) + en_1252("% réalisé."));
       e_.Enr = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
       e_.Longueur_Ligne = static_cast<int32_t>(e_.Enr.size());
       e_.Code.assign(1, e_.Enr.empty() ? ' ' : majuscule(e_.Enr[0]));
@@ -388,7 +375,7 @@ class Execution {
   Etat_Execution& e_;
   Services& s_;
   const Options_Execution& o_;
-  Fenetre_Conversion& f_;
+  Interface_Execution& f_;
   std::unique_ptr<Fichier_Ecriture> nouveau_, rapport_;
   std::unique_ptr<Compte_Rendu> compte_rendu_;
   std::string temporaire_, temporaire_cr_;  // the new file and the report while they are written

@@ -363,13 +363,10 @@ void Fenetre_Principale::File1_DblClick() {
 }
 
 void Fenetre_Principale::Annuler1_Click() {
-  legende_Selection(" ");
-  visible_Source_Cible(false);
-  legende_Commentaire(en_1252("Traitement annulé."));
+  question_retiree();
+  etat(en_1252("Traitement annulé."));
   File1_->relire();
   cadence_.changement(*File1_);
-  visible_OK1(false);
-  visible_Annuler1(false);
   cadence_.dessiner();
   dossier_question_.clear();
   fichier_question_.clear();
@@ -426,16 +423,10 @@ void Fenetre_Principale::apres_execution(Fin_Execution fin) {
   execution_.Table_Lignes.clear();
   dossier_question_.clear();
   fichier_question_.clear();
-  legende_Selection(" ");
-  visible_Source_Cible(false);
-  visible_OK1(false);
-  visible_Annuler1(false);
-  if (ProgressBar1_->isVisibleTo(this)) {
-    valeur_ProgressBar1(1);
-    visible_ProgressBar1(false);
-  }
-  legende_Commentaire(fin_en_mots(fin));
-  if (!liste_relue_) relire_File1();
+  question_retiree();
+  progression_terminee();
+  etat(fin_en_mots(fin));
+  if (!liste_relue_) fichiers_changes();
   // The window as the run leaves it is on screen before the program waits for the user.
   cadence_.dessiner();
 }
@@ -452,13 +443,13 @@ int32_t Fenetre_Principale::message(const std::string& texte, int32_t style, con
   return boite_.message(texte, style, titre, aide);
 }
 
-std::string Fenetre_Principale::dossier_Dir1() {
+std::string Fenetre_Principale::dossier_choisi() {
   const QString dossier = fichier_question_.isEmpty() ? Dir1_->chemin() : dossier_question_;
   if (auto d = chemin_1252(dossier)) return *d;
   return en_1252(QDir::toNativeSeparators(dossier).toStdString());
 }
 
-std::string Fenetre_Principale::fichier_File1() {
+std::string Fenetre_Principale::fichier_choisi() {
   // A name without a Windows-1252 form cannot be opened under that name: the run says so.
   const QString nom = fichier_question_.isEmpty() ? File1_->fichier() : fichier_question_;
   if (auto n = texte_1252(nom)) return *n;
@@ -472,15 +463,6 @@ bool Fenetre_Principale::legende(QLabel* etiquette, const std::string& texte) {
   return true;
 }
 
-void Fenetre_Principale::legende_Selection(const std::string& texte) {
-  if (legende(Sélection_, texte)) cadence_.changement(*Sélection_);
-}
-
-// Each step of a run is told here: the window is drawn with it.
-void Fenetre_Principale::legende_Commentaire(const std::string& texte) {
-  if (legende(Commentaire_, texte)) cadence_.etape(*Commentaire_);
-}
-
 void Fenetre_Principale::montrer(QWidget* controle, bool visible) {
   if (controle->isVisibleTo(this) == visible) return;
   controle->setVisible(visible);
@@ -490,37 +472,47 @@ void Fenetre_Principale::montrer(QWidget* controle, bool visible) {
     cadence_.changement(*parent, controle->geometry());
 }
 
-void Fenetre_Principale::visible_Source_Cible(bool visible) {
-  montrer(Source_Cible_, visible);
-}
-void Fenetre_Principale::visible_OK1(bool visible) {
-  montrer(OK1_, visible);
-}
-void Fenetre_Principale::visible_Annuler1(bool visible) {
-  montrer(Annuler1_, visible);
+void Fenetre_Principale::execution_commencee() {
+  montrer(OK1_, false);
+  montrer(Annuler1_, false);
 }
 
-// The list is drawn again with the window's next drawing, as soon as the run lets it.
-void Fenetre_Principale::relire_File1() {
-  File1_->relire();
-  liste_relue_ = true;
+void Fenetre_Principale::question_retiree() {
+  if (legende(Sélection_, " ")) cadence_.changement(*Sélection_);
+  montrer(Source_Cible_, false);
+  montrer(OK1_, false);
+  montrer(Annuler1_, false);
 }
 
-void Fenetre_Principale::bornes_ProgressBar1(int32_t minimum, int32_t maximum) {
-  ProgressBar1_->bornes(minimum, maximum);
+// Each step of a run is told here: the window is drawn with it.
+void Fenetre_Principale::etat(const std::string& texte) {
+  if (legende(Commentaire_, texte)) cadence_.etape(*Commentaire_);
+}
+
+void Fenetre_Principale::progression_commencee(int32_t lignes) {
+  ProgressBar1_->bornes(1, lignes);
   if (ProgressBar1_->isVisibleTo(this)) cadence_.changement(*ProgressBar1_);
+  montrer(ProgressBar1_, true);
 }
 
 // At every line of a run.
-void Fenetre_Principale::valeur_ProgressBar1(int32_t valeur) {
-  if (ProgressBar1_->avancer(valeur) && ProgressBar1_->isVisibleTo(this))
+void Fenetre_Principale::progression(int32_t ligne) {
+  if (ProgressBar1_->avancer(ligne) && ProgressBar1_->isVisibleTo(this))
     cadence_.changement(*ProgressBar1_);
   else
     cadence_.verifier();
 }
 
-void Fenetre_Principale::visible_ProgressBar1(bool visible) {
-  montrer(ProgressBar1_, visible);
+void Fenetre_Principale::progression_terminee() {
+  if (!ProgressBar1_->isVisibleTo(this)) return;
+  progression(1);
+  montrer(ProgressBar1_, false);
+}
+
+// The list is drawn again with the window's next drawing, as soon as the run lets it.
+void Fenetre_Principale::fichiers_changes() {
+  File1_->relire();
+  liste_relue_ = true;
 }
 
 }  // namespace orvalis

@@ -133,7 +133,7 @@ TEST_P(Formes, AskBeforeAnythingIsWrittenWhenTheAmountsContradictTheSource) {
     if (reponse == Bouton_Non) {
       EXPECT_EQ(fin, Fin_Execution::Forme_refusee);
       EXPECT_EQ(essai.fenetre.messages.size(), 1u);
-      EXPECT_EQ(essai.fenetre.commentaires.back(), en_1252("Traitement annulé."));
+      EXPECT_EQ(essai.fenetre.etats.back(), en_1252("Traitement annulé."));
       EXPECT_EQ(test::contenu_dossier(essai.dossier.chemin()), avant);
     } else {
       EXPECT_EQ(fin, Fin_Execution::Terminee);

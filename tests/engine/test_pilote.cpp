@@ -33,8 +33,7 @@ TEST(Pilote, RefusedPairsTouchNoFile) {
     EXPECT_EQ(lire_fichier(essai.dossier / "CR_Orvalis.WRI"), "ancien");
     EXPECT_EQ(lire_fichier(essai.dossier / "New_Cpte01.QIF"), "ancien");
     EXPECT_EQ(essai.execution.Choix, c.choix);
-    EXPECT_EQ(essai.fenetre.selection, " ");
-    EXPECT_FALSE(essai.fenetre.source_cible_visible || essai.fenetre.ok_visible || essai.fenetre.annuler_visible);
+    EXPECT_FALSE(essai.fenetre.question_visible);
   }
 }
 
@@ -51,7 +50,7 @@ TEST(Pilote, ReplaceQuestionAnsweredNoKeepsTheNewFileAndTheOldReport) {
             en_1252("New_Cpte01.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le traitement ?"));
   EXPECT_EQ(essai.fenetre.messages[0].titre, en_1252("Fichier à créer"));
   EXPECT_EQ(essai.fenetre.messages[0].style, 20);
-  EXPECT_EQ(essai.fenetre.commentaires.back(), en_1252("Traitement annulé."));
+  EXPECT_EQ(essai.fenetre.etats.back(), en_1252("Traitement annulé."));
   EXPECT_EQ(essai.programme.Reponse_Message, "7");
 }
 
@@ -93,8 +92,8 @@ TEST(Pilote, TheNewFileIsWrittenUnderATemporaryNameBesideIt) {
   struct Fenetre_Qui_Regarde : test::Fenetre_Scriptee {
     std::string dossier_dest;
     bool nouveau_vu = true, temporaire_vu = false;
-    void legende_Commentaire(const std::string& t) override {
-      test::Fenetre_Scriptee::legende_Commentaire(t);
+    void etat(const std::string& t) override {
+      test::Fenetre_Scriptee::etat(t);
       if (t.find(en_1252("80% réalisé")) == std::string::npos) return;
       nouveau_vu = fichier_existe(dossier_dest + "/New_Cpte01.QIF");
       temporaire_vu = fichier_existe(dossier_dest + "/~New_Cpte01.QIF.tmp");
@@ -132,19 +131,18 @@ TEST(Pilote, EmptyInputGivesAnEmptyFileAndAHeaderAndFooterReport) {
   EXPECT_EQ(m[1].titre, "Lecture Compte rendu");
   EXPECT_EQ(m[1].style, 64);
   EXPECT_FALSE(essai.fenetre.barre_visible);
-  EXPECT_EQ(essai.fenetre.barre_valeur, 1);
 }
 
 TEST(Pilote, ProgressCaptionsAtTheTenthMarks) {
   Execution_Essai essai;
   essai.convertir(crlf({"!A", "B", "C", "D", "E"}));
-  EXPECT_EQ(essai.fenetre.commentaires,
+  EXPECT_EQ(essai.fenetre.etats,
             (std::vector<std::string>{en_1252("Traitement en cours."), en_1252("Traitement en cours, 20% réalisé."),
                                       en_1252("Traitement en cours, 40% réalisé."), en_1252("Traitement en cours, 60% réalisé."),
                                       en_1252("Traitement en cours, 80% réalisé."), en_1252("Traitement terminé.")}));
   EXPECT_EQ(essai.execution.Seuils, (std::array<int32_t, 9>{0, 1, 1, 2, 2, 3, 3, 4, 4}));
-  EXPECT_EQ(essai.fenetre.barre_min, 1);
-  EXPECT_EQ(essai.fenetre.barre_max, 5);
+  EXPECT_EQ(essai.fenetre.barre_lignes, 5);
+  EXPECT_EQ(essai.fenetre.barre_ligne, 5);
   std::string quatre_vingt_dix = "!X\r\n";
   for (int i = 1; i < 90; ++i) quatre_vingt_dix += "X\r\n";
   essai.fenetre.reponses = {Bouton_Oui, Bouton_Non};

@@ -42,9 +42,9 @@ TEST(Console, ProgressInPlaceOnATerminalOnlyTheEndOtherwise) {
   Console_Conversion en_place([&](std::string_view t) { terminal += t; }, false, true);
   Console_Conversion simple([&](std::string_view t) { fichier += t; }, false, false);
   for (Console_Conversion* c : {&en_place, &simple}) {
-    c->legende_Commentaire(en_1252("Traitement en cours, 40% réalisé."));
+    c->etat(en_1252("Traitement en cours, 40% réalisé."));
     c->message("m", 0, "T", {});
-    c->legende_Commentaire(en_1252("Traitement terminé."));
+    c->etat(en_1252("Traitement terminé."));
   }
   EXPECT_EQ(terminal, "\rTraitement en cours, 40% réalisé.\x1b[K\nT: m\n\n\rTraitement terminé.\x1b[K\n");
   EXPECT_EQ(fichier, "T: m\n\nTraitement terminé.\n");
