@@ -28,7 +28,6 @@ struct Etat_Execution {
   int32_t Indice_Ligne = 0;
   int32_t Numero_Transaction = 0;
   std::string Enr;
-  int32_t Longueur_Ligne = 0;
   std::string Code;
   int32_t Section_Bourse = 0;
   bool Section_Liste = false;               // inside a list ("!Account", "!Type:Cat", ...)

@@ -250,7 +250,6 @@ class Execution {
       if (seuil < e_.Seuils.size() && e_.Seuils[seuil] == e_.Indice_Ligne)
         f_.etat("Traitement en cours, " + Forme_entier(static_cast<int64_t>(seuil + 1) * 10) + en_1252("% réalisé."));
       e_.Enr = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
-      e_.Longueur_Ligne = static_cast<int32_t>(e_.Enr.size());
       e_.Code.assign(1, e_.Enr.empty() ? ' ' : majuscule(e_.Enr[0]));
       traiter_ligne(c);
     }
