@@ -90,7 +90,14 @@ void Fenetre_Principale::construire() {
   Infos_Créateurs_ = etiquette(fond, "Infos_Créateurs", false);
   Infos_Créateurs_->setAlignment(Qt::AlignCenter);
   placer(Infos_Créateurs_, 120, 120, 10215, 255);
+  construire_versions(fond);
+  construire_listes(fond);
+  construire_question(fond);
+  construire_etat(fond);
+  connecter();
+}
 
+void Fenetre_Principale::construire_versions(QWidget* fond) {
   Choix_version_source_ = new QGroupBox(QStringLiteral("Version Quicken du fichier Source"), fond);
   Choix_version_source_->setObjectName(QStringLiteral("Choix_version_source"));
   placer(Choix_version_source_, 120, 600, 3855, 1455);
@@ -99,7 +106,10 @@ void Fenetre_Principale::construire() {
   Choix_version_cible_->setObjectName(QStringLiteral("Choix_version_cible"));
   placer(Choix_version_cible_, 120, 2400, 3855, 1335);
   options(Choix_version_cible_, Versions_Cible, Cible_Initiale, false);
+}
 
+// The drive, folder and file lists, on the current folder of the process, and the type filter.
+void Fenetre_Principale::construire_listes(QWidget* fond) {
   Drive1_ = new Liste_Unites(systeme_.volumes(), fond);
   Drive1_->setObjectName(QStringLiteral("Drive1"));
   placer(Drive1_, 4200, 720, 2775, 315);
@@ -122,6 +132,13 @@ void Fenetre_Principale::construire() {
   Extension_fichier_->setCompleter(nullptr);
   placer(Extension_fichier_, 5400, 3360, 1575, 315);
 
+  Dir1_->ouvrir(QDir::currentPath());
+  Drive1_->montrer_unite_de(Dir1_->chemin());
+  File1_->changer_chemin(Dir1_->chemin());
+}
+
+// The question about the file double-clicked, hidden until then, and the banner beside it.
+void Fenetre_Principale::construire_question(QWidget* fond) {
   Sélection_ = etiquette(fond, "Sélection", true);
   Sélection_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   placer(Sélection_, 240, 3960, 3735, 495);
@@ -147,7 +164,10 @@ void Fenetre_Principale::construire() {
   Annuler1_->setAutoDefault(true);
   OK1_->hide();
   Annuler1_->hide();
+}
 
+// The status line and the progress bar of a run.
+void Fenetre_Principale::construire_etat(QWidget* fond) {
   Commentaire_ = etiquette(fond, "Commentaire", true);
   QFont grand = Commentaire_->font();
   grand.setPointSizeF(grand.pointSizeF() * 1.4);
@@ -158,12 +178,9 @@ void Fenetre_Principale::construire() {
   ProgressBar1_ = new Barre_Progression(fond);
   ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
   placer(ProgressBar1_, 120, 6960, 10095, 255);
+}
 
-  // The lists start on the current folder of the process.
-  Dir1_->ouvrir(QDir::currentPath());
-  Drive1_->montrer_unite_de(Dir1_->chemin());
-  File1_->changer_chemin(Dir1_->chemin());
-
+void Fenetre_Principale::connecter() {
   connect(Drive1_, &Liste_Unites::uniteChoisie, this, &Fenetre_Principale::Drive1_Change);
   connect(Dir1_, &Liste_Dossiers::cheminChange, this, &Fenetre_Principale::Dir1_Change);
   connect(Dir1_, &Liste_Dossiers::rouvert, File1_, &Liste_Fichiers::relire);

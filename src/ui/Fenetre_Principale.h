@@ -76,6 +76,11 @@ class Fenetre_Principale final : public QMainWindow, public Interface_Execution 
 
  private:
   void construire();
+  void construire_versions(QWidget* fond);
+  void construire_listes(QWidget* fond);
+  void construire_question(QWidget* fond);
+  void construire_etat(QWidget* fond);
+  void connecter();
   void construire_menus();
   void ajuster_textes();
   // The option buttons of one version group, from the table of versions, `initiale` chosen.
