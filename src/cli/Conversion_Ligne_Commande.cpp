@@ -22,6 +22,29 @@ std::string absolu(const std::string& chemin, const std::string& dossier_courant
   return texte_utf8(p.lexically_normal());
 }
 
+// The settings of this call over those of the settings file; false, said, when a folder has no
+// Windows-1252 form.
+bool appliquer_options(const Options_Ligne_Commande& o, Etat_Programme& p, Environnement_Ligne_Commande& env) {
+  auto dossier_option = [&](const std::optional<std::string>& option, std::string& cible) -> bool {
+    if (!option) return true;
+    const auto texte = depuis_utf8(absolu(*option, env.dossier_courant));
+    if (!texte) {
+      env.sortie_erreur("orvalis-convert : le dossier « " + *option +
+                        " » contient un caractère que ce programme ne sait pas écrire (hors Windows-1252)\n");
+      return false;
+    }
+    cible = *texte;
+    return true;
+  };
+  if (!dossier_option(o.dest, p.DEST) || !dossier_option(o.dossier_cr, p.DECR)) return false;
+  if (o.compte_rendu) p.CRCR = *o.compte_rendu;
+  if (o.horodatage) p.CRHD = *o.horodatage;
+  p.Version_Source = o.source;
+  p.Version_Cible = o.cible;
+  Gestion_Label_Source_Cible(p.Version_Source, p.Version_Cible, p.Texte_Version_Source, p.Texte_Version_Cible);
+  return true;
+}
+
 }  // namespace
 
 int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environnement_Ligne_Commande& env) {
@@ -45,23 +68,7 @@ int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environ
   // The main window's start-up, its warnings printed like every message box.
   Démarrage(p, env.systeme, console);
 
-  auto dossier_option = [&](const std::optional<std::string>& option, std::string& cible) -> bool {
-    if (!option) return true;
-    const auto texte = depuis_utf8(absolu(*option, env.dossier_courant));
-    if (!texte) {
-      env.sortie_erreur("orvalis-convert : le dossier « " + *option +
-                        " » contient un caractère que ce programme ne sait pas écrire (hors Windows-1252)\n");
-      return false;
-    }
-    cible = *texte;
-    return true;
-  };
-  if (!dossier_option(o.dest, p.DEST) || !dossier_option(o.dossier_cr, p.DECR)) return Sortie_Ligne_Commande;
-  if (o.compte_rendu) p.CRCR = *o.compte_rendu;
-  if (o.horodatage) p.CRHD = *o.horodatage;
-  p.Version_Source = o.source;
-  p.Version_Cible = o.cible;
-  Gestion_Label_Source_Cible(p.Version_Source, p.Version_Cible, p.Texte_Version_Source, p.Texte_Version_Cible);
+  if (!appliquer_options(o, p, env)) return Sortie_Ligne_Commande;
 
   Services services = Services_de(env.systeme, console);
   Etat_Execution e;

@@ -81,27 +81,8 @@ class Execution {
     for (const std::string* chemin : {&e_.Nouveau_Fichier, &e_.Fichier_CR})
       if (fs.existe(*chemin).empty() && fs.meme_fichier(*chemin, *chemin))
         throw Faute_fichier(Erreur_acces_chemin, *chemin);
-    if (const std::string question = Question_forme_source(Relever_formes(e_.Table_Lignes), p_.Version_Source);
-        !question.empty()) {
-      if (message(question, Style_Oui_Non_Exclamation_Non, en_1252("Vérification Source et Cible ")) == Bouton_Oui) {
-        retirer_question("");
-      } else {
-        retirer_question(en_1252("Traitement annulé."));
-        return Fin_Execution::Forme_refusee;
-      }
-    }
-    const std::string existant = fs.existe(e_.Nouveau_Fichier);
-    if (!existant.empty()) {
-      const int32_t reponse = message(existant + en_1252(" est déjà créé.") + '\n' +
-                                          "Voulez-vous le supprimer et recommencer le traitement ?",
-                                      Style_Oui_Non_Critique, en_1252("Fichier à créer"));
-      if (reponse == Bouton_Oui) {
-        retirer_question("");
-      } else {
-        retirer_question(en_1252("Traitement annulé."));
-        return Fin_Execution::Remplacement_refuse;
-      }
-    }
+    if (!forme_acceptee()) return Fin_Execution::Forme_refusee;
+    if (!remplacement_accepte()) return Fin_Execution::Remplacement_refuse;
     constexpr double parts[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
     for (size_t k = 0; k < e_.Seuils.size(); ++k)
       e_.Seuils[k] = static_cast<int32_t>(std::floor(e_.Nombre_Lignes * parts[k]));
@@ -109,6 +90,27 @@ class Execution {
     ecrire();
     terminer();
     return Fin_Execution::Terminee;
+  }
+
+  // Amounts that are not in the source version's form: the user is asked, No the default answer.
+  bool forme_acceptee() {
+    const std::string question = Question_forme_source(Relever_formes(e_.Table_Lignes), p_.Version_Source);
+    if (question.empty()) return true;
+    const bool oui =
+        message(question, Style_Oui_Non_Exclamation_Non, en_1252("Vérification Source et Cible ")) == Bouton_Oui;
+    retirer_question(oui ? "" : en_1252("Traitement annulé."));
+    return oui;
+  }
+
+  // A new file of that name already made: the user is asked before it is replaced.
+  bool remplacement_accepte() {
+    const std::string existant = s_.fichiers.existe(e_.Nouveau_Fichier);
+    if (existant.empty()) return true;
+    const bool oui = message(existant + en_1252(" est déjà créé.") + '\n' +
+                                 "Voulez-vous le supprimer et recommencer le traitement ?",
+                             Style_Oui_Non_Critique, en_1252("Fichier à créer")) == Bouton_Oui;
+    retirer_question(oui ? "" : en_1252("Traitement annulé."));
+    return oui;
   }
 
   // The input's path, the date texts, the new file's and the report's paths.

@@ -44,6 +44,19 @@ std::string euros(int64_t centimes, const Reglages_Numeriques& r) {
   return Format_motif(chiffres_decimaux(centimes, 2), Motif_Europeen, r) + euro;
 }
 
+// The split that takes the difference: the largest in francs among those that are not transfers,
+// else among all.
+const Montant_Plan& Ventilation_a_ajuster(const std::vector<Montant_Plan>& ventilations) {
+  const Montant_Plan* cible = nullptr;
+  for (const bool virements_aussi : {false, true}) {
+    for (const Montant_Plan& m : ventilations)
+      if ((virements_aussi || !m.virement) && (cible == nullptr || std::llabs(m.francs) > std::llabs(cible->francs)))
+        cible = &m;
+    if (cible != nullptr) break;
+  }
+  return *cible;
+}
+
 }  // namespace
 
 void Prevoir_Ventilation(Contexte& c) {
@@ -92,13 +105,7 @@ void Prevoir_Ventilation(Contexte& c) {
     centimes += m.centimes;
   }
   if (francs != total.francs || centimes == total.centimes) return;
-  const Montant_Plan* cible = nullptr;
-  for (const bool virements_aussi : {false, true}) {
-    for (const Montant_Plan& m : ventilations)
-      if ((virements_aussi || !m.virement) && (cible == nullptr || std::llabs(m.francs) > std::llabs(cible->francs)))
-        cible = &m;
-    if (cible != nullptr) break;
-  }
+  const Montant_Plan* cible = &Ventilation_a_ajuster(ventilations);
   plan.ligne_ajustee = cible->ligne;
   plan.ajustement = total.centimes - centimes;
   static const std::string debut = en_1252("Ventilation ajustée : "), devient = " devient ",

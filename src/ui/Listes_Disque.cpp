@@ -105,7 +105,7 @@ void Liste_Dossiers::relire() {
     parents.prepend(d.absolutePath());
     if (d.isRoot() || !d.cdUp()) break;
   }
-  int niveau = 0;
+  qsizetype niveau = 0;
   for (const QString& p : parents) {
     const QString nom = QDir(p).isRoot() ? QDir::toNativeSeparators(p) : QFileInfo(p).fileName();
     auto* element = new QListWidgetItem(ouvert, QString(niveau * 2, ' ') + nom, this);
