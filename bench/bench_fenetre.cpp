@@ -29,13 +29,13 @@
 
 #include "bench/Generateur_QIF.h"
 #include "cli/Conversion_Ligne_Commande.h"
+#include "platform/Systeme_Assemble.h"
 #include "platform/posix/Dossier_Parametres_Posix.h"
 #include "platform/posix/Fichiers_Posix.h"
 #include "platform/posix/Horloge_Posix.h"
 #include "platform/posix/Regional_Posix.h"
 #include "platform/posix/Volumes_Posix.h"
 #include "ui/Fenetre_Principale.h"
-#include "tests/support/Systeme_Assemble.h"
 #include "ui/Listes_Disque.h"
 
 using namespace orvalis;
@@ -164,7 +164,7 @@ int main(int argc, char* argv[]) {
   Dossier_Parametres_Posix parametres;
   Regional_Posix regional;
   Volumes_Posix volumes;
-  test::Systeme_Assemble systeme(fichiers, horloge, lanceur, parametres, regional, volumes);
+  Systeme_Assemble systeme(fichiers, horloge, lanceur, parametres, regional, volumes);
   QDir::setCurrent(dossier.path() + "/in");
   Fenetre_Principale fenetre(systeme);
   fenetre.Form_Load();

@@ -6,11 +6,11 @@
 
 #include "cli/Conversion_Ligne_Commande.h"
 #include "platform/Chemins_Utf8.h"
+#include "platform/Systeme_Assemble.h"
 #include "support/Banc_Essai.h"
 #include "support/Dossier_Temporaire.h"
 #include "support/Fichiers_Relais.h"
 #include "support/Horloge_Fixe.h"
-#include "support/Systeme_Assemble.h"
 
 namespace orvalis {
 namespace {
@@ -62,7 +62,7 @@ class Demarrage : public ::testing::Test {
   test::Lanceur_Refuse lanceur;
   Regional_Fixe regional;
   const std::unique_ptr<Volumes> volumes = Volumes_de_la_machine();  // which the command line never lists
-  test::Systeme_Assemble systeme{fichiers, horloge, lanceur, dossier_parametres, regional, *volumes};
+  Systeme_Assemble systeme{fichiers, horloge, lanceur, dossier_parametres, regional, *volumes};
   std::string sortie, erreur;
 };
 

@@ -16,8 +16,8 @@
 #include "Repondeur.h"
 #include "Systeme_Essai.h"
 #include "Volumes_Essai.h"
+#include "platform/Systeme_Assemble.h"
 #include "support/Horloge_Fixe.h"
-#include "support/Systeme_Assemble.h"
 #include "ui/Fenetre_Principale.h"
 
 namespace orvalis::test {

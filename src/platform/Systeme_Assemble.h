@@ -1,11 +1,12 @@
 #pragma once
-// A system made of the services given, for a front end under test: a file layer that fails on
-// purpose, a fixed clock, a settings folder inside the test's folder.
+// A system made of services held elsewhere: the classes of a system's layer (Systeme_De), or, for a
+// front end under test, a file layer that fails on purpose, a fixed clock, a settings folder inside
+// the test's folder.
 #include "platform/Systeme.h"
 
-namespace orvalis::test {
+namespace orvalis {
 
-class Systeme_Assemble final : public Systeme {
+class Systeme_Assemble : public Systeme {
  public:
   Systeme_Assemble(Systeme_Fichiers& fichiers, Horloge& horloge, Lanceur& lanceur, Dossier_Parametres& dossier,
                    Source_Regionale& regional, Volumes& volumes)
@@ -32,4 +33,4 @@ class Systeme_Assemble final : public Systeme {
   Volumes& volumes_;
 };
 
-}  // namespace orvalis::test
+}  // namespace orvalis
