@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "base/Windows1252.h"
 #include "support/Execution_Essai.h"
@@ -12,6 +15,41 @@ using test::crlf;
 using test::Execution_Essai;
 using test::fichier_existe;
 using test::lire_fichier;
+
+// What the front end is told, in order, from the start of a run to its end: the window and the
+// console show it in that order.
+TEST(Pilote, TheFrontEndIsToldEachStepInOrder) {
+  const std::string en_cours = en_1252("etat Traitement en cours."), annule = en_1252("etat Traitement annulé."),
+                    termine = en_1252("etat Traitement terminé.");
+  const struct {
+    const char* cas;
+    const char* choix;
+    bool nouveau_existant;
+    std::deque<int32_t> reponses;
+    std::vector<std::string> suivi;
+  } cas[] = {
+      {"normal end, the report not read",
+       "b_plus_e",
+       false,
+       {Bouton_Non},
+       {"commencee", en_cours, "barre 2", en_1252("etat Traitement en cours, 50% réalisé."), "barre finie", "retiree",
+        termine, "fichiers", en_1252("message Traitement terminé"), "message Lecture Compte rendu"}},
+      {"replace refused",
+       "b_plus_e",
+       true,
+       {Bouton_Non},
+       {"commencee", en_cours, en_1252("message Fichier à créer"), "retiree", annule, "fichiers"}},
+      {"pair refused", "b_plus_d", false, {}, {en_1252("message Vérification Source et Cible "), "retiree"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    Execution_Essai essai(c.choix);
+    if (c.nouveau_existant) test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "ancien");
+    essai.fenetre.reponses = c.reponses;
+    essai.convertir(crlf({"!Type:Bank", "T100"}));
+    EXPECT_EQ(essai.fenetre.suivi, c.suivi);
+  }
+}
 
 TEST(Pilote, RefusedPairsTouchNoFile) {
   const struct {

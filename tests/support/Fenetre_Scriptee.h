@@ -26,20 +26,40 @@ class Fenetre_Scriptee : public Interface_Execution {
   bool barre_visible = false;
   int32_t barre_lignes = 0, barre_ligne = 0;
   int32_t relectures = 0;
+  // What the user sees change, in order: "message TITLE", "commencee", "retiree", "etat TEXT",
+  // "barre N" (the bar shown over N lines), "barre finie", "fichiers". The lines of the bar are
+  // left out.
+  std::vector<std::string> suivi;
 
   int32_t message(const std::string& texte, int32_t style, const std::string& titre, const Reference_Aide& aide) override;
   std::string dossier_choisi() override { return dossier; }
   std::string fichier_choisi() override { return fichier; }
-  void execution_commencee() override { commencee = true; }
-  void question_retiree() override { question_visible = false; }
-  void etat(const std::string& t) override { etats.push_back(t); }
+  void execution_commencee() override {
+    commencee = true;
+    suivi.emplace_back("commencee");
+  }
+  void question_retiree() override {
+    question_visible = false;
+    suivi.emplace_back("retiree");
+  }
+  void etat(const std::string& t) override {
+    etats.push_back(t);
+    suivi.push_back("etat " + t);
+  }
   void progression_commencee(int32_t lignes) override {
     barre_lignes = lignes;
     barre_visible = true;
+    suivi.push_back("barre " + std::to_string(lignes));
   }
   void progression(int32_t ligne) override { barre_ligne = ligne; }
-  void progression_terminee() override { barre_visible = false; }
-  void fichiers_changes() override { ++relectures; }
+  void progression_terminee() override {
+    barre_visible = false;
+    suivi.emplace_back("barre finie");
+  }
+  void fichiers_changes() override {
+    ++relectures;
+    suivi.emplace_back("fichiers");
+  }
 };
 
 }  // namespace orvalis::test
