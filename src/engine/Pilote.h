@@ -22,6 +22,8 @@ enum class Fin_Execution {
 struct Options_Execution {
   // Stands before ".WRI" in the report's name: several files converted in one call each keep their report.
   std::string suffixe_compte_rendu;
+  // The new file read again and compared with the input once it is closed.
+  bool relecture = true;
 };
 
 constexpr int32_t Lignes_Maximum = 100000;

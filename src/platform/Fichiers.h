@@ -23,6 +23,14 @@ class Fichier_Lecture {
     ligne.assign(vue);
     return lue;
   }
+  // Every byte of the file as it stands, line ends included, for a file read in one piece (never
+  // after lire_ligne).
+  std::string lire_octets() {
+    std::string octets;
+    octets.reserve(static_cast<size_t>(taille()));
+    for (size_t n; (n = puiser(tampon_.data(), tampon_.size())) > 0;) octets.append(tampon_.data(), n);
+    return octets;
+  }
   virtual void fermer() = 0;
   // The file's size in bytes when it was opened, 0 when unknown: room can be made at once.
   virtual uint64_t taille() const = 0;

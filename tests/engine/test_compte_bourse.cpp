@@ -116,7 +116,7 @@ TEST(CompteBourse, QuantitiesAndPricesGroupedByThreesAreReadWhole) {
     EXPECT_EQ(essai.nouveau(), section_bourse(c.sortie)) << c.choix << " " << c.entree[1];
     EXPECT_NE(essai.corps_compte_rendu().find(std::string(c.trace_prix) + "\r\n"), std::string::npos)
         << essai.corps_compte_rendu();
-    EXPECT_EQ(essai.fenetre.messages.size(), 2u) << c.entree[1];  // the two of the end: no fault
+    EXPECT_EQ(essai.messages_sans_relecture().size(), 2u) << c.entree[1];  // the two of the end: no fault
   }
 }
 
@@ -169,7 +169,7 @@ TEST(CompteBourse, AFaultAbandonsTheRecordAndTheRestIsARecordOfItsOwn) {
   const std::string quantite = "Q" + std::string(33000, '1');
   essai.convertir(crlf({"!Type:Invst", "NBuyX", "I100", quantite, "U1,000.00", "^"}));
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "U152.45", "^"}));
-  ASSERT_EQ(essai.fenetre.messages.size(), 3u);  // the fault, then the two messages of the end
+  ASSERT_EQ(essai.messages_sans_relecture().size(), 3u);  // the fault, then the two messages of the end
   EXPECT_EQ(essai.fenetre.messages[0].texte,
             T("L’erreur n°  6 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement :\r-> ") +
                 quantite + T("\rCause : Dépassement de capacité"));

@@ -1,0 +1,313 @@
+#include "engine/Relecture_Montants.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace orvalis {
+namespace {
+
+// Products of a cent count, a power of ten and the rate need more than 64 bits.
+__extension__ typedef __int128 Grand;
+
+constexpr int32_t Decimales_Maximum = 12;
+constexpr int64_t Taux_Cent_Millemes = 655957;  // 6.55957 francs to the euro
+
+bool chiffre(char c) {
+  return c >= '0' && c <= '9';
+}
+
+Grand puissance_dix(int32_t n) {
+  Grand p = 1;
+  for (int32_t k = 0; k < n; ++k) p *= 10;
+  return p;
+}
+
+// Digits gathered into an exact decimal, those beyond reach dropped (and marked).
+class Accumulateur {
+ public:
+  void entier(char c) {
+    if (valeur_.entier > (INT64_MAX - 9) / 10) {
+      valeur_.hors_limites = true;
+      return;
+    }
+    valeur_.entier = valeur_.entier * 10 + (c - '0');
+  }
+  void fraction(char c) {
+    if (valeur_.decimales >= Decimales_Maximum || valeur_.entier > (INT64_MAX - 9) / 10) {
+      valeur_.coupe = valeur_.coupe || c != '0';
+      return;
+    }
+    valeur_.entier = valeur_.entier * 10 + (c - '0');
+    ++valeur_.decimales;
+  }
+  Decimal_Exact fin(bool negatif) const {
+    Decimal_Exact d = valeur_;
+    if (negatif) d.entier = -d.entier;
+    return d;
+  }
+  bool debordement() const { return valeur_.hors_limites; }
+
+ private:
+  Decimal_Exact valeur_;
+};
+
+std::string sans_blancs(std::string_view texte) {
+  std::string t;
+  t.reserve(texte.size());
+  for (const char c : texte)
+    if (c != ' ' && c != '\t') t += c;
+  return t;
+}
+
+// The integer part at the start of t: plain digits, or 1 to 3 digits then groups of `groupe` and
+// three digits. Its length, 0 when there is none.
+size_t partie_entiere(std::string_view t, char groupe) {
+  size_t n = 0;
+  while (n < t.size() && chiffre(t[n])) ++n;
+  // A leading 0 opens no group: 0,125 is not 125.
+  if (n == 0 || n > 3 || t[0] == '0' || n == t.size() || t[n] != groupe) return n;
+  size_t p = n;
+  while (p + 3 < t.size() && t[p] == groupe && chiffre(t[p + 1]) && chiffre(t[p + 2]) && chiffre(t[p + 3]) &&
+         (p + 4 == t.size() || !chiffre(t[p + 4])))
+    p += 4;
+  // A separator that does not open a group of three is no part of the number.
+  return p;
+}
+
+// Sign, integer part (grouped or not), optional decimal part: the whole text.
+std::optional<Decimal_Exact> lire_forme(std::string_view t, char groupe, char decimal, bool deux_decimales,
+                                        bool groupes_exiges) {
+  bool negatif = false;
+  size_t p = 0;
+  if (p < t.size() && (t[p] == '-' || t[p] == '+')) {
+    negatif = t[p] == '-';
+    ++p;
+  }
+  const std::string_view reste = t.substr(p);
+  const size_t n = partie_entiere(reste, groupe);
+  Accumulateur a;
+  bool groupe_vu = false;
+  for (size_t k = 0; k < n; ++k) {
+    if (reste[k] == groupe) {
+      groupe_vu = true;
+    } else {
+      a.entier(reste[k]);
+    }
+  }
+  size_t chiffres_entiers = 0;
+  for (size_t k = 0; k < n; ++k)
+    if (chiffre(reste[k])) ++chiffres_entiers;
+  // Written amounts are grouped by threes; the Quicken 4/6 form leaves eleven digits and more alone.
+  if (groupes_exiges) {
+    const bool sans_points = groupe == '.' && chiffres_entiers >= 11;
+    if (groupe_vu == sans_points && chiffres_entiers > 3) return std::nullopt;
+  }
+  size_t q = n;
+  size_t decimales = 0;
+  bool point = false;
+  if (q < reste.size() && reste[q] == decimal) {
+    point = true;
+    ++q;
+    while (q < reste.size() && chiffre(reste[q])) {
+      a.fraction(reste[q]);
+      ++q;
+      ++decimales;
+    }
+  }
+  if (q != reste.size() || n + decimales == 0) return std::nullopt;
+  if (deux_decimales && (!point || decimales != 2 || n == 0)) return std::nullopt;
+  return a.fin(negatif);
+}
+
+// x = francs / 6.55957 x 10^k as a fraction num / den, den > 0.
+void quotient(const Decimal_Exact& francs, int32_t k, Grand& num, Grand& den) {
+  num = static_cast<Grand>(francs.entier) * puissance_dix(5 + k);
+  den = static_cast<Grand>(Taux_Cent_Millemes) * puissance_dix(francs.decimales);
+}
+
+}  // namespace
+
+std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char groupe, char decimal) {
+  return lire_forme(sans_blancs(texte), groupe, decimal, false, false);
+}
+
+Decimal_Exact Lire_point_decimal_exact(std::string_view texte) {
+  bool negatif = false, signe_lu = false, point = false, chiffre_lu = false;
+  Accumulateur a;
+  for (const char c : texte) {
+    if (c == ' ' || c == '\t' || c == '\n') continue;
+    if (!signe_lu && !chiffre_lu && !point && (c == '-' || c == '+')) {
+      signe_lu = true;
+      negatif = c == '-';
+    } else if (chiffre(c)) {
+      chiffre_lu = true;
+      point ? a.fraction(c) : a.entier(c);
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    signe_lu = true;
+  }
+  return a.fin(negatif);
+}
+
+std::optional<int64_t> Lire_euros(std::string_view texte, char groupe, char decimal) {
+  if (texte.empty()) return std::nullopt;
+  if (texte[0] == '+' || texte.find(' ') != std::string_view::npos || texte.find('\t') != std::string_view::npos)
+    return std::nullopt;
+  const auto d = lire_forme(texte, groupe, decimal, true, true);
+  if (!d || d->coupe || d->hors_limites) return std::nullopt;
+  if (d->entier == 0 && texte[0] == '-') return std::nullopt;
+  return d->entier;
+}
+
+std::optional<int64_t> Lire_euros_simples(std::string_view texte) {
+  if (texte.empty() || texte[0] == '+') return std::nullopt;
+  const auto d = lire_forme(texte, '\0', '.', false, false);
+  if (!d || d->coupe || d->hors_limites || d->decimales > 2) return std::nullopt;
+  if (d->entier == 0 && texte[0] == '-') return std::nullopt;
+  return d->decimales == 2 ? d->entier : d->entier * (d->decimales == 1 ? 10 : 100);
+}
+
+std::optional<Decimal_Exact> Lire_cours_source_exact(std::string_view texte, char groupe, char decimal) {
+  std::string t(texte);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.erase(0, 1);
+  if (t.find('/') != std::string::npos) return std::nullopt;
+  // A number grouped by threes in the source's form, Q7,500 or I1,035.34, loses its separators.
+  if (const auto groupe_par_trois = lire_forme(t, groupe, decimal, false, false);
+      groupe_par_trois && t.find(groupe) != std::string::npos)
+    return groupe_par_trois;
+  // Otherwise the decimal comma of a price is its point, and a digit followed by a space is a
+  // price written with a space after its first digit.
+  if (const auto v = t.find(','); v != std::string::npos) t[v] = '.';
+  if (t.size() >= 2 && chiffre(t[0]) && t[1] == ' ') t.erase(1, 1);
+  bool un_chiffre = false;
+  for (const char c : t) {
+    if (c == ' ' || c == '\t' || c == '-' || c == '+') continue;
+    un_chiffre = chiffre(c);
+    break;
+  }
+  if (!un_chiffre && !(t.size() > 1 && t.find('.') != std::string::npos)) return std::nullopt;
+  const Decimal_Exact d = Lire_point_decimal_exact(t);
+  return d;
+}
+
+std::optional<double> Lire_cours_source(std::string_view texte, char groupe, char decimal) {
+  if (const auto exact = Lire_cours_source_exact(texte, groupe, decimal))
+    return static_cast<double>(exact->entier) / static_cast<double>(puissance_dix(exact->decimales));
+  // A whole number and a fraction: "1 15/16", "50 1/2", "15/16".
+  std::string_view t = texte;
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  bool negatif = false;
+  if (!t.empty() && t[0] == '-') {
+    negatif = true;
+    t.remove_prefix(1);
+  }
+  auto nombre = [&](std::string_view& s, int64_t& v) {
+    size_t n = 0;
+    v = 0;
+    while (n < s.size() && chiffre(s[n]) && n < 12) v = v * 10 + (s[n++] - '0');
+    s.remove_prefix(n);
+    return n > 0;
+  };
+  int64_t entier = 0, haut = 0, bas = 0;
+  std::string_view s = t;
+  if (!nombre(s, entier)) return std::nullopt;
+  if (!s.empty() && s[0] == ' ') {
+    while (!s.empty() && s[0] == ' ') s.remove_prefix(1);
+    if (!nombre(s, haut)) return std::nullopt;
+  } else {
+    haut = entier;
+    entier = 0;
+  }
+  if (s.empty() || s[0] != '/') return std::nullopt;
+  s.remove_prefix(1);
+  if (!nombre(s, bas) || !s.empty() || bas == 0) return std::nullopt;
+  const double v = static_cast<double>(entier) + static_cast<double>(haut) / static_cast<double>(bas);
+  return negatif ? -v : v;
+}
+
+std::optional<Decimal_Exact> Lire_cours_ecrit(std::string_view texte) {
+  if (texte.empty() || texte.front() == ' ' || texte.back() == ' ') return std::nullopt;
+  bool negatif = false;
+  size_t p = 0;
+  if (texte[0] == '-') {
+    negatif = true;
+    p = 1;
+  }
+  Accumulateur a;
+  size_t chiffres = 0;
+  bool point = false;
+  char avant = '\0';
+  for (; p < texte.size(); ++p) {
+    const char c = texte[p];
+    if (chiffre(c)) {
+      point ? a.fraction(c) : a.entier(c);
+      ++chiffres;
+    } else if (c == ' ' && !point && chiffre(avant) && p + 1 < texte.size() && chiffre(texte[p + 1])) {
+      // a space among the integer digits
+    } else if ((c == ',' || c == '.') && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+    avant = c;
+  }
+  if (chiffres == 0) return std::nullopt;
+  return a.fin(negatif);
+}
+
+int32_t Decimales_cours(const Decimal_Exact& francs) {
+  if (francs.hors_limites) return francs.entier < 0 ? 6 : 2;
+  const Grand echelle = puissance_dix(francs.decimales);
+  const Grand valeur = francs.entier;
+  constexpr int64_t seuils[] = {14087, 140866, 1408657, 14086570};
+  for (int32_t b = 0; b < 4; ++b)
+    if (valeur < static_cast<Grand>(seuils[b]) * echelle) return 6 - b;
+  return 2;
+}
+
+std::optional<int64_t> Conversion_exacte(const Decimal_Exact& francs, int32_t k) {
+  if (francs.hors_limites) return std::nullopt;
+  Grand num, den;
+  quotient(francs, k, num, den);
+  const bool negatif = num < 0;
+  const Grand a = negatif ? -num : num;
+  Grand q = a / den;
+  const Grand r = a % den;
+  if (2 * r > den || (2 * r == den && (q % 2) != 0)) ++q;
+  const Grand n = negatif ? -q : q;
+  if (n > INT32_MAX || n < INT32_MIN) return std::nullopt;
+  return static_cast<int64_t>(n);
+}
+
+bool Dans_arrondi(const Decimal_Exact& francs, const Decimal_Exact& euros, int32_t k) {
+  if (euros.decimales > k || francs.hors_limites || euros.hors_limites) return false;
+  // euros x 10^k - francs x 10^(5+k) / 655957 over the common denominator 655957 x 10^d:
+  // within half a unit when twice its numerator is at most the denominator.
+  Grand num, den;
+  quotient(francs, k, num, den);
+  const Grand ecrit = static_cast<Grand>(euros.entier) * puissance_dix(k - euros.decimales);
+  Grand ecart = ecrit * den - num;
+  if (ecart < 0) ecart = -ecart;
+  if (francs.coupe || euros.coupe) return 2 * ecart <= den + den / 1000000;
+  return 2 * ecart <= den;
+}
+
+bool Dans_arrondi_centimes(const Decimal_Exact& francs, int64_t centimes) {
+  return Dans_arrondi(francs, Decimal_Exact{centimes, 2, false}, 2);
+}
+
+bool Somme_egale(const std::vector<Decimal_Exact>& parts, const Decimal_Exact& total) {
+  int32_t d = total.decimales;
+  for (const Decimal_Exact& p : parts) d = p.decimales > d ? p.decimales : d;
+  auto echelle = [d](const Decimal_Exact& x) { return static_cast<Grand>(x.entier) * puissance_dix(d - x.decimales); };
+  Grand somme = 0;
+  for (const Decimal_Exact& p : parts) somme += echelle(p);
+  return somme == echelle(total);
+}
+
+}  // namespace orvalis
