@@ -248,10 +248,7 @@ class Lecteur {
     const std::string_view texte = apres_code(lue);
     if (!r_.francs) {
       // Thousands commas removed, then the plain reading up to the first character that is no number.
-      std::string t;
-      for (const char c : texte)
-        if (c != ',') t += c;
-      x.francs = Lire_point_decimal_exact(t);
+      x.francs = Lire_point_decimal_exact(texte, true);
     } else if (blanc(texte)) {
       x.drapeaux |= Vide;
     } else if (const auto v = Lire_nombre_source(texte, r_.groupe_source, r_.decimal_source)) {
@@ -277,12 +274,14 @@ class Lecteur {
   }
 
   void enregistrement_bancaire(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a, bool memorises) {
+    bool contenu = false;
     size_t total = SIZE_MAX;
     bool ventilations = false;
     for (size_t k = b.debut; k < b.fin; ++k) {
       const std::string_view l = entree[k];
       const auto source = static_cast<int32_t>(k + 1);
       const char c = code_de(l);
+      contenu = contenu || !blanc(l);
       if (c == 'D') {
         identique(a, l, source, r_.a_plus_d ? Date_Q6 : 0);
       } else if (c == 'U' || c == 'T' || c == '$') {
@@ -332,7 +331,7 @@ class Lecteur {
       }
     }
     a.ventilations = r_.francs && ventilations && total != SIZE_MAX;
-    a.operation = std::any_of(a.lignes.begin(), a.lignes.end(), [](const Attente& x) { return !blanc(x.lue); });
+    a.operation = contenu;
   }
 
   void enregistrement_bourse(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
@@ -369,10 +368,7 @@ class Lecteur {
           x.code = 'O';
           x.lue = l;
           x.source = source;
-          std::string t;
-          for (const char c : apres_code(l))
-            if (c != ',') t += c;
-          x.francs = Lire_point_decimal_exact(t);
+          x.francs = Lire_point_decimal_exact(apres_code(l), true);
           a.lignes.push_back(x);
           break;
         }
@@ -612,7 +608,7 @@ class Comparaison {
     while (k < att.size()) {
       const Attente& x = att[k];
       if (x.sorte == Sorte::Perdue) {
-        difference(m, T("il manque ") + cite(x.lue) + origine(x));
+        difference(m, [&] { return T("il manque ") + cite(x.lue) + origine(x); });
         ++k;
         continue;
       }
@@ -627,7 +623,7 @@ class Comparaison {
         continue;
       }
       if (m >= b.fin) {
-        difference(m, T("il manque ") + cite(x.lue) + origine(x));
+        difference(m, [&] { return T("il manque ") + cite(x.lue) + origine(x); });
         ++k;
         continue;
       }
@@ -637,29 +633,31 @@ class Comparaison {
       while (k2 < att.size() && !(att[k2].sorte != Sorte::Perdue && correspond(att[k2], nouvelles_[m]))) ++k2;
       if (k2 < att.size()) {
         for (; k < k2; ++k)
-          if (!att[k].a(Facultative)) difference(m, T("il manque ") + cite(att[k].lue) + origine(att[k]));
+          if (!att[k].a(Facultative)) difference(m, [&] { return T("il manque ") + cite(att[k].lue) + origine(att[k]); });
         continue;
       }
       size_t m2 = m + 1;
       while (m2 < b.fin && !correspond(x, nouvelles_[m2])) ++m2;
       if (m2 < b.fin) {
-        for (; m < m2; ++m) difference(m, cite(nouvelles_[m]) + T(" n'a pas de ligne d'origine."));
+        for (; m < m2; ++m) difference(m, [&] { return cite(nouvelles_[m]) + T(" n'a pas de ligne d'origine."); });
         continue;
       }
-      difference(m, cite(nouvelles_[m]) + T(" au lieu de ") + cite(attendu_texte(x)) + origine(x));
+      difference(m, [&] { return cite(nouvelles_[m]) + T(" au lieu de ") + cite(attendu_texte(x)) + origine(x); });
       ++k;
       ++m;
     }
-    for (; m < b.fin; ++m) difference(m, cite(nouvelles_[m]) + T(" n'a pas de ligne d'origine."));
+    for (; m < b.fin; ++m) difference(m, [&] { return cite(nouvelles_[m]) + T(" n'a pas de ligne d'origine."); });
     if (a.ventilations) verifier_ventilations();
     if (montants != nullptr) *montants += montants_;
     return ecarts_;
   }
 
-  void difference(size_t m, const std::string& texte) {
+  // The text is made only when the differences are told.
+  template <class Texte>
+  void difference(size_t m, Texte&& texte) {
     ++ecarts_;
     if (messages_ != nullptr)
-      messages_->push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(m + 1)) + " : " + texte);
+      messages_->push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(m + 1)) + " : " + texte());
   }
 
  private:
@@ -717,12 +715,9 @@ class Comparaison {
       case Sorte::Commission_Euros: {
         ++montants_;
         const auto c = Lire_euros_simples(texte);
-        const auto attendu = Conversion_exacte(x.francs, 2);
-        if (!attendu)
-          return difference(m, cite(s) + " : " + francs_de(x) + T(" n'a pas pu être converti") + origine(x));
-        if (!c || !Dans_arrondi_centimes(x.francs, *c))
-          difference(m, cite(s) + T(" au lieu de ") + euros(*attendu, 2) + " (" + francs_de(x) + ", ligne " +
-                            Forme_entier(x.source) + " du fichier d'origine).");
+        if (!Convertible(x.francs, 2))
+          return difference(m, [&] { return cite(s) + " : " + francs_de(x) + T(" n'a pas pu être converti") + origine(x); });
+        if (!c || !Dans_arrondi_centimes(x.francs, *c)) ecart_montant(x, m);
         return;
       }
       case Sorte::Calcule: {
@@ -731,9 +726,9 @@ class Comparaison {
         const double attendu = x.calcule * 100.0;
         if (!c || std::fabs(static_cast<double>(*c) - attendu) > 0.5 + 1e-6) {
           const auto arrondi = static_cast<int64_t>(std::llround(attendu));
-          difference(m, cite(s) + T(" au lieu de ") + euros(arrondi, 2) +
+          difference(m, [&] { return cite(s) + T(" au lieu de ") + euros(arrondi, 2) +
                             T(" (cours × quantité et commission, ligne ") + Forme_entier(x.source) +
-                            " du fichier d'origine).");
+                            " du fichier d'origine)."; });
         }
         return;
       }
@@ -752,28 +747,27 @@ class Comparaison {
     const std::string_view s = nouvelles_[m];
     const std::string_view texte = apres_code(s);
     if (x.a(Non_Nombre)) {
-      difference(m, cite(s) + T(" est resté tel quel : ce n'est pas un montant") + origine(x));
+      difference(m, [&] { return cite(s) + T(" est resté tel quel : ce n'est pas un montant") + origine(x); });
       return;
     }
     const auto c = Lire_euros(texte, regles_.groupe_cible, regles_.decimal_cible);
     if (x.a(Vide)) {
       if (s != x.lue && (!c || *c != 0))
-        difference(m, cite(s) + T(" au lieu de ") + euros(0, 2) + T(" (montant vide, ligne ") + Forme_entier(x.source) +
-                          " du fichier d'origine).");
+        difference(m, [&] { return cite(s) + T(" au lieu de ") + euros(0, 2) + T(" (montant vide, ligne ") + Forme_entier(x.source) +
+                          " du fichier d'origine)."; });
       return;
     }
-    const auto attendu = Conversion_exacte(x.francs, 2);
-    if (!attendu) {
-      difference(m, cite(s) + " : " + francs_de(x) + T(" n'a pas pu être converti") + origine(x));
+    if (!Convertible(x.francs, 2)) {
+      difference(m, [&] { return cite(s) + " : " + francs_de(x) + T(" n'a pas pu être converti") + origine(x); });
       return;
     }
     if (!c) {
-      difference(m, cite(s) + T(" n'a pas la forme d'un montant en euros (") + francs_de(x) + ", ligne " +
-                        Forme_entier(x.source) + " du fichier d'origine).");
+      difference(m, [&] { return cite(s) + T(" n'a pas la forme d'un montant en euros (") + francs_de(x) + ", ligne " +
+                        Forme_entier(x.source) + " du fichier d'origine)."; });
       return;
     }
     if (x.a(Ventilation)) {
-      ventilations_.push_back({&x, m, *c, *attendu});
+      ventilations_.push_back({&x, m, *c});
       return;
     }
     if (x.a(Total) && x.code == 'T') {
@@ -781,12 +775,12 @@ class Comparaison {
       total_ligne_ = m;
       total_centimes_ = *c;
     }
-    if (!Dans_arrondi_centimes(x.francs, *c)) ecart_montant(x, m, *attendu);
+    if (!Dans_arrondi_centimes(x.francs, *c)) ecart_montant(x, m);
   }
 
-  void ecart_montant(const Attente& x, size_t m, int64_t attendu) {
-    difference(m, cite(nouvelles_[m]) + T(" au lieu de ") + euros(attendu, 2) + " (" + francs_de(x) + ", ligne " +
-                      Forme_entier(x.source) + " du fichier d'origine).");
+  void ecart_montant(const Attente& x, size_t m) {
+    difference(m, [&] { return cite(nouvelles_[m]) + T(" au lieu de ") + euros(Conversion_exacte(x.francs, 2).value_or(0), 2) +
+                      " (" + francs_de(x) + ", ligne " + Forme_entier(x.source) + " du fichier d'origine)."; });
   }
 
   // Each split is its own conversion, but one: the one that takes the rounding difference, so
@@ -807,15 +801,15 @@ class Comparaison {
     }
     if (!francs_egaux) {
       for (const auto& v : ventilations_)
-        if (!Dans_arrondi_centimes(v.attente->francs, v.ecrit)) ecart_montant(*v.attente, v.ligne, v.propre);
+        if (!Dans_arrondi_centimes(v.attente->francs, v.ecrit)) ecart_montant(*v.attente, v.ligne);
       return;
     }
     if (somme_ecrite != total_centimes_)
-      difference(total_ligne_, T("les ventilations font ") + euros(somme_ecrite, 2) + " pour un total de " +
-                                   euros(total_centimes_, 2) + ".");
+      difference(total_ligne_, [&] { return T("les ventilations font ") + euros(somme_ecrite, 2) + " pour un total de " +
+                                   euros(total_centimes_, 2) + "."; });
     if (hors_arrondi > 1 || somme_ecrite != total_centimes_)
       for (const auto& v : ventilations_)
-        if (!Dans_arrondi_centimes(v.attente->francs, v.ecrit)) ecart_montant(*v.attente, v.ligne, v.propre);
+        if (!Dans_arrondi_centimes(v.attente->francs, v.ecrit)) ecart_montant(*v.attente, v.ligne);
   }
 
   void cours(const Attente& x, size_t m) {
@@ -823,7 +817,7 @@ class Comparaison {
     const auto ecrit = Lire_cours_ecrit(apres_code(s));
     if (x.a(Non_Nombre) || x.a(Vide)) {
       if (s != x.lue && (!ecrit || !ecrit->est_zero()))
-        difference(m, cite(s) + T(" au lieu de ") + cite(x.lue) + origine(x));
+        difference(m, [&] { return cite(s) + T(" au lieu de ") + cite(x.lue) + origine(x); });
       return;
     }
     verifier_cours(x, m, s, x.francs, ecrit, apres_code(x.lue));
@@ -832,14 +826,13 @@ class Comparaison {
   void verifier_cours(const Attente& x, size_t m, std::string_view s, const Decimal_Exact& francs,
                       const std::optional<Decimal_Exact>& ecrit, std::string_view lu) {
     const int32_t k = Decimales_cours(francs);
-    const auto attendu = Conversion_exacte(francs, k);
-    if (!attendu) {
-      difference(m, cite(s) + " : " + std::string(lu) + T(" F n'a pas pu être converti") + origine(x));
+    if (!Convertible(francs, k)) {
+      difference(m, [&] { return cite(s) + " : " + std::string(lu) + T(" F n'a pas pu être converti") + origine(x); });
       return;
     }
     if (!ecrit || !Dans_arrondi(francs, *ecrit, k))
-      difference(m, cite(s) + T(" au lieu de ") + euros(*attendu, k) + " (" + std::string(lu) + " F, ligne " +
-                        Forme_entier(x.source) + " du fichier d'origine).");
+      difference(m, [&] { return cite(s) + T(" au lieu de ") + euros(Conversion_exacte(francs, k).value_or(0), k) + " (" +
+                        std::string(lu) + " F, ligne " + Forme_entier(x.source) + " du fichier d'origine)."; });
   }
 
   // "SYMBOL",price,"date"[,high,low,volume]: price, high and low converted, with a point; one
@@ -848,7 +841,7 @@ class Comparaison {
     const std::string_view s = nouvelles_[m];
     const std::vector<std::string_view> lus = champs(x.lue), ecrits = champs(s);
     if (lus.size() != ecrits.size()) {
-      difference(m, cite(s) + T(" au lieu de ") + cite(x.lue) + origine(x));
+      difference(m, [&] { return cite(s) + T(" au lieu de ") + cite(x.lue) + origine(x); });
       return;
     }
     std::string attendus, francs;
@@ -869,8 +862,8 @@ class Comparaison {
       francs += (francs.empty() ? "" : ", ") + std::string(lus[k]) + " F";
     }
     if (ecart)
-      difference(m, cite(s) + T(" au lieu de ") + attendus + " (" + francs + ", ligne " + Forme_entier(x.source) +
-                        " du fichier d'origine).");
+      difference(m, [&] { return cite(s) + T(" au lieu de ") + attendus + " (" + francs + ", ligne " + Forme_entier(x.source) +
+                        " du fichier d'origine)."; });
   }
 
   // The fields of a price line, split at the commas outside double quotes.
@@ -892,7 +885,7 @@ class Comparaison {
   struct Ventilation_Lue {
     const Attente* attente;
     size_t ligne;
-    int64_t ecrit, propre;
+    int64_t ecrit;
   };
 
   const Regles& regles_;

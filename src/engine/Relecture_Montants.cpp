@@ -16,11 +16,36 @@ bool chiffre(char c) {
   return c >= '0' && c <= '9';
 }
 
-Grand puissance_dix(int32_t n) {
-  Grand p = 1;
-  for (int32_t k = 0; k < n; ++k) p *= 10;
-  return p;
-}
+struct Puissances {
+  Grand p[39];
+  constexpr Puissances() : p() {
+    p[0] = 1;
+    for (int k = 1; k < 39; ++k) p[k] = p[k - 1] * 10;
+  }
+};
+constexpr Puissances Puissances_Dix;
+
+Grand puissance_dix(int32_t n) { return Puissances_Dix.p[n]; }
+
+constexpr int64_t Puissances_64[] = {1,
+                                     10,
+                                     100,
+                                     1000,
+                                     10000,
+                                     100000,
+                                     1000000,
+                                     10000000,
+                                     100000000,
+                                     1000000000,
+                                     10000000000,
+                                     100000000000,
+                                     1000000000000,
+                                     10000000000000,
+                                     100000000000000,
+                                     1000000000000000,
+                                     10000000000000000,
+                                     100000000000000000,
+                                     1000000000000000000};
 
 // Digits gathered into an exact decimal, those beyond reach dropped (and marked).
 class Accumulateur {
@@ -50,14 +75,6 @@ class Accumulateur {
  private:
   Decimal_Exact valeur_;
 };
-
-std::string sans_blancs(std::string_view texte) {
-  std::string t;
-  t.reserve(texte.size());
-  for (const char c : texte)
-    if (c != ' ' && c != '\t') t += c;
-  return t;
-}
 
 // The integer part at the start of t: plain digits, or 1 to 3 digits then groups of `groupe` and
 // three digits. Its length, 0 when there is none.
@@ -128,38 +145,117 @@ void quotient(const Decimal_Exact& francs, int32_t k, Grand& num, Grand& den) {
 }  // namespace
 
 std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char groupe, char decimal) {
-  return lire_forme(sans_blancs(texte), groupe, decimal, false, false);
+  // One pass, spaces and tabs passed over: this runs for every amount of a file.
+  Decimal_Exact d;
+  bool negatif = false, debut = true, apres_decimal = false, groupes = false;
+  int32_t serie = 0, chiffres = 0;
+  char premier = '\0';
+  int64_t v = 0;
+  for (const char c : texte) {
+    if (c == ' ' || c == '\t') continue;
+    if (chiffre(c)) {
+      if (premier == '\0') premier = c;
+      ++chiffres;
+      debut = false;
+      if (!apres_decimal) {
+        ++serie;
+        if (v > (INT64_MAX - 9) / 10) {
+          d.hors_limites = true;
+          continue;
+        }
+        v = v * 10 + (c - '0');
+      } else if (d.decimales >= Decimales_Maximum || v > (INT64_MAX - 9) / 10) {
+        d.coupe = d.coupe || c != '0';
+      } else {
+        v = v * 10 + (c - '0');
+        ++d.decimales;
+      }
+    } else if (debut && (c == '-' || c == '+')) {
+      negatif = c == '-';
+      debut = false;
+    } else if (c == groupe && !apres_decimal && serie > 0 && (groupes ? serie == 3 : serie <= 3 && premier != '0')) {
+      groupes = true;
+      serie = 0;
+    } else if (c == decimal && !apres_decimal) {
+      if (groupes && serie != 3) return std::nullopt;
+      apres_decimal = true;
+      debut = false;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (chiffres == 0 || (groupes && !apres_decimal && serie != 3)) return std::nullopt;
+  d.entier = negatif ? -v : v;
+  return d;
 }
 
-Decimal_Exact Lire_point_decimal_exact(std::string_view texte) {
-  bool negatif = false, signe_lu = false, point = false, chiffre_lu = false;
-  Accumulateur a;
+Decimal_Exact Lire_point_decimal_exact(std::string_view texte, bool sans_virgules) {
+  // One pass over the text: this runs for every amount of a file.
+  Decimal_Exact d;
+  bool negatif = false, debut = true, point = false;
+  int64_t v = 0;
   for (const char c : texte) {
-    if (c == ' ' || c == '\t' || c == '\n') continue;
-    if (!signe_lu && !chiffre_lu && !point && (c == '-' || c == '+')) {
-      signe_lu = true;
+    if (c >= '0' && c <= '9') {
+      debut = false;
+      if (!point) {
+        if (v > (INT64_MAX - 9) / 10) {
+          d.hors_limites = true;
+          continue;
+        }
+        v = v * 10 + (c - '0');
+      } else if (d.decimales >= Decimales_Maximum || v > (INT64_MAX - 9) / 10) {
+        d.coupe = d.coupe || c != '0';
+      } else {
+        v = v * 10 + (c - '0');
+        ++d.decimales;
+      }
+    } else if (c == ' ' || c == '\t' || c == '\n' || (sans_virgules && c == ',')) {
+    } else if (debut && (c == '-' || c == '+')) {
       negatif = c == '-';
-    } else if (chiffre(c)) {
-      chiffre_lu = true;
-      point ? a.fraction(c) : a.entier(c);
+      debut = false;
     } else if (c == '.' && !point) {
       point = true;
+      debut = false;
     } else {
       break;
     }
-    signe_lu = true;
   }
-  return a.fin(negatif);
+  d.entier = negatif ? -v : v;
+  return d;
 }
 
 std::optional<int64_t> Lire_euros(std::string_view texte, char groupe, char decimal) {
-  if (texte.empty()) return std::nullopt;
-  if (texte[0] == '+' || texte.find(' ') != std::string_view::npos || texte.find('\t') != std::string_view::npos)
-    return std::nullopt;
-  const auto d = lire_forme(texte, groupe, decimal, true, true);
-  if (!d || d->coupe || d->hors_limites) return std::nullopt;
-  if (d->entier == 0 && texte[0] == '-') return std::nullopt;
-  return d->entier;
+  // One pass: this runs for every amount of a new file.
+  const char* p = texte.data();
+  const char* const f = p + texte.size();
+  bool negatif = false;
+  if (p != f && *p == '-') {
+    negatif = true;
+    ++p;
+  }
+  int64_t v = 0;
+  int32_t chiffres = 0, serie = 0;
+  bool groupes = false;
+  for (; p != f && *p != decimal; ++p) {
+    if (chiffre(*p)) {
+      if (++chiffres > 16) return std::nullopt;
+      v = v * 10 + (*p - '0');
+      ++serie;
+    } else if (*p == groupe && serie > 0 && (groupes ? serie == 3 : serie <= 3)) {
+      groupes = true;
+      serie = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (chiffres == 0 || (groupes && serie != 3)) return std::nullopt;
+  // Grouped by threes; the Quicken 4/6 form leaves eleven digits and more alone.
+  const bool sans_points = groupe == '.' && chiffres >= 11;
+  if (chiffres > 3 && groupes == sans_points) return std::nullopt;
+  if (f - p != 3 || *p != decimal || !chiffre(p[1]) || !chiffre(p[2])) return std::nullopt;
+  v = v * 100 + (p[1] - '0') * 10 + (p[2] - '0');
+  if (v == 0 && negatif) return std::nullopt;
+  return negatif ? -v : v;
 }
 
 std::optional<int64_t> Lire_euros_simples(std::string_view texte) {
@@ -196,7 +292,7 @@ std::optional<Decimal_Exact> Lire_cours_source_exact(std::string_view texte, cha
 
 std::optional<double> Lire_cours_source(std::string_view texte, char groupe, char decimal) {
   if (const auto exact = Lire_cours_source_exact(texte, groupe, decimal))
-    return static_cast<double>(exact->entier) / static_cast<double>(puissance_dix(exact->decimales));
+    return static_cast<double>(exact->entier) / static_cast<double>(Puissances_64[exact->decimales]);
   // A whole number and a fraction: "1 15/16", "50 1/2", "15/16".
   std::string_view t = texte;
   while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
@@ -270,6 +366,15 @@ int32_t Decimales_cours(const Decimal_Exact& francs) {
   return 2;
 }
 
+bool Convertible(const Decimal_Exact& francs, int32_t k) {
+  if (francs.hors_limites) return false;
+  // Far from the limit, a double settles it; near it, the exact conversion.
+  const double euros = static_cast<double>(francs.entier) / static_cast<double>(Puissances_64[francs.decimales]) /
+                       6.55957 * static_cast<double>(Puissances_64[k]);
+  if (euros > -2.1e9 && euros < 2.1e9) return true;
+  return Conversion_exacte(francs, k).has_value();
+}
+
 std::optional<int64_t> Conversion_exacte(const Decimal_Exact& francs, int32_t k) {
   if (francs.hors_limites) return std::nullopt;
   Grand num, den;
@@ -288,6 +393,20 @@ bool Dans_arrondi(const Decimal_Exact& francs, const Decimal_Exact& euros, int32
   if (euros.decimales > k || francs.hors_limites || euros.hors_limites) return false;
   // euros x 10^k - francs x 10^(5+k) / 655957 over the common denominator 655957 x 10^d:
   // within half a unit when twice its numerator is at most the denominator.
+  // Most values fit 64 bits: the same test without the wide products.
+  if (!francs.coupe && !euros.coupe && k <= 6 && francs.decimales <= 6) {
+    int64_t num64, den64, ecrit64, produit;
+    if (!__builtin_mul_overflow(francs.entier, Puissances_64[5 + k], &num64) &&
+        !__builtin_mul_overflow(Taux_Cent_Millemes, Puissances_64[francs.decimales], &den64) &&
+        !__builtin_mul_overflow(euros.entier, Puissances_64[k - euros.decimales], &ecrit64) &&
+        !__builtin_mul_overflow(ecrit64, den64, &produit)) {
+      int64_t ecart;
+      if (!__builtin_sub_overflow(produit, num64, &ecart) && ecart > INT64_MIN / 4 && ecart < INT64_MAX / 4) {
+        if (ecart < 0) ecart = -ecart;
+        return 2 * ecart <= den64;
+      }
+    }
+  }
   Grand num, den;
   quotient(francs, k, num, den);
   const Grand ecrit = static_cast<Grand>(euros.entier) * puissance_dix(k - euros.decimales);

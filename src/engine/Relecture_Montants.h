@@ -35,8 +35,8 @@ std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char gro
 
 // What the plain reading of a number gives after its thousands commas are gone: spaces, tabs and
 // line feeds skipped, a sign, digits with at most one point, up to the first other character;
-// no digit is zero.
-Decimal_Exact Lire_point_decimal_exact(std::string_view texte);
+// no digit is zero. With `sans_virgules`, the commas are passed over as the thousands commas gone.
+Decimal_Exact Lire_point_decimal_exact(std::string_view texte, bool sans_virgules = false);
 
 // A euro amount exactly in the form of a bank amount of the target: an optional "-" (never before
 // zero), digits grouped by threes with `groupe` (for the Quicken 4/6 form, eleven digits and more
@@ -65,6 +65,8 @@ int32_t Decimales_cours(const Decimal_Exact& francs);
 // The franc value in euros x 10^k, to the nearest (an exact half to the even neighbour); none when
 // it is beyond a signed 32-bit count, which the conversion cannot write.
 std::optional<int64_t> Conversion_exacte(const Decimal_Exact& francs, int32_t k);
+// The same test alone, without the division: false when beyond a signed 32-bit count.
+bool Convertible(const Decimal_Exact& francs, int32_t k);
 
 // True when euros x 10^-k is within half a unit of its last decimal of francs / 6.55957 (a hair
 // more for a franc text that was cut).
