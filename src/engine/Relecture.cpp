@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "amounts/Formes_Nombres.h"
@@ -21,8 +22,7 @@ struct Bloc {
   size_t debut = 0, fin = 0;  // lines [debut, fin), numbered from 0
 };
 
-template <class Lignes>
-std::vector<Bloc> decouper(const Lignes& lignes, size_t n) {
+std::vector<Bloc> decouper(const Tableau_Lignes& lignes, size_t n) {
   std::vector<Bloc> blocs;
   blocs.reserve(n / 4 + 1);
   size_t debut = 0;
@@ -184,6 +184,10 @@ class Lecteur {
  public:
   explicit Lecteur(const Regles& r) : r_(r) {}
 
+  // Bank records leave the section state as it is.
+  bool en_banque() const { return mode_ == Mode::Banque; }
+  bool memorises() const { return memorises_; }
+
   // The expectations of one block of the input; the section state moves on with it.
   void attentes(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
     a.clear();
@@ -229,17 +233,15 @@ class Lecteur {
   }
 
   static void identique(Attentes_Bloc& a, std::string_view lue, int32_t source, uint8_t drapeaux = 0) {
-    Attente x;
-    x.sorte = Sorte::Identique;
+    Attente& x = a.lignes.emplace_back();
     x.lue = lue;
     x.source = source;
     x.drapeaux = drapeaux;
-    a.lignes.push_back(x);
   }
 
   // An amount line of the franc pairs (or of the euro pair's bank records, read as before).
   void montant(Attentes_Bloc& a, std::string_view lue, int32_t source, char code, uint8_t drapeaux = 0) {
-    Attente x;
+    Attente& x = a.lignes.emplace_back();
     x.sorte = Sorte::Montant;
     x.code = code;
     x.lue = lue;
@@ -256,7 +258,6 @@ class Lecteur {
     } else {
       x.drapeaux |= Non_Nombre;
     }
-    a.lignes.push_back(x);
   }
 
   void cours(Attentes_Bloc& a, std::string_view lue, int32_t source) {
@@ -613,7 +614,7 @@ class Comparaison {
         continue;
       }
       if (m < b.fin && correspond(x, nouvelles_[m])) {
-        verifier(x, m);
+        if (x.sorte != Sorte::Identique) verifier(x, m);
         ++k;
         ++m;
         continue;
@@ -633,7 +634,8 @@ class Comparaison {
       while (k2 < att.size() && !(att[k2].sorte != Sorte::Perdue && correspond(att[k2], nouvelles_[m]))) ++k2;
       if (k2 < att.size()) {
         for (; k < k2; ++k)
-          if (!att[k].a(Facultative)) difference(m, [&] { return T("il manque ") + cite(att[k].lue) + origine(att[k]); });
+          if (!att[k].a(Facultative))
+            difference(m, [&] { return T("il manque ") + cite(att[k].lue) + origine(att[k]); });
         continue;
       }
       size_t m2 = m + 1;
@@ -716,7 +718,8 @@ class Comparaison {
         ++montants_;
         const auto c = Lire_euros_simples(texte);
         if (!Convertible(x.francs, 2))
-          return difference(m, [&] { return cite(s) + " : " + francs_de(x) + T(" n'a pas pu être converti") + origine(x); });
+          return difference(
+              m, [&] { return cite(s) + " : " + francs_de(x) + T(" n'a pas pu être converti") + origine(x); });
         if (!c || !Dans_arrondi_centimes(x.francs, *c)) ecart_montant(x, m);
         return;
       }
@@ -726,9 +729,10 @@ class Comparaison {
         const double attendu = x.calcule * 100.0;
         if (!c || std::fabs(static_cast<double>(*c) - attendu) > 0.5 + 1e-6) {
           const auto arrondi = static_cast<int64_t>(std::llround(attendu));
-          difference(m, [&] { return cite(s) + T(" au lieu de ") + euros(arrondi, 2) +
-                            T(" (cours × quantité et commission, ligne ") + Forme_entier(x.source) +
-                            " du fichier d'origine)."; });
+          difference(m, [&] {
+            return cite(s) + T(" au lieu de ") + euros(arrondi, 2) + T(" (cours × quantité et commission, ligne ") +
+                   Forme_entier(x.source) + " du fichier d'origine).";
+          });
         }
         return;
       }
@@ -753,8 +757,10 @@ class Comparaison {
     const auto c = Lire_euros(texte, regles_.groupe_cible, regles_.decimal_cible);
     if (x.a(Vide)) {
       if (s != x.lue && (!c || *c != 0))
-        difference(m, [&] { return cite(s) + T(" au lieu de ") + euros(0, 2) + T(" (montant vide, ligne ") + Forme_entier(x.source) +
-                          " du fichier d'origine)."; });
+        difference(m, [&] {
+          return cite(s) + T(" au lieu de ") + euros(0, 2) + T(" (montant vide, ligne ") + Forme_entier(x.source) +
+                 " du fichier d'origine).";
+        });
       return;
     }
     if (!Convertible(x.francs, 2)) {
@@ -762,8 +768,10 @@ class Comparaison {
       return;
     }
     if (!c) {
-      difference(m, [&] { return cite(s) + T(" n'a pas la forme d'un montant en euros (") + francs_de(x) + ", ligne " +
-                        Forme_entier(x.source) + " du fichier d'origine)."; });
+      difference(m, [&] {
+        return cite(s) + T(" n'a pas la forme d'un montant en euros (") + francs_de(x) + ", ligne " +
+               Forme_entier(x.source) + " du fichier d'origine).";
+      });
       return;
     }
     if (x.a(Ventilation)) {
@@ -779,8 +787,10 @@ class Comparaison {
   }
 
   void ecart_montant(const Attente& x, size_t m) {
-    difference(m, [&] { return cite(nouvelles_[m]) + T(" au lieu de ") + euros(Conversion_exacte(x.francs, 2).value_or(0), 2) +
-                      " (" + francs_de(x) + ", ligne " + Forme_entier(x.source) + " du fichier d'origine)."; });
+    difference(m, [&] {
+      return cite(nouvelles_[m]) + T(" au lieu de ") + euros(Conversion_exacte(x.francs, 2).value_or(0), 2) + " (" +
+             francs_de(x) + ", ligne " + Forme_entier(x.source) + " du fichier d'origine).";
+    });
   }
 
   // Each split is its own conversion, but one: the one that takes the rounding difference, so
@@ -805,8 +815,10 @@ class Comparaison {
       return;
     }
     if (somme_ecrite != total_centimes_)
-      difference(total_ligne_, [&] { return T("les ventilations font ") + euros(somme_ecrite, 2) + " pour un total de " +
-                                   euros(total_centimes_, 2) + "."; });
+      difference(total_ligne_, [&] {
+        return T("les ventilations font ") + euros(somme_ecrite, 2) + " pour un total de " + euros(total_centimes_, 2) +
+               ".";
+      });
     if (hors_arrondi > 1 || somme_ecrite != total_centimes_)
       for (const auto& v : ventilations_)
         if (!Dans_arrondi_centimes(v.attente->francs, v.ecrit)) ecart_montant(*v.attente, v.ligne);
@@ -831,8 +843,10 @@ class Comparaison {
       return;
     }
     if (!ecrit || !Dans_arrondi(francs, *ecrit, k))
-      difference(m, [&] { return cite(s) + T(" au lieu de ") + euros(Conversion_exacte(francs, k).value_or(0), k) + " (" +
-                        std::string(lu) + " F, ligne " + Forme_entier(x.source) + " du fichier d'origine)."; });
+      difference(m, [&] {
+        return cite(s) + T(" au lieu de ") + euros(Conversion_exacte(francs, k).value_or(0), k) + " (" +
+               std::string(lu) + " F, ligne " + Forme_entier(x.source) + " du fichier d'origine).";
+      });
   }
 
   // "SYMBOL",price,"date"[,high,low,volume]: price, high and low converted, with a point; one
@@ -862,8 +876,10 @@ class Comparaison {
       francs += (francs.empty() ? "" : ", ") + std::string(lus[k]) + " F";
     }
     if (ecart)
-      difference(m, [&] { return cite(s) + T(" au lieu de ") + attendus + " (" + francs + ", ligne " + Forme_entier(x.source) +
-                        " du fichier d'origine)."; });
+      difference(m, [&] {
+        return cite(s) + T(" au lieu de ") + attendus + " (" + francs + ", ligne " + Forme_entier(x.source) +
+               " du fichier d'origine).";
+      });
   }
 
   // The fields of a price line, split at the commas outside double quotes.
@@ -901,6 +917,51 @@ class Comparaison {
   int64_t total_centimes_ = 0;
 };
 
+// The common case at little cost: a bank record whose lines match one for one, each amount within
+// its rounding and the splits adding up to the total. Anything else is left to the full comparison.
+bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc b,
+                       const std::vector<std::string_view>& nouvelles, Bloc n, int64_t& montants, bool& operation) {
+  if (r.a_plus_e || b.fin - b.debut != n.fin - n.debut) return false;
+  int64_t total = 0, somme = 0, compte = 0;
+  bool total_vu = false, ventilations = false, contenu = false;
+  for (size_t k = 0; k < b.fin - b.debut; ++k) {
+    const std::string_view l = entree[b.debut + k], s = nouvelles[n.debut + k];
+    const char c = code_de(l);
+    contenu = contenu || !blanc(l);
+    if (c == 'U' || c == 'T' || c == '$') {
+      if (s.empty() || s[0] != c) return false;
+      Decimal_Exact francs;
+      if (r.francs) {
+        const auto v = Lire_nombre_source(apres_code(l), r.groupe_source, r.decimal_source);
+        if (!v) return false;
+        francs = *v;
+      } else {
+        francs = Lire_point_decimal_exact(apres_code(l), true);
+      }
+      const auto euros = Lire_euros(apres_code(s), r.groupe_cible, r.decimal_cible);
+      if (!euros || !Convertible(francs, 2) || !Dans_arrondi_centimes(francs, *euros)) return false;
+      ++compte;
+      if (c == 'T') {
+        total = *euros;
+        total_vu = true;
+      } else if (c == '$') {
+        somme += *euros;
+        ventilations = true;
+      }
+    } else if (memorises && r.francs && (c == '6' || c == '7' || c == 'I')) {
+      return false;
+    } else if (c == 'D' && r.a_plus_d) {
+      if (!date_q6_egale(l, s)) return false;
+    } else if (l != s) {
+      return false;
+    }
+  }
+  if (r.francs && ventilations && total_vu && somme != total) return false;
+  montants += compte;
+  operation = contenu;
+  return true;
+}
+
 std::string lignes_de(size_t debut, size_t fin) {
   if (fin - debut == 1) return "la ligne " + Forme_entier(static_cast<int64_t>(debut + 1));
   return "les lignes " + Forme_entier(static_cast<int64_t>(debut + 1)) + T(" à ") +
@@ -914,23 +975,46 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
   Resultat_Relecture resultat;
   const Regles regles = regles_de(Choix);
 
-  // The new file's lines, each ended by CR LF.
+  // The new file's lines, each ended by CR LF, and its blocks in the same pass.
   std::vector<std::string_view> nouvelles;
   nouvelles.reserve(entree.size() + entree.size() / 8 + 16);
+  std::vector<Bloc> blocs_nouveaux;
+  blocs_nouveaux.reserve(entree.size() / 4 + 1);
+  size_t debut_bloc = 0;
+  auto ajouter = [&](std::string_view ligne) {
+    const size_t k = nouvelles.size();
+    nouvelles.push_back(ligne);
+    if (!ligne.empty() && ligne[0] == '!') {
+      if (debut_bloc < k) blocs_nouveaux.push_back({debut_bloc, k});
+      blocs_nouveaux.push_back({k, k + 1});
+      debut_bloc = k + 1;
+    } else if (!ligne.empty() && ligne[0] == '^') {
+      blocs_nouveaux.push_back({debut_bloc, k + 1});
+      debut_bloc = k + 1;
+    }
+  };
   bool sans_fin = false;
+  const char* const donnees = nouveau.data();
   for (size_t p = 0; p < nouveau.size();) {
-    const size_t f = nouveau.find("\r\n", p);
+    size_t f = p;
+    // A lone LF belongs to the line: only CR LF ends one.
+    for (;;) {
+      const void* lf = std::memchr(donnees + f, '\n', nouveau.size() - f);
+      f = lf == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(lf) - donnees);
+      if (f == std::string_view::npos || (f > p && donnees[f - 1] == '\r')) break;
+      ++f;
+    }
     if (f == std::string_view::npos) {
-      nouvelles.push_back(nouveau.substr(p));
+      ajouter(nouveau.substr(p));
       sans_fin = true;
       break;
     }
-    nouvelles.push_back(nouveau.substr(p, f - p));
-    p = f + 2;
+    ajouter(nouveau.substr(p, f - 1 - p));
+    p = f + 1;
   }
+  if (debut_bloc < nouvelles.size()) blocs_nouveaux.push_back({debut_bloc, nouvelles.size()});
 
   const std::vector<Bloc> blocs_entree = decouper(entree, entree.size());
-  const std::vector<Bloc> blocs_nouveaux = decouper(nouvelles, nouvelles.size());
   Lecteur lecteur(regles);
   Comparaison comparaison(regles, r, nouvelles);
   Attentes_Bloc a, suivant;
@@ -951,6 +1035,15 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
     }
   };
   for (size_t i = 0; i < blocs_entree.size(); ++i) {
+    const Bloc bi = blocs_entree[i];
+    bool operation = false;
+    if (j < blocs_nouveaux.size() && lecteur.en_banque() && !entree[bi.debut].starts_with('!') &&
+        bancaire_conforme(regles, lecteur.memorises(), entree, bi, nouvelles, blocs_nouveaux[j], resultat.montants,
+                          operation)) {
+      if (operation) ++resultat.operations;
+      ++j;
+      continue;
+    }
     lecteur.attentes(entree, blocs_entree[i], a);
     if (a.lignes.empty()) continue;
     if (a.operation) ++resultat.operations;

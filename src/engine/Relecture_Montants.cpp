@@ -25,7 +25,9 @@ struct Puissances {
 };
 constexpr Puissances Puissances_Dix;
 
-Grand puissance_dix(int32_t n) { return Puissances_Dix.p[n]; }
+Grand puissance_dix(int32_t n) {
+  return Puissances_Dix.p[n];
+}
 
 constexpr int64_t Puissances_64[] = {1,
                                      10,
@@ -192,32 +194,38 @@ std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char gro
 Decimal_Exact Lire_point_decimal_exact(std::string_view texte, bool sans_virgules) {
   // One pass over the text: this runs for every amount of a file.
   Decimal_Exact d;
-  bool negatif = false, debut = true, point = false;
+  const char* p = texte.data();
+  const char* const f = p + texte.size();
+  auto blanc = [&](char c) { return c == ' ' || c == '\t' || c == '\n' || (sans_virgules && c == ','); };
+  while (p != f && blanc(*p)) ++p;
+  bool negatif = false;
+  if (p != f && (*p == '-' || *p == '+')) negatif = *p++ == '-';
   int64_t v = 0;
-  for (const char c : texte) {
-    if (c >= '0' && c <= '9') {
-      debut = false;
-      if (!point) {
-        if (v > (INT64_MAX - 9) / 10) {
-          d.hors_limites = true;
-          continue;
-        }
-        v = v * 10 + (c - '0');
-      } else if (d.decimales >= Decimales_Maximum || v > (INT64_MAX - 9) / 10) {
-        d.coupe = d.coupe || c != '0';
+  for (; p != f; ++p) {
+    const char c = *p;
+    if (chiffre(c)) {
+      if (v > (INT64_MAX - 9) / 10) {
+        d.hors_limites = true;
       } else {
         v = v * 10 + (c - '0');
-        ++d.decimales;
       }
-    } else if (c == ' ' || c == '\t' || c == '\n' || (sans_virgules && c == ',')) {
-    } else if (debut && (c == '-' || c == '+')) {
-      negatif = c == '-';
-      debut = false;
-    } else if (c == '.' && !point) {
-      point = true;
-      debut = false;
-    } else {
+    } else if (!blanc(c)) {
       break;
+    }
+  }
+  if (p != f && *p == '.') {
+    for (++p; p != f; ++p) {
+      const char c = *p;
+      if (chiffre(c)) {
+        if (d.decimales >= Decimales_Maximum || v > (INT64_MAX - 9) / 10) {
+          d.coupe = d.coupe || c != '0';
+        } else {
+          v = v * 10 + (c - '0');
+          ++d.decimales;
+        }
+      } else if (!blanc(c)) {
+        break;
+      }
     }
   }
   d.entier = negatif ? -v : v;
@@ -368,6 +376,10 @@ int32_t Decimales_cours(const Decimal_Exact& francs) {
 
 bool Convertible(const Decimal_Exact& francs, int32_t k) {
   if (francs.hors_limites) return false;
+  // Below a hundred million francs every amount and price fits.
+  if (francs.decimales <= 10 && francs.entier > -Puissances_64[francs.decimales + 8] &&
+      francs.entier < Puissances_64[francs.decimales + 8] && k <= 2)
+    return true;
   // Far from the limit, a double settles it; near it, the exact conversion.
   const double euros = static_cast<double>(francs.entier) / static_cast<double>(Puissances_64[francs.decimales]) /
                        6.55957 * static_cast<double>(Puissances_64[k]);
@@ -417,6 +429,12 @@ bool Dans_arrondi(const Decimal_Exact& francs, const Decimal_Exact& euros, int32
 }
 
 bool Dans_arrondi_centimes(const Decimal_Exact& francs, int64_t centimes) {
+  // The usual amount in 64 bits: francs x 10^7 / 655957 is the value in cents.
+  if (!francs.coupe && !francs.hors_limites && francs.decimales <= 7 && francs.entier > -100000000000 &&
+      francs.entier < 100000000000 && centimes > -10000000000 && centimes < 10000000000) {
+    const int64_t ecart = centimes * Taux_Cent_Millemes - francs.entier * Puissances_64[7 - francs.decimales];
+    return 2 * (ecart < 0 ? -ecart : ecart) <= Taux_Cent_Millemes;
+  }
   return Dans_arrondi(francs, Decimal_Exact{centimes, 2, false}, 2);
 }
 
