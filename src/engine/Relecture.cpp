@@ -22,23 +22,18 @@ struct Bloc {
   size_t debut = 0, fin = 0;  // lines [debut, fin), numbered from 0
 };
 
-std::vector<Bloc> decouper(const Tableau_Lignes& lignes, size_t n) {
-  std::vector<Bloc> blocs;
-  blocs.reserve(n / 4 + 1);
-  size_t debut = 0;
-  for (size_t k = 0; k < n; ++k) {
-    const std::string_view l = lignes[k];
-    if (!l.empty() && l[0] == '!') {
-      if (debut < k) blocs.push_back({debut, k});
-      blocs.push_back({k, k + 1});
-      debut = k + 1;
-    } else if (!l.empty() && l[0] == '^') {
-      blocs.push_back({debut, k + 1});
-      debut = k + 1;
-    }
+// The block of the input that starts at line `debut`.
+Bloc bloc_a(const Tableau_Lignes& lignes, size_t debut) {
+  const std::string_view l = lignes[debut];
+  if (!l.empty() && l[0] == '!') return {debut, debut + 1};
+  size_t k = debut;
+  for (; k < lignes.size(); ++k) {
+    const std::string_view x = lignes[k];
+    if (x.empty()) continue;
+    if (x[0] == '^') return {debut, k + 1};
+    if (x[0] == '!') return {debut, k};
   }
-  if (debut < n) blocs.push_back({debut, n});
-  return blocs;
+  return {debut, k};
 }
 
 char code_de(std::string_view l) {
@@ -183,6 +178,57 @@ std::optional<Decimal_Exact> cours_francs(std::string_view texte, const Regles& 
 class Lecteur {
  public:
   explicit Lecteur(const Regles& r) : r_(r) {}
+
+  // A record of securities already in euros whose lines match one for one, in one pass; the
+  // state moves on only when it holds.
+  bool bourse_euros_conforme(const Tableau_Lignes& entree, Bloc b, const std::vector<std::string_view>& nouvelles,
+                             Bloc n, int64_t& montants) {
+    if (mode_ != Mode::Bourse || r_.francs || b.fin - b.debut != n.fin - n.debut) return false;
+    std::string_view titres = montant_titres_;
+    bool lus = titres_lus_;
+    int64_t compte = 0;
+    for (size_t k = 0; k < b.fin - b.debut; ++k) {
+      const std::string_view l = entree[b.debut + k], s = nouvelles[n.debut + k];
+      switch (code_de(l)) {
+        case 'D':
+        case 'N':
+        case 'Y':
+        case 'I':
+        case 'Q':
+        case 'C':
+        case 'P':
+        case 'L':
+        case 'M':
+        case '^':
+          if (l != s) return false;
+          break;
+        case 'U':
+        case 'T':
+          if (l != s) return false;
+          titres = apres_code(l);
+          lus = true;
+          break;
+        case 'O': {
+          if (s.empty() || s[0] != 'O') return false;
+          const Decimal_Exact francs = Lire_point_decimal_exact(apres_code(l), true);
+          const auto euros = Lire_euros_simples(apres_code(s));
+          if (!euros || !Convertible(francs, 2) || !Dans_arrondi_centimes(francs, *euros)) return false;
+          ++compte;
+          break;
+        }
+        case '$':
+          if (!lus || titres.empty() || s.size() != titres.size() + 1 || s[0] != '$' || s.substr(1) != titres)
+            return false;
+          ++compte;
+          break;
+        default: return false;
+      }
+    }
+    montant_titres_ = titres;
+    titres_lus_ = lus;
+    montants += compte;
+    return true;
+  }
 
   // Bank records leave the section state as it is.
   bool en_banque() const { return mode_ == Mode::Banque; }
@@ -1014,7 +1060,6 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
   }
   if (debut_bloc < nouvelles.size()) blocs_nouveaux.push_back({debut_bloc, nouvelles.size()});
 
-  const std::vector<Bloc> blocs_entree = decouper(entree, entree.size());
   Lecteur lecteur(regles);
   Comparaison comparaison(regles, r, nouvelles);
   Attentes_Bloc a, suivant;
@@ -1034,8 +1079,9 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
       messages.push_back("Relecture, " + lignes_de(b.debut, b.fin).substr(4) + T(" : absentes du fichier d'origine."));
     }
   };
-  for (size_t i = 0; i < blocs_entree.size(); ++i) {
-    const Bloc bi = blocs_entree[i];
+  for (size_t debut = 0; debut < entree.size();) {
+    const Bloc bi = bloc_a(entree, debut);
+    debut = bi.fin;
     bool operation = false;
     if (j < blocs_nouveaux.size() && lecteur.en_banque() && !entree[bi.debut].starts_with('!') &&
         bancaire_conforme(regles, lecteur.memorises(), entree, bi, nouvelles, blocs_nouveaux[j], resultat.montants,
@@ -1044,11 +1090,17 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
       ++j;
       continue;
     }
-    lecteur.attentes(entree, blocs_entree[i], a);
+    if (j < blocs_nouveaux.size() && !entree[bi.debut].starts_with('!') &&
+        lecteur.bourse_euros_conforme(entree, bi, nouvelles, blocs_nouveaux[j], resultat.montants)) {
+      ++resultat.operations;
+      ++j;
+      continue;
+    }
+    lecteur.attentes(entree, bi, a);
     if (a.lignes.empty()) continue;
     if (a.operation) ++resultat.operations;
     if (j >= blocs_nouveaux.size()) {
-      manque(blocs_entree[i]);
+      manque(bi);
       continue;
     }
     int64_t montants = 0;
@@ -1065,11 +1117,11 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
       j += 2;
       continue;
     }
-    if (i + 1 < blocs_entree.size()) {
+    if (bi.fin < entree.size()) {
       Lecteur essai = lecteur;
-      essai.attentes(entree, blocs_entree[i + 1], suivant);
+      essai.attentes(entree, bloc_a(entree, bi.fin), suivant);
       if (!suivant.lignes.empty() && comparaison.comparer(suivant, blocs_nouveaux[j], nullptr, nullptr) == 0) {
-        manque(blocs_entree[i]);
+        manque(bi);
         continue;
       }
     }
