@@ -227,7 +227,9 @@ class Execution {
   // The closed new file read again on its own and compared with the input: what was found ends
   // the report, before its footer.
   void relire(Compte_Rendu& cr) {
-    const std::string octets = s_.fichiers.ouvrir_lecture(temporaire_)->lire_octets();
+    const auto fichier = s_.fichiers.ouvrir_lecture(temporaire_);
+    const std::string octets = fichier->lire_octets();
+    fichier->fermer();
     relecture_ = Relecture_Nouveau_Fichier(e_.Table_Lignes, octets, e_.Choix, p_.Réglages);
     for (const std::string& difference : relecture_.differences) cr.ligne(difference);
     cr.ligne(Bilan_relecture(relecture_, p_.Réglages));
