@@ -148,7 +148,7 @@ TEST(CompteBourse, QuantitiesAndPricesGroupedByThreesAreReadWhole) {
     EXPECT_EQ(essai.nouveau(), section_bourse(c.sortie)) << c.choix << " " << c.entree[1];
     EXPECT_NE(essai.corps_compte_rendu().find(std::string(c.trace_prix) + "\r\n"), std::string::npos)
         << essai.corps_compte_rendu();
-    EXPECT_EQ(essai.fenetre.messages.size(), 2u) << c.entree[1];  // the two of the end: no fault
+    EXPECT_EQ(essai.messages_sans_relecture().size(), 2u) << c.entree[1];  // the two of the end: no fault
   }
 }
 
@@ -194,15 +194,18 @@ TEST(CompteBourse, SecuritiesInEurosKeepADollarLineWithoutAmountBeforeIt) {
   EXPECT_EQ(essai.corps_compte_rendu(), bloc(1) + bloc(2));
 }
 
-TEST(CompteBourse, NumbersFollowTheBankTransactionsAndTheEndNeedsNoCaret) {
+TEST(CompteBourse, NumbersFollowTheBankTransactionsAndTheLastRecordNeedsNoCaret) {
   Execution_Essai essai("b_plus_e");
   essai.convertir(crlf({"!Type:Bank", "T1", "^", "T2", "^", "!Type:Invst", "NBuy", "I100", "^", "", "NBuy", "I200"}));
-  EXPECT_EQ(essai.execution.Numero_Transaction, 3);
-  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "T0.15", "^", "T0.30", "^", "!Type:Invst", "NBuy", "I15,244902", "^"}));
+  // The last record, cut short by the end of the file, is written as at a "^" and counts.
+  EXPECT_EQ(essai.execution.Numero_Transaction, 4);
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "T0.15", "^", "T0.30", "^", "!Type:Invst", "NBuy", "I15,244902", "^",
+                                   "NBuy", "I30,489803"}));
   const std::string cr = essai.corps_compte_rendu();
   EXPECT_NE(cr.find(en_1252("Code I 200 F = 30,489803 €")), std::string::npos);
-  EXPECT_NE(cr.find(en_1252("n° 3 traitée")), std::string::npos);
-  EXPECT_EQ(cr.find(en_1252("n° 4 traitée")), std::string::npos);
+  EXPECT_NE(cr.find(en_1252("n° 4 traitée")), std::string::npos);
+  EXPECT_EQ(cr.find(en_1252("n° 5 traitée")), std::string::npos);
+  EXPECT_EQ(essai.fenetre.messages.size(), 2u);  // the two of the end: the second reading finds it whole
 }
 
 // A real export ends its last investment record with the header of its price list, without "^":
@@ -227,7 +230,7 @@ TEST(CompteBourse, ARecordCutShortByAHeaderIsWrittenBeforeIt) {
 }
 
 // An amount line whose text is not wholly a number of the source's form is written as read, and
-// the user is told of it; the rest of the record is converted.
+// the user is told of it, the second reading too; the rest of the record is converted.
 TEST(CompteBourse, AnAmountLineThatIsNotANumberIsWrittenAsRead) {
   const struct {
     const char* choix;
@@ -251,7 +254,9 @@ TEST(CompteBourse, AnAmountLineThatIsNotANumberIsWrittenAsRead) {
     Execution_Essai essai(c.choix);
     essai.convertir(section_bourse(c.entree));
     EXPECT_EQ(essai.nouveau(), section_bourse(c.sortie)) << c.illisible;
-    ASSERT_EQ(essai.fenetre.messages.size(), 3u) << c.illisible;
+    // The fault, the second reading that finds the line still in francs, the two of the end.
+    ASSERT_EQ(essai.fenetre.messages.size(), 4u) << c.illisible;
+    EXPECT_EQ(essai.fenetre.messages[1].titre, "Relecture") << c.illisible;
     EXPECT_EQ(
         essai.fenetre.messages[0].texte,
         en_1252("L’erreur n°  13 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement :\r-> ") +
@@ -265,7 +270,7 @@ TEST(CompteBourse, AFaultAbandonsTheRecordAndTheRestIsARecordOfItsOwn) {
   const std::string quantite = "Q" + std::string(33000, '1');
   essai.convertir(crlf({"!Type:Invst", "NBuyX", "I100", quantite, "U1,000.00", "^"}));
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "U152.45", "^"}));
-  ASSERT_EQ(essai.fenetre.messages.size(), 3u);  // the fault, then the two messages of the end
+  ASSERT_EQ(essai.messages_sans_relecture().size(), 3u);  // the fault, then the two messages of the end
   EXPECT_EQ(essai.fenetre.messages[0].texte,
             en_1252("L’erreur n°  6 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement :\r-> ") +
                 quantite + en_1252("\rCause : Dépassement de capacité"));

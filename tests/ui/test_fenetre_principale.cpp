@@ -104,6 +104,7 @@ class Essai_Fenetre_Principale : public QObject {
   void fichier_de_la_question();
   void fin_de_traitement_data();
   void fin_de_traitement();
+  void relecture();
   void barre_de_progression();
   void liste_relue();
   void paire_refusee_data();
@@ -396,6 +397,12 @@ void Essai_Fenetre_Principale::execution() {
   if (existant) e.d.ecrire("out/New_Cpte01.QIF", "ancien");
   e.lanceur.faute = lanceur > 0 ? lanceur : 0;
   e.lanceur.imprevu = lanceur < 0;
+  // A second reading that finds differences in the new file says so before the end's question.
+  const int fin = static_cast<int>(titres.indexOf(QString::fromUtf8("Traitement terminé")));
+  if (fin >= 0 && golden("example-cpte01/expected/CR_Orvalis.WRI").contains("\r\nRelecture, ligne ")) {
+    titres.insert(fin, "Relecture");
+    script.insert(fin, "OK");
+  }
   e.repondeur.script.assign(script.begin(), script.end());
   e.demarrer();
   e.cliquer("OptionSource_Q98_ou_Q2000_Titres_Francs");
@@ -484,6 +491,29 @@ void Essai_Fenetre_Principale::forme_des_montants() {
       QVERIFY(e.d.existe(e.d / "out/New_CPTE46.QIF"));
     }
   }
+}
+
+// A difference found by the second reading of the new file is shown in a box of its own, before
+// the end's question: a line of an investment record that the new file lacks.
+void Essai_Fenetre_Principale::relecture() {
+  Essai_Principale e;
+  e.parametres("O", "N", "O");
+  e.d.ecrire("in/Titres.QIF", "!Type:Invst\r\nNBuy\r\nXautre\r\n^\r\n");
+  e.repondeur.script = {"OK", "Non", "OK"};
+  e.demarrer();
+  e.cliquer("OptionSource_Q98_ou_Q2000_Titres_Francs");
+  e.choisir_fichier("Titres.QIF", true);
+  e.cliquer("OK1");
+  QCOMPARE(e.repondeur.resume(),
+           (QStringList{QString::fromUtf8("Relecture | Relecture du nouveau fichier : 1 opération, 0 montant, 1 "
+                                          "différence.\nRelecture, ligne 3 : il manque « Xautre » (ligne 3 du "
+                                          "fichier d'origine)."),
+                        QString::fromUtf8("Traitement terminé | Souhaitez-vous lire le compte-rendu\nd'exécution ?"),
+                        QString::fromUtf8("Lecture Compte rendu | Compte rendu d'exécution dans le fichier:\n") +
+                            test::natif(e.d / "out/CR_Orvalis.WRI")}));
+  QCOMPARE(e.repondeur.vues[0].icone, QMessageBox::Warning);
+  QCOMPARE(e.repondeur.vues[0].boutons, QStringList{"OK"});
+  QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement terminé."));
 }
 
 // The progress bar of a run moves as it goes.
@@ -650,7 +680,7 @@ void Essai_Fenetre_Principale::liste_relue() {
   QTest::mouseClick(dossiers->viewport(), Qt::LeftButton, {}, centre);
   QTest::mouseDClick(dossiers->viewport(), Qt::LeftButton, {}, centre);
   QCOMPARE(e.fichiers_listes(), (QStringList{"A.QIF", "B.QIF", "C.QIF"}));
-  QCOMPARE(QString::fromStdString(e.fenetre->dossier_choisi()), e.d / "in");
+  QCOMPARE(QString::fromStdString(e.fenetre->dossier_choisi()), test::natif(e.d / "in"));
 }
 
 void Essai_Fenetre_Principale::paire_refusee_data() {
