@@ -447,6 +447,7 @@ class Lecteur {
     lignes.push_back(x);
   }
 
+  // NOLINTNEXTLINE(readability-function-size): one pass of the second reading, still to be split.
   void bourse_francs(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
     constexpr std::string_view ordre = "DNYIQCUTPMOL$";
     struct Case {
@@ -1012,11 +1013,10 @@ bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& en
         somme += *euros;
         ventilations = true;
       }
-    } else if (memorises && r.francs && (c == '6' || c == '7' || c == 'I')) {
-      return false;
     } else if (c == 'D' && r.a_plus_d) {
       if (!date_q6_egale(l, s)) return false;
-    } else if (l != s) {
+    } else if ((memorises && r.francs && (c == '6' || c == '7' || c == 'I')) || l != s) {
+      // Lines that differ, and a memorized record's investment lines in francs, go the long way.
       return false;
     }
   }
@@ -1034,6 +1034,7 @@ std::string lignes_de(size_t debut, size_t fin) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-size): one pass of the second reading, still to be split.
 Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,
                                              std::string_view Choix, const Reglages_Numeriques& r) {
   Resultat_Relecture resultat;
