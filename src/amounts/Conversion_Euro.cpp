@@ -50,8 +50,8 @@ int32_t Centimes_Euro(double francs) {
   return arrondi_32(francs / Taux_Euro * 100.0);
 }
 
-void Conversion_Euro(Contexte_Montants& c, std::string& Montant, std::string& Nouveau_Montant, std::string& Code,
-                     std::string& /*Symbole_décimal*/) {
+void Conversion_Euro(Contexte_Montants& c, std::string_view Montant, std::string& Nouveau_Montant,
+                     std::string_view Code) {
   const Reglages_Numeriques& r = c.Réglages;
   static const std::string nom = T("Conversion_Euro");
   Sous_gestionnaire(c, nom, [&] {

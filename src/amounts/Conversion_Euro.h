@@ -10,6 +10,7 @@
 // the user, and the amount counts as zero («0», or «0,000000» for a price of the first band).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "amounts/Contexte_Montants.h"
 
@@ -21,7 +22,7 @@ constexpr double Taux_Euro = 6.55957;
 // one computation of every euro amount, shared by Conversion_Euro.
 int32_t Centimes_Euro(double francs);
 
-void Conversion_Euro(Contexte_Montants& c, std::string& Montant, std::string& Nouveau_Montant, std::string& Code,
-                     std::string& Symbole_décimal);
+void Conversion_Euro(Contexte_Montants& c, std::string_view Montant, std::string& Nouveau_Montant,
+                     std::string_view Code);
 
 }  // namespace orvalis

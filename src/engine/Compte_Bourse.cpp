@@ -65,10 +65,9 @@ struct Montant_Ligne {
 
 class Parcours_Enregistrement {
  public:
-  Parcours_Enregistrement(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix, std::string& Code,
-       std::string& Symbole_décimal)
-      : c_(c), e_(c.execution), p_(c.programme), cr_(*c.compte_rendu), nouveau_(*c.nouveau), Enr_(Enr),
-        Version_Source_(Version_Source), Choix_(Choix), Code_(Code), Symbole_décimal_(Symbole_décimal) {}
+  explicit Parcours_Enregistrement(Contexte& c)
+      : c_(c), e_(c.execution), p_(c.programme), cr_(*c.compte_rendu), nouveau_(*c.nouveau), Enr_(e_.Enr),
+        Version_Source_(p_.Version_Source), Choix_(e_.Choix), Code_(e_.Code) {}
 
   void parcourir() {
     const bool titres_euros = Choix_ == "c_plus_e"sv;
@@ -106,7 +105,7 @@ class Parcours_Enregistrement {
         Montant = apres_code(Enr_);
         trace_francs(Montant);
         Format_US_Vers_Europe(c_, Montant);
-        Conversion_Euro(c_, Montant, e_.Nouveau_Montant, Code_, Symbole_décimal_);
+        Conversion_Euro(c_, Montant, e_.Nouveau_Montant, Code_);
         Format_Europe_Vers_US(c_, e_.Nouveau_Montant, p_.Valeur_Ascii_espace);
         e_.Nouveau_Enr = "O" + e_.Nouveau_Montant;
         nouveau_.ecrire_ligne(e_.Nouveau_Enr);
@@ -194,7 +193,7 @@ class Parcours_Enregistrement {
       }
       m.francs = Montant;
       const int32_t fautes = e_.Fautes_Signalées;
-      Montant_Euro(c_, Version_Source_, Choix_, Code_, Montant, m.euros);
+      Montant_Euro(c_, Montant, m.euros);
       m.sans_faute = fautes == e_.Fautes_Signalées;
     }
   }
@@ -224,10 +223,10 @@ class Parcours_Enregistrement {
     std::string& Montant = e_.Montant;
     Montant = apres_code(Enr_);
     trace_francs(Montant);
-    Preparer_Montant(c_, Version_Source_, Montant);
-    Conversion_Euro(c_, Montant, e_.Nouveau_Montant, Code_, Symbole_décimal_);
+    Preparer_Montant(c_, Montant);
+    Conversion_Euro(c_, Montant, e_.Nouveau_Montant, Code_);
     Commission_Euro_ = Lecture_regionale_fixe(e_.Nouveau_Montant, p_.Réglages);
-    Forme_cible(c_, Version_Source_, Choix_, e_.Nouveau_Montant);
+    Forme_cible(c_, e_.Nouveau_Montant);
     trace_euros(e_.Nouveau_Montant);
     slots_['O'] = "O" + e_.Nouveau_Montant;
   }
@@ -294,7 +293,7 @@ class Parcours_Enregistrement {
         Montant_Calculé = Forme_regionale(total, D);
       }
       Nouveau_Montant = Montant_Calculé;
-      Forme_cible(c_, Version_Source_, Choix_, Nouveau_Montant);
+      Forme_cible(c_, Nouveau_Montant);
       return;
     }
     // Dividends, interest and cash moved in (Div, IntInc, XIn, ...) often carry only one of the two.
@@ -309,8 +308,7 @@ class Parcours_Enregistrement {
     // Nothing to take: an amount of zero.
     std::string& Montant = e_.Montant;
     Montant.clear();
-    std::string code = "^";
-    Montant_Euro(c_, Version_Source_, Choix_, code, Montant, Nouveau_Montant);
+    Montant_Euro(c_, Montant, Nouveau_Montant);
   }
 
   void finir_euros() {
@@ -350,7 +348,6 @@ class Parcours_Enregistrement {
   std::string& Version_Source_;
   std::string& Choix_;
   std::string& Code_;
-  std::string& Symbole_décimal_;
   // The record state, cleared at every call.
   Enregistrement_Bourse slots_;
   Fixe4 Cours_Euro_, Commission_Euro_;
@@ -362,10 +359,9 @@ class Parcours_Enregistrement {
 
 }  // namespace
 
-void Traitement_Compte_Bourse(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
-                              std::string& Code, std::string& Symbole_décimal) {
+void Traitement_Compte_Bourse(Contexte& c) {
   Sous_gestionnaire(c, nom(), [&] {
-    Parcours_Enregistrement parcours(c, Enr, Version_Source, Choix, Code, Symbole_décimal);
+    Parcours_Enregistrement parcours(c);
     parcours.parcourir();
   });
   c.compte_rendu->terminer_ligne_entamee();

@@ -32,8 +32,8 @@ void Signaler_montant_illisible(Contexte& c, const std::string& nom) {
   Sous_gestionnaire(c, nom, [] { throw Faute(Type_incompatible); });
 }
 
-void Preparer_Montant(Contexte& c, std::string_view Version_Source, std::string& Montant) {
-  if (Version_Source == "Q4_ou_6"sv) {
+void Preparer_Montant(Contexte& c, std::string& Montant) {
+  if (c.programme.Version_Source == "Q4_ou_6"sv) {
     Suppression_Point(Montant);
     Virgule_devient_Point(Montant);
   } else {
@@ -41,21 +41,21 @@ void Preparer_Montant(Contexte& c, std::string_view Version_Source, std::string&
   }
 }
 
-void Montant_Euro(Contexte& c, std::string& Version_Source, std::string& Choix, std::string& Code, std::string& Montant,
-                  std::string& Nouveau_Montant, int64_t ajustement) {
-  Preparer_Montant(c, Version_Source, Montant);
-  Conversion_Euro(c, Montant, Nouveau_Montant, Code, c.programme.Symbole_décimal);
+void Montant_Euro(Contexte& c, std::string& Montant, std::string& Nouveau_Montant, int64_t ajustement) {
+  Preparer_Montant(c, Montant);
+  // Any code but "I": an amount, to the cent.
+  Conversion_Euro(c, Montant, Nouveau_Montant, "T"sv);
   const Reglages_Numeriques& r = c.programme.Réglages;
   if (ajustement != 0) {
     const int64_t centimes = Lecture_regionale_fixe(Nouveau_Montant, r).dix_milliemes / 100 + ajustement;
     Nouveau_Montant = Forme_regionale(chiffres_decimaux(centimes, 2), r.decimal);
   }
-  Forme_cible(c, Version_Source, Choix, Nouveau_Montant);
+  Forme_cible(c, Nouveau_Montant);
 }
 
-void Forme_cible(Contexte& c, std::string_view Version_Source, std::string_view Choix, std::string& Nouveau_Montant) {
+void Forme_cible(Contexte& c, std::string& Nouveau_Montant) {
   const Reglages_Numeriques& r = c.programme.Réglages;
-  if (Version_Source == "Q4_ou_6"sv && Choix != "a_plus_e"sv) {
+  if (c.programme.Version_Source == "Q4_ou_6"sv && c.execution.Choix != "a_plus_e"sv) {
     Nouveau_Montant = Format_motif(Nouveau_Montant, Motif_Sans_Groupes, r);
     Format_Vers_Q4(c, Nouveau_Montant);
   } else {
@@ -64,9 +64,12 @@ void Forme_cible(Contexte& c, std::string_view Version_Source, std::string_view 
   }
 }
 
-void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
-                                    std::string& Code, std::string& Nouveau_Montant, std::string& Nouveau_Enr,
-                                    std::string& /*Symbole_décimal*/, int64_t ajustement) {
+void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement) {
+  const std::string& Enr = c.execution.Enr;
+  const std::string& Code = c.execution.Code;
+  const std::string& Choix = c.execution.Choix;
+  std::string& Nouveau_Montant = c.execution.Nouveau_Montant;
+  std::string& Nouveau_Enr = c.execution.Nouveau_Enr;
   static const std::string euro = T(" €");
   Compte_Rendu& cr = *c.compte_rendu;
   Fichier_Ecriture& nouveau = *c.nouveau;
@@ -83,12 +86,12 @@ void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string&
     cr.morceau(" ");
     cr.morceau(Montant);
     cr.morceau(" F = ");
-    if (Paire_en_francs(Choix) && !Montant_lisible(Montant, Version_Source)) {
+    if (Paire_en_francs(Choix) && !Montant_lisible(Montant, c.programme.Version_Source)) {
       // Nothing of the line is lost; its trace line ends after " = ".
       nouveau.ecrire_ligne(Enr);
       throw Faute(Type_incompatible);
     }
-    Montant_Euro(c, Version_Source, Choix, Code, Montant, Nouveau_Montant, ajustement);
+    Montant_Euro(c, Montant, Nouveau_Montant, ajustement);
     Nouveau_Enr.assign(Code).append(Nouveau_Montant);
     if (Choix == "a_plus_e"sv && Code == "T"sv) {
       nouveau.ecrire("U");
@@ -114,8 +117,7 @@ void Cours_en_euros(Contexte& c, std::string& Cours, std::string& Nouveau_Montan
   Format_Cours_Valeur_Pour_Conversion(c, Cours);
   std::string& Montant = c.execution.Montant;
   Montant = Cours;
-  std::string code = "I";
-  Conversion_Euro(c, Montant, Nouveau_Montant, code, c.programme.Symbole_décimal);
+  Conversion_Euro(c, Montant, Nouveau_Montant, "I"sv);
 }
 
 void Format_Cours_Valeur_Pour_Nouvel_Enregistrement(Contexte& c, std::string& Montant_Transaction_Bourse) {

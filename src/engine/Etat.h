@@ -58,7 +58,7 @@ class Compte_Rendu;
 // run's window with the line in hand, and counted.
 struct Contexte final : Contexte_Montants {
   Contexte(Etat_Programme& p, Etat_Execution& e, Services& s, Fichier_Ecriture* n = nullptr, Compte_Rendu* cr = nullptr)
-      : Contexte_Montants(p.Réglages, p.Symbole_décimal), programme(p), execution(e), services(s), nouveau(n),
+      : Contexte_Montants(p.Réglages), programme(p), execution(e), services(s), nouveau(n),
         compte_rendu(cr) {}
 
   std::string& Procédure_Courante() override { return programme.Procédure_Courante; }

@@ -30,10 +30,7 @@ std::string_view sans_espaces(std::string_view t) {
 }
 
 void montant(Contexte& c) {
-  Etat_Execution& e = c.execution;
-  Etat_Programme& p = c.programme;
-  Création_Nouvel_Enregistrement(c, e.Enr, p.Version_Source, e.Choix, e.Code, e.Nouveau_Montant, e.Nouveau_Enr,
-                                 p.Symbole_décimal);
+  Création_Nouvel_Enregistrement(c);
 }
 
 // After the "^" of an "!Account" block: the next record is another account when it holds a T line

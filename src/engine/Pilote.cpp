@@ -327,9 +327,7 @@ class Execution {
     const bool autre_section =
         entete && (genre == Genre_Entete::Transactions || (genre == Genre_Entete::Bourse && Paire_en_francs(e_.Choix)));
     if (e_.Section_Bourse != 0 && !autre_section) {
-      std::string Code = e_.Code;
-      Traitement_Compte_Bourse(c, e_.Enr, p_.Version_Source, e_.Choix, Code, p_.Symbole_décimal);
-      e_.Code = Code;
+      Traitement_Compte_Bourse(c);
       return;
     }
     Traitement_Ligne_Bancaire(c);

@@ -28,7 +28,7 @@ bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
   std::string& Montant = c.execution.Montant;
   Montant.assign(ligne.substr(ligne.empty() ? 0 : 1));
   if (!Montant_lisible(Montant, c.programme.Version_Source)) return false;
-  Preparer_Montant(c, c.programme.Version_Source, Montant);
+  Preparer_Montant(c, Montant);
   const double francs = Lecture_point_decimal(Montant);
   try {
     m.centimes = Centimes_Euro(francs);
