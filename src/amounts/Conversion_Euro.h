@@ -21,6 +21,8 @@ constexpr double Taux_Euro = 6.55957;
 // The euro cents of an amount in francs, without a handler: fault 6 beyond the 32-bit range. The
 // one computation of every euro amount, shared by Conversion_Euro.
 int32_t Centimes_Euro(double francs);
+// The same cents, false beyond the 32-bit range instead of the fault.
+bool Centimes_Euro_32_bits(double francs, int32_t& centimes);
 
 void Conversion_Euro(Contexte_Montants& c, std::string_view Montant, std::string& Nouveau_Montant,
                      std::string_view Code);

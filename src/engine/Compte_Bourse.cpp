@@ -175,7 +175,12 @@ class Parcours_Enregistrement {
     Montant = e_.Montant_Lu;
     m.euros.clear();
     m.sans_faute = false;
-    if (Texte_blanc(Montant)) {
+    // A plain amount is a number of the source's form: read once.
+    if (Montant_Euro_direct(c_, Montant, 0, m.euros)) {
+      m.etat = Montant_Ligne::Converti;
+      m.francs = Montant;
+      m.sans_faute = true;
+    } else if (Texte_blanc(Montant)) {
       m.etat = Montant_Ligne::Vide;
     } else if (!Montant_lisible(Montant, Version_Source_)) {
       m.etat = Montant_Ligne::Illisible;
@@ -193,7 +198,7 @@ class Parcours_Enregistrement {
       }
       m.francs = Montant;
       const int32_t fautes = e_.Fautes_Signalées;
-      Montant_Euro(c_, Montant, m.euros);
+      Montant_Euro_general(c_, Montant, m.euros);
       m.sans_faute = fautes == e_.Fautes_Signalées;
     }
   }
@@ -223,10 +228,7 @@ class Parcours_Enregistrement {
     std::string& Montant = e_.Montant;
     Montant = apres_code(Enr_);
     trace_francs(Montant);
-    Preparer_Montant(c_, Montant);
-    Conversion_Euro(c_, Montant, e_.Nouveau_Montant, Code_);
-    Commission_Euro_ = Lecture_regionale_fixe(e_.Nouveau_Montant, p_.Réglages);
-    Forme_cible(c_, e_.Nouveau_Montant);
+    Montant_Euro(c_, Montant, e_.Nouveau_Montant, 0, &Commission_Euro_);
     trace_euros(e_.Nouveau_Montant);
     slots_['O'] = "O" + e_.Nouveau_Montant;
   }

@@ -5,6 +5,7 @@
 #include "amounts/Ajustements_Cible.h"
 #include "amounts/Conversion_Euro.h"
 #include "amounts/Formes_Nombres.h"
+#include "amounts/Montant_Direct.h"
 #include "amounts/Reecritures.h"
 #include "engine/Compte_Rendu.h"
 #include "errors/Gestionnaire.h"
@@ -14,6 +15,18 @@ namespace orvalis {
 
 // Texts compared with literals of known length, without a call.
 using namespace std::string_view_literals;
+
+namespace {
+
+bool reglages_ordinaires(const Etat_Programme& p) {
+  const Reglages_Numeriques& r = p.Réglages;
+  if (r.decimal != ',' || r.separateur.size() != 1) return false;
+  const char g = r.separateur[0];
+  return static_cast<unsigned char>(g) == p.Valeur_Ascii_espace && (g < '0' || g > '9') && g != '-' && g != '+' &&
+         g != '.' && g != ',';
+}
+
+}  // namespace
 
 bool Paire_en_francs(std::string_view Choix) {
   return Choix == "a_plus_d"sv || Choix == "a_plus_e"sv || Choix == "b_plus_e"sv;
@@ -41,7 +54,30 @@ void Preparer_Montant(Contexte& c, std::string& Montant) {
   }
 }
 
-void Montant_Euro(Contexte& c, std::string& Montant, std::string& Nouveau_Montant, int64_t ajustement) {
+void Montant_Euro(Contexte& c, std::string& Montant, std::string& Nouveau_Montant, int64_t ajustement, Fixe4* euros) {
+  if (!Montant_Euro_direct(c, Montant, ajustement, Nouveau_Montant, euros))
+    Montant_Euro_general(c, Montant, Nouveau_Montant, ajustement, euros);
+}
+
+bool Montant_Euro_direct(Contexte& c, std::string_view Montant, int64_t ajustement, std::string& Nouveau_Montant,
+                         Fixe4* euros) {
+  const Etat_Programme& p = c.programme;
+  if (!reglages_ordinaires(p)) return false;
+  const bool source_q4 = p.Version_Source == "Q4_ou_6"sv;
+  Montant_Francs francs;
+  int32_t centimes = 0;
+  if (!Lire_montant_simple(Montant, source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, francs) ||
+      !Centimes_Euro_32_bits(francs.valeur(), centimes))
+    return false;
+  const int64_t total = centimes + ajustement;
+  if (euros != nullptr) euros->dix_milliemes = total * 100;
+  const bool cible_q4 = source_q4 && c.execution.Choix != "a_plus_e"sv;
+  Ecrire_centimes(total, cible_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, Nouveau_Montant);
+  return true;
+}
+
+void Montant_Euro_general(Contexte& c, std::string& Montant, std::string& Nouveau_Montant, int64_t ajustement,
+                          Fixe4* euros) {
   Preparer_Montant(c, Montant);
   // Any code but "I": an amount, to the cent.
   Conversion_Euro(c, Montant, Nouveau_Montant, "T"sv);
@@ -50,6 +86,7 @@ void Montant_Euro(Contexte& c, std::string& Montant, std::string& Nouveau_Montan
     const int64_t centimes = Lecture_regionale_fixe(Nouveau_Montant, r).dix_milliemes / 100 + ajustement;
     Nouveau_Montant = Forme_regionale(chiffres_decimaux(centimes, 2), r.decimal);
   }
+  if (euros != nullptr) *euros = Lecture_regionale_fixe(Nouveau_Montant, r);
   Forme_cible(c, Nouveau_Montant);
 }
 
@@ -75,23 +112,23 @@ void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement) {
   Fichier_Ecriture& nouveau = *c.nouveau;
   static const std::string nom = T("Création_Nouvel_Enregistrement");
   Sous_gestionnaire(c, nom, [&] {
-    std::string& Montant = c.execution.Montant;
-    if (Enr.size() > 1) {
-      Montant.assign(Enr, 1);
-    } else {
-      Montant.clear();
-    }
+    const std::string_view lu = Enr.size() > 1 ? std::string_view(Enr).substr(1) : std::string_view();
     cr.morceau("Code ");
     cr.morceau(Code);
     cr.morceau(" ");
-    cr.morceau(Montant);
+    cr.morceau(lu);
     cr.morceau(" F = ");
-    if (Paire_en_francs(Choix) && !Montant_lisible(Montant, c.programme.Version_Source)) {
-      // Nothing of the line is lost; its trace line ends after " = ".
-      nouveau.ecrire_ligne(Enr);
-      throw Faute(Type_incompatible);
+    // A plain amount is a number of the source's form: read once.
+    if (!Montant_Euro_direct(c, lu, ajustement, Nouveau_Montant)) {
+      if (Paire_en_francs(Choix) && !Montant_lisible(lu, c.programme.Version_Source)) {
+        // Nothing of the line is lost; its trace line ends after " = ".
+        nouveau.ecrire_ligne(Enr);
+        throw Faute(Type_incompatible);
+      }
+      std::string& Montant = c.execution.Montant;
+      Montant.assign(lu);
+      Montant_Euro_general(c, Montant, Nouveau_Montant, ajustement);
     }
-    Montant_Euro(c, Montant, Nouveau_Montant, ajustement);
     Nouveau_Enr.assign(Code).append(Nouveau_Montant);
     if (Choix == "a_plus_e"sv && Code == "T"sv) {
       nouveau.ecrire("U");
