@@ -33,9 +33,13 @@ const std::string& nom() {
   return texte;
 }
 
-std::string apres_code(const std::string& ligne) { return ligne.size() > 1 ? ligne.substr(1) : std::string(); }
+std::string_view apres_code(std::string_view ligne) {
+  return ligne.size() > 1 ? ligne.substr(1) : std::string_view();
+}
 
-std::string code_de(const std::string& ligne) { return ligne.empty() ? std::string(" ") : std::string(1, majuscule(ligne[0])); }
+std::string code_de(std::string_view ligne) {
+  return ligne.empty() ? std::string(" ") : std::string(1, majuscule(ligne[0]));
+}
 
 // The commission is in the amount of every buying action (added) and of every sale (deducted):
 // +1, -1, or 0 for the others (Div, XIn, ShrsOut, ...). Some programs pad the action with spaces
@@ -346,7 +350,7 @@ class Parcours_Enregistrement {
   Etat_Programme& p_;
   Compte_Rendu& cr_;
   Fichier_Ecriture& nouveau_;
-  std::string& Enr_;
+  std::string_view& Enr_;
   std::string& Version_Source_;
   std::string& Choix_;
   std::string& Code_;

@@ -102,7 +102,7 @@ void Forme_cible(Contexte& c, std::string& Nouveau_Montant) {
 }
 
 void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement) {
-  const std::string& Enr = c.execution.Enr;
+  const std::string_view Enr = c.execution.Enr;
   const std::string& Code = c.execution.Code;
   const std::string& Choix = c.execution.Choix;
   std::string& Nouveau_Montant = c.execution.Nouveau_Montant;
@@ -112,7 +112,7 @@ void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement) {
   Fichier_Ecriture& nouveau = *c.nouveau;
   static const std::string nom = T("Création_Nouvel_Enregistrement");
   Sous_gestionnaire(c, nom, [&] {
-    const std::string_view lu = Enr.size() > 1 ? std::string_view(Enr).substr(1) : std::string_view();
+    const std::string_view lu = Enr.size() > 1 ? Enr.substr(1) : std::string_view();
     cr.morceau("Code ");
     cr.morceau(Code);
     cr.morceau(" ");

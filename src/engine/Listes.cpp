@@ -134,7 +134,7 @@ void champ_cours(Contexte& c, std::string_view texte, std::string& ligne) {
 
 // "SYMBOL",price,"date"[,high,low,volume]: the second, fourth and fifth fields are prices.
 void ligne_cours(Contexte& c) {
-  const std::string& Enr = c.execution.Enr;
+  const std::string_view Enr = c.execution.Enr;
   if (Enr.empty() || Enr[0] != '"') {
     c.nouveau->ecrire_ligne(Enr);
     return;
@@ -150,7 +150,7 @@ void ligne_cours(Contexte& c) {
     }
     fin = Enr.find(',', fin);
     if (fin == std::string::npos) fin = Enr.size();
-    const std::string_view texte = std::string_view(Enr).substr(debut, fin - debut);
+    const std::string_view texte = Enr.substr(debut, fin - debut);
     if (champ == 1 || champ == 3 || champ == 4)
       champ_cours(c, texte, ligne);
     else
@@ -181,7 +181,7 @@ void Traitement_Ligne_Liste(Contexte& c) {
     switch (e.Liste) {
       case Genre_Liste::Comptes:
         if (code == 'B' || code == 'L' || code == '$') return montant(c);
-        if (code == 'T') e.Type_Compte.assign(sans_espaces(std::string_view(e.Enr).substr(1)));
+        if (code == 'T') e.Type_Compte.assign(sans_espaces(e.Enr.substr(1)));
         c.nouveau->ecrire_ligne(e.Enr);
         if (code == '^' && !e.AutoSwitch) fin_bloc_compte(c);
         return;

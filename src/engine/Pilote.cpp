@@ -206,6 +206,8 @@ class Execution {
     f_.legende_Commentaire(T("Traitement en cours."));
     int64_t lignes = 0;
     std::string_view ligne;
+    // The line in hand is a view of the table: none until the writing phase takes one.
+    e_.Enr = {};
     e_.Table_Lignes.clear();
     // Room for the text of the lines at once, up to a bound, so that a huge file still reaches the
     // count of its lines instead of failing for memory.

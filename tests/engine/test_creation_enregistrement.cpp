@@ -61,7 +61,8 @@ TEST(CreationNouvelEnregistrement, SameTextsUnderEverySupportedRegionalSetting) 
 TEST(CreationNouvelEnregistrement, AFaultEndsTheTraceLineWhereItStands) {
   Banc_Essai banc("a_plus_d");
   auto& e = banc.execution();
-  e.Enr = "T" + std::string(40000, '1');
+  const std::string ligne = "T" + std::string(40000, '1');
+  e.Enr = ligne;
   e.Code = "T";
   Création_Nouvel_Enregistrement(banc.contexte());
   EXPECT_EQ(banc.nouveau(), "");
