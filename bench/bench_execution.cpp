@@ -2,7 +2,8 @@
 // 1 000, 10 000 and 100 000 lines, for three version pairs: Quicken 4/6 to Quicken 4/6 (amounts
 // -1.234,56), Quicken 98/2000 with securities in francs to Quicken 2000, and Quicken 2000 with
 // securities in euros to Quicken 2000 (amounts -1,234.56). The new file and the report are
-// written to a temporary folder; the new file of the run before is replaced (answer Yes).
+// written to a temporary folder; the new file of the run before is replaced (answer Yes). Each run
+// is measured with the second reading of its new file and without it (relecture 1 and 0).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -52,6 +53,8 @@ constexpr Paire Paires[] = {
 void Execution_complete(benchmark::State& state) {
   const auto lignes = static_cast<int32_t>(state.range(0));
   const Paire& paire = Paires[state.range(1)];
+  Options_Execution options;
+  options.relecture = state.range(2) != 0;
   Dossier_Banc dossier;
   const std::string contenu = banc::Generer_QIF({lignes, paire.forme, 2001});
   {
@@ -80,12 +83,13 @@ void Execution_complete(benchmark::State& state) {
 
   for (auto _ : state) {
     Etat_Execution e;
-    const Fin_Execution fin = OK1_Click(p, e, services);
+    const Fin_Execution fin = OK1_Click(p, e, services, options);
     if (fin != Fin_Execution::Terminee || e.Fautes_Signalées != 0) {
       state.SkipWithError("the run did not end normally, or showed fault messages");
       break;
     }
     benchmark::DoNotOptimize(e.Numero_Transaction);
+    state.counters["differences"] = e.Differences_Relecture;
   }
   state.SetItemsProcessed(state.iterations() * lignes);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(contenu.size()));
@@ -93,8 +97,8 @@ void Execution_complete(benchmark::State& state) {
 }
 
 BENCHMARK(Execution_complete)
-    ->ArgNames({"lignes", "paire"})
-    ->ArgsProduct({{1000, 10000, 100000}, {0, 1, 2}})
+    ->ArgNames({"lignes", "paire", "relecture"})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

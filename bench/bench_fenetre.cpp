@@ -1,8 +1,16 @@
-// bench_fenetre LIGNES [RUNS]: the same conversion run of a generated file of LIGNES lines (Q98/2000
-// securities in francs to Q2000), RUNS times each, through the main window (offscreen: its labels
-// and its progress bar drawn as they change) and through orvalis-convert's own code in the same
-// process, the two alternated so that a drift of the machine touches both alike. Prints the median
-// of each and their ratio.
+// bench_fenetre [--offscreen] [LIGNES [RUNS]]: the same conversion run of a generated file of LIGNES
+// lines (Q98/2000 securities in francs to Q2000), RUNS times each, through the main window and
+// through orvalis-convert's own code in the same process, the two alternated so that a drift of the
+// machine touches both alike. Prints the median of each and their ratio.
+//
+// The window is drawn on a real X server, as a user sees it: the one of DISPLAY, or, when there is
+// none, an Xvfb started for the benchmark (it says so). --offscreen draws it in memory instead.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
@@ -12,8 +20,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "bench/Generateur_QIF.h"
@@ -48,17 +59,87 @@ T* controle(QWidget& fenetre, const char* nom) {
   return c;
 }
 
+extern "C" char** environ;
+
+// An X server of the benchmark's own, ended with it.
+class Xvfb {
+ public:
+  Xvfb() {
+    int tube[2];
+    if (::pipe(tube) != 0) throw std::runtime_error("pipe");
+    // Xvfb writes the number of the display it found free on the descriptor given.
+    const std::string fd = std::to_string(tube[1]);
+    std::vector<std::string> args{"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, tube[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const int e = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(tube[1]);
+    if (e != 0) {
+      ::close(tube[0]);
+      throw std::runtime_error("Xvfb cannot be started (apt-get install xvfb): " + std::string(std::strerror(e)));
+    }
+    std::string numero;
+    char c = 0;
+    while (::read(tube[0], &c, 1) == 1 && c != '\n') numero += c;
+    ::close(tube[0]);
+    if (numero.empty()) throw std::runtime_error("Xvfb gave no display");
+    affichage_ = ":" + numero;
+  }
+  ~Xvfb() {
+    ::kill(pid_, SIGTERM);
+    int statut = 0;
+    ::waitpid(pid_, &statut, 0);
+  }
+  Xvfb(const Xvfb&) = delete;
+  Xvfb& operator=(const Xvfb&) = delete;
+  const std::string& affichage() const { return affichage_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string affichage_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  const int lignes = argc > 1 ? std::atoi(argv[1]) : 100000;
-  const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
-  if (lignes <= 0 || runs <= 0) {
-    std::fputs("Usage : bench_fenetre [LIGNES [RUNS]]\n", stderr);
+  bool hors_ecran = false;
+  std::vector<char*> positionnels;
+  for (int k = 1; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--offscreen") == 0)
+      hors_ecran = true;
+    else
+      positionnels.push_back(argv[k]);
+  }
+  const int lignes = positionnels.size() > 0 ? std::atoi(positionnels[0]) : 100000;
+  const int runs = positionnels.size() > 1 ? std::atoi(positionnels[1]) : 20;
+  if (lignes <= 0 || runs <= 0 || positionnels.size() > 2) {
+    std::fputs("Usage : bench_fenetre [--offscreen] [LIGNES [RUNS]]\n", stderr);
     return 2;
   }
+  std::unique_ptr<Xvfb> serveur;
+  std::string ecran = "offscreen";
+  if (hors_ecran) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  } else {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    const char* affichage = std::getenv("DISPLAY");
+    if (affichage == nullptr || *affichage == '\0') {
+      serveur = std::make_unique<Xvfb>();
+      qputenv("DISPLAY", serveur->affichage().c_str());
+      std::printf("No display: Xvfb started on %s for this benchmark.\n", serveur->affichage().c_str());
+      std::fflush(stdout);
+      ecran = "Xvfb " + serveur->affichage();
+    } else {
+      ecran = std::string("X server ") + affichage;
+    }
+  }
+  QApplication application(argc, argv);
 
   QTemporaryDir dossier;
   const std::string d = dossier.path().toStdString();
@@ -139,7 +220,8 @@ int main(int argc, char* argv[]) {
     par_ligne_commande.push_back(c);
   }
   const double f = mediane(par_fenetre), c = mediane(par_ligne_commande);
-  std::printf("%d lines, median of %d runs: window %.2f ms, orvalis-convert %.2f ms, window / orvalis-convert %.2f\n",
-              lignes, runs, f, c, f / c);
+  std::printf(
+      "%d lines, median of %d runs: window (%s) %.2f ms, orvalis-convert %.2f ms, window / orvalis-convert %.2f\n",
+      lignes, runs, ecran.c_str(), f, c, f / c);
   return 0;
 }

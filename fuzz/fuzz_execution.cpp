@@ -113,7 +113,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   exiger(r.compare(0, 13, "05/03/2001 - ") == 0, "the report starts with its header");
   exiger(finit_par(r, " \r\n ***** Fin du compte-rendu *****\r\n"), "the report ends with its footer");
   exiger(fenetre.questions_forme <= 1, "the amounts' form is asked about once at most");
-  exiger(fenetre.messages == e.Fautes_Signalées + 2 + fenetre.questions_forme,
-         "every message of the run but the last two and the form question is a counted fault");
+  const size_t bilan = r.rfind("\r\nRelecture du nouveau fichier : ");
+  exiger(bilan != std::string::npos && r.find("\r\n", bilan + 2) + 2 == r.size() - 37,
+         "the second reading's summary stands right before the footer");
+  // The faults, the form question, the second reading's differences when there are some, the
+  // question and the report's place.
+  exiger(fenetre.messages ==
+             e.Fautes_Signalées + fenetre.questions_forme + (e.Differences_Relecture > 0 ? 1 : 0) + 2,
+         "every message of the run is a counted fault, the form question, the second reading's, or one of the last two");
   return 0;
 }

@@ -4,7 +4,8 @@
 # amount lines only (bench/convertir_montants.awk) and with the floor (bench/plancher.cpp: the least
 # work that writes a new file and a report as large as a run's), each the median of several runs (hyperfine),
 # and gives the peak resident memory of each (/usr/bin/time). Then runs the in-process benchmark
-# (Google Benchmark), and the same run through the main window beside orvalis-convert (bench_fenetre).
+# (Google Benchmark), and the same run through the main window beside orvalis-convert (bench_fenetre), on an
+# X server (Xvfb, installed here when missing) and offscreen.
 # Installs what it needs on Debian 12 as root; builds into build-bench/.
 #   scripts/bench.sh [RUNS]          RUNS: runs per command and size (default 30)
 set -eu
@@ -12,7 +13,7 @@ cd "$(dirname "$0")/.."
 racine=$(pwd)
 runs=${1:-30}
 
-./scripts/construire-bench.sh hyperfine time mawk
+./scripts/construire-bench.sh hyperfine time mawk xvfb
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
@@ -66,6 +67,8 @@ echo
 echo "In process (Google Benchmark):"
 "$racine/build-bench/bench/bench_execution" --benchmark_min_time=0.5
 echo
-echo "The same run through the main window (offscreen) and through orvalis-convert, in one process:"
+echo "The same run through the main window and through orvalis-convert, in one process, the window drawn on an X"
+echo "server (an Xvfb of its own when there is no display), then offscreen:"
 "$racine/build-bench/bench/bench_fenetre" 100000 "$runs"
-echo "Target: window / orvalis-convert at most 1.3."
+"$racine/build-bench/bench/bench_fenetre" --offscreen 100000 "$runs"
+echo "Target: window / orvalis-convert at most 1.3 on the X server."

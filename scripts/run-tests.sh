@@ -5,6 +5,9 @@ set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 ctest --preset "${ORVALIS_PRESET:-dev}" -j "$(nproc)"
+# The .deb of that build: its files and computed dependencies, lintian, an installation in a
+# throw-away root.
+ORVALIS_PRESET="${ORVALIS_PRESET:-dev}" ./scripts/paquet-deb.sh >/dev/null
 # The same tests under the address and undefined behaviour sanitizers, then each fuzz target for
 # 15 seconds from its seed corpus.
 ./scripts/sanitize.sh

@@ -1,15 +1,26 @@
 #!/bin/sh
-# The Windows build, tested under Wine: cross-builds the core, orvalis-convert and every test with
-# mingw-w64 into build-windows/ (static programs, GoogleTest built from Debian's sources), runs the
-# whole CTest suite there (the golden whole runs included) in a fresh Wine prefix under a French
-# locale, then converts every file of tests/data/qif-samples with the Linux and the Windows
-# programs and compares what they write: the new files byte for byte, the reports and messages
-# once the paths they print are written alike. Installs what it needs on Debian 12 (as root).
+# The Windows build, tested under Wine: builds Qt for Windows when it is not in its cache
+# (scripts/qt-windows.sh), cross-builds the core, orvalis-convert, the window program orvalis and
+# every test with mingw-w64 into build-windows/ (static programs, GoogleTest built from Debian's
+# sources), runs the whole CTest suite there (the golden whole runs and the window tests included)
+# in a fresh Wine prefix under a French locale, then converts every file of tests/data/qif-samples
+# with the Linux and the Windows programs and compares what they write: the new files byte for
+# byte, the reports and messages once the paths they print are written alike. Last, the installer:
+# made by CPack (NSIS), installed silently, the installed window program driven as a user drives
+# it in a virtual display (scripts/fenetre-windows.sh), its new file compared with the Linux
+# program's, then uninstalled, and what is left looked for. Installs what it needs on Debian 12
+# (as root).
+#   IMAGES=folder: where the pictures of the windows under Wine go (default build-windows/images);
+#   ORVALIS_JOBS: parallel jobs of the builds and the tests (default: every core).
 set -eu
 cd "$(dirname "$0")/.."
 racine=$(pwd)
+taches=${ORVALIS_JOBS:-$(nproc)}
+export ORVALIS_JOBS="$taches"
 
-./scripts/paquets.sh g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 googletest cmake ninja-build locales
+./scripts/paquets.sh g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 googletest cmake ninja-build locales \
+  nsis xvfb xauth openbox xdotool imagemagick fonts-dejavu-core
+qt=$(./scripts/qt-windows.sh | tail -n 1)
 # The Linux build, whose outputs the Windows ones are compared with: the preset ORVALIS_PRESET of
 # setup.sh, dev (build/) unless told, or ci (build-ci/).
 case "${ORVALIS_PRESET:-dev}" in
@@ -44,15 +55,16 @@ gtest="$racine/build-windows/googletest"
 if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
   cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$chaine" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
-  cmake --build "$gtest/build" -j "$(nproc)"
+  cmake --build "$gtest/build" -j "$taches"
   cmake --install "$gtest/build" >/dev/null
 fi
-[ -f build-windows/build.ninja ] ||
-  cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$chaine" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DGTest_DIR="$gtest/lib/cmake/GTest" -DORVALIS_WERROR=ON -DORVALIS_GUI=OFF
-cmake --build build-windows -j "$(nproc)"
+# Qt from its cache folder, whose moc, rcc and uic are the host's (the same version).
+cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$chaine" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DGTest_DIR="$gtest/lib/cmake/GTest" -DORVALIS_WERROR=ON -DORVALIS_GUI=ON -DCMAKE_FIND_ROOT_PATH="$qt" \
+  -DQt6_DIR="$qt/lib/cmake/Qt6" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+cmake --build build-windows -j "$taches"
 
-ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
+ctest --test-dir build-windows --output-on-failure -j "$taches"
 
 # Every sample through the four accepted pairs, with both programs.
 linux="$racine/$build_linux/src/orvalis-convert"
@@ -113,3 +125,44 @@ for paire in Q4_ou_6:Q4_ou_6 Q4_ou_6:Q2000 Q98_ou_2000_Titres_Francs:Q2000 Q2000
 done
 echo "$comparaisons conversions compared between the Linux and the Windows programs: $ecarts differences"
 [ "$ecarts" -eq 0 ]
+
+# The installer, installed silently where a user's goes (Program Files, the Start menu).
+rm -rf build-windows/paquets
+(cd build-windows && cpack -G NSIS -B paquets >/dev/null)
+installateur=$(ls build-windows/paquets/orvalis-*-win64.exe)
+wine "$installateur" /S
+c="$WINEPREFIX/drive_c"
+installe="$c/Program Files/Orvalis"
+menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvalis"
+cle_desinstallation='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvalis'
+for f in "$installe/orvalis.exe" "$installe/orvalis-convert.exe" "$installe/Desinstaller.exe" "$menu/Orvalis.lnk" \
+  "$menu/Désinstaller Orvalis.lnk"; do
+  [ -f "$f" ] || { echo "windows.sh : $f absent après l'installation" >&2; exit 1; }
+done
+wine reg query "$cle_desinstallation" >/dev/null 2>&1 || { echo "windows.sh : pas d'entrée de désinstallation" >&2; exit 1; }
+
+# The installed program driven as a user drives it, on the example file in a folder of drive C:; its
+# new file is the Linux program's, byte for byte.
+images=${IMAGES:-$racine/build-windows/images}
+./scripts/fenetre-windows.sh 'C:\Program Files\Orvalis\orvalis.exe' examples/Cpte01.QIF "$c/Comptes" "$images"
+mkdir -p "$travail/reference"
+(cd examples && XDG_CONFIG_HOME="$travail/reference/config" "$linux" --source Q98_ou_2000_Titres_Francs \
+  --cible Q2000 --dest "$travail/reference" --dossier-cr "$travail/reference" --horodatage N --compte-rendu N \
+  --silencieux Cpte01.QIF >/dev/null 2>"$travail/reference/messages") || { cat "$travail/reference/messages" >&2; exit 1; }
+cmp "$travail/reference/New_Cpte01.QIF" "$c/Comptes/out/New_Cpte01.QIF"
+echo "The window program installed under Wine, driven as a user: its New_Cpte01.QIF is the Linux program's"
+
+# Uninstalled: the uninstaller runs from a copy of itself, which the program folder's going away shows.
+wine "$installe/Desinstaller.exe" /S
+for _ in $(seq 100); do
+  [ -e "$installe" ] || break
+  sleep 0.2
+done
+restes=""
+for f in "$installe" "$menu"; do
+  [ ! -e "$f" ] || restes="$restes $f"
+done
+wine reg query "$cle_desinstallation" >/dev/null 2>&1 && restes="$restes $cle_desinstallation"
+wine reg query 'HKLM\Software\VEXA Ruvezuda\Orvalis' >/dev/null 2>&1 && restes="$restes HKLM\Software\VEXA Ruvezuda\Orvalis"
+[ -z "$restes" ] || { echo "windows.sh : restes de la désinstallation :$restes" >&2; exit 1; }
+echo "Installed, started and uninstalled under Wine: nothing left but the user's settings file"

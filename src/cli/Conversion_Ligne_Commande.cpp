@@ -88,8 +88,9 @@ int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environ
     if (o.fichiers.size() > 1) execution.suffixe_compte_rendu = "_" + Forme_entier(static_cast<int64_t>(k + 1));
     const Fin_Execution fin = OK1_Click(p, e, services, execution);
     if (fin != Fin_Execution::Terminee) toutes_terminees = false;
-    if (e.Fautes_Signalées > 0) fautes = true;
+    if (e.Fautes_Signalées > 0 || e.Differences_Relecture > 0) fautes = true;
     e.Fautes_Signalées = 0;
+    e.Differences_Relecture = 0;
   }
   if (!toutes_terminees) return Sortie_Echec;
   return fautes ? Sortie_Fautes_Signalees : Sortie_Reussie;

@@ -1,8 +1,8 @@
 #pragma once
 // orvalis-convert: each file named on the command line is one conversion run, exactly what the main
 // window's OK does with that file selected. Exit status: 0 every run ended normally without a fault
-// message; 3 every run ended normally but some lines could not be converted; 1 at least one run did
-// not end normally; 2 the command line is wrong.
+// message; 3 every run ended normally but some lines could not be converted, or the second reading
+// of a new file found differences; 1 at least one run did not end normally; 2 the command line is wrong.
 #include <functional>
 #include <string>
 #include <string_view>

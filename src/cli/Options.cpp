@@ -43,7 +43,8 @@ std::string usage() {
          "Avec plusieurs fichiers, les messages de chacun suivent une ligne \"==> FICHIER <==\" et le\n"
          "compte-rendu du n-ième porte \"_n\" avant \".WRI\".\n"
          "Code de sortie : 0 tout est converti ; 3 converti, mais des lignes n'ont pu l'être (messages\n"
-         "d'erreur) ; 1 au moins un traitement n'a pas abouti ; 2 ligne de commande incorrecte.\n";
+         "d'erreur) ou la relecture du nouveau fichier trouve des différences ; 1 au moins un traitement\n"
+         "n'a pas abouti ; 2 ligne de commande incorrecte.\n";
 }
 
 Analyse_Options analyser_options(const std::vector<std::string>& arguments) {

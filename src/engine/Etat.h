@@ -43,6 +43,8 @@ struct Etat_Execution {
   std::string Action_Bourse, Montant_Lu, Cours, Montant_Titres;
   // Messages of the conversion procedures' fault handler during this run.
   int32_t Fautes_Signalées = 0;
+  // Differences found by the second reading of the new file.
+  int32_t Differences_Relecture = 0;
 };
 
 // The services a run talks to.

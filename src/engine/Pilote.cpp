@@ -13,6 +13,7 @@
 #include "engine/Forme_Source.h"
 #include "engine/Lignes_Bancaires.h"
 #include "engine/Listes.h"
+#include "engine/Relecture.h"
 #include "engine/Sections.h"
 #include "settings/Versions.h"
 #include "errors/Message_Faute.h"
@@ -136,6 +137,7 @@ class Execution {
     f_.legende_Commentaire(T("Traitement terminé."));
     f_.relire_File1();
     f_.visible_Source_Cible(false);
+    signaler_relecture();
     if (p_.CRCR != "O") {
       s_.fichiers.supprimer(e_.Fichier_CR);
       return;
@@ -251,6 +253,7 @@ class Execution {
     e_.Cours.clear();
     e_.Montant_Titres.clear();
     e_.Fautes_Signalées = 0;
+    e_.Differences_Relecture = 0;
     cr.entete(p_, e_);
     f_.bornes_ProgressBar1(1, e_.Nombre_Lignes);
     f_.visible_ProgressBar1(true);
@@ -271,6 +274,7 @@ class Execution {
     }
     fin_ecriture_ = true;
     nouveau_->fermer();
+    if (o_.relecture) relire(cr);
     fs.renommer(temporaire_, e_.Nouveau_Fichier);
     temporaire_ouvert_ = false;
     retenir(e_.Nouveau_Fichier);
@@ -296,6 +300,30 @@ class Execution {
     } catch (const Faute&) {
       // What the file holds stays; the run's own fault is the one to report.
     }
+  }
+
+  // The closed new file read again on its own and compared with the input: what was found ends
+  // the report, before its footer.
+  void relire(Compte_Rendu& cr) {
+    const auto fichier = s_.fichiers.ouvrir_lecture(temporaire_);
+    const std::string octets = fichier->lire_octets();
+    fichier->fermer();
+    relecture_ = Relecture_Nouveau_Fichier(e_.Table_Lignes, octets, e_.Choix, p_.Réglages);
+    for (const std::string& difference : relecture_.differences) cr.ligne(difference);
+    cr.ligne(Bilan_relecture(relecture_, p_.Réglages));
+    e_.Differences_Relecture = static_cast<int32_t>(relecture_.differences.size());
+  }
+
+  // The differences told at the end of the run, the first ones named, since the report may not stay.
+  void signaler_relecture() {
+    const std::vector<std::string>& d = relecture_.differences;
+    if (d.empty()) return;
+    constexpr size_t Montrees = 10;
+    std::string texte = Bilan_relecture(relecture_, p_.Réglages);
+    for (size_t k = 0; k < d.size() && k < Montrees; ++k) texte += '\n' + d[k];
+    if (d.size() > Montrees)
+      texte += '\n' + T("… et ") + Forme_entier(static_cast<int64_t>(d.size() - Montrees)) + " autres.";
+    message(texte, Style_Exclamation, "Relecture");
   }
 
   void supprimer_sans_faute(const std::string& chemin) {
@@ -341,9 +369,8 @@ class Execution {
     } catch (const Faute& f) {
       if (f.numero() != Fichier_introuvable && f.numero() != Erreur_acces_chemin && f.numero() != Chemin_introuvable)
         throw;
-      message("Impossible de trouver Wordpad dans C:\\Program Files\\Accessoires!" + std::string(1, '\n') +
-                  T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR + '\n' +
-                  T("Utilisez votre traitement de texte préféré pour le consulter !"),
+      message(s_.lanceur.echec_ouverture() + '\n' + T("Compte rendu d'exécution dans le fichier:") + '\n' +
+                  e_.Fichier_CR + '\n' + T("Utilisez votre traitement de texte préféré pour le consulter !"),
               Style_Critique, "Lecture Compte rendu");
     }
   }
@@ -393,6 +420,7 @@ class Execution {
   std::unique_ptr<Fichier_Ecriture> nouveau_, rapport_;
   std::unique_ptr<Compte_Rendu> compte_rendu_;
   std::string temporaire_, temporaire_cr_;  // the new file and the report while they are written
+  Resultat_Relecture relecture_;
   bool temporaire_ouvert_ = false;
   bool fin_ecriture_ = false;  // every line was handled: the files are being closed and placed
   bool compte_rendu_place_ = false;

@@ -30,6 +30,8 @@ struct Options_Execution {
   // The files written by the earlier runs of the same call, which this run never replaces and to
   // which it adds its own; none when null.
   Ecrits_Meme_Appel* ecrits = nullptr;
+  // The new file read again and compared with the input once it is closed.
+  bool relecture = true;
 };
 
 constexpr int32_t Lignes_Maximum = 100000;

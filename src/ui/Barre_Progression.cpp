@@ -26,8 +26,10 @@ int Barre_Progression::blocs(int32_t valeur) const {
 }
 
 void Barre_Progression::bornes(int32_t minimum, int32_t maximum) {
+  setUpdatesEnabled(false);
   setRange(minimum, maximum);
-  dessiner(value());
+  setUpdatesEnabled(true);
+  seuils(value());
 }
 
 void Barre_Progression::seuils(int32_t valeur) {
@@ -45,17 +47,15 @@ void Barre_Progression::seuils(int32_t valeur) {
   prochaine_ = std::max(prochaine_, valeur + 1);
 }
 
-void Barre_Progression::dessiner(int32_t valeur) {
+bool Barre_Progression::changer(int32_t valeur) {
   const int avant = blocs(value());
-  const int peintures = peintures_;
-  setValue(valeur);  // which draws the bar itself when it judges that its look changes
+  // QProgressBar draws itself at once when its value moves by a pixel: here the bar is only marked
+  // to be drawn again (as updates come back on), and the window draws it when it draws next.
+  setUpdatesEnabled(false);
+  setValue(valeur);
+  setUpdatesEnabled(true);
   seuils(valeur);
-  const int apres = blocs(valeur);
-  if (!isVisible() || apres == avant || peintures_ != peintures) return;
-  // Only the blocks that appear or go are drawn again.
-  const int pas = largeur_bloc() + Ecart;
-  const int de = Bord + std::min(avant, apres) * pas, a = Bord + std::max(avant, apres) * pas;
-  repaint(de, 0, a - de, height());
+  return blocs(valeur) != avant;
 }
 
 int Barre_Progression::largeur_bloc() const {
@@ -68,7 +68,6 @@ void Barre_Progression::resizeEvent(QResizeEvent* evenement) {
 }
 
 void Barre_Progression::paintEvent(QPaintEvent*) {
-  ++peintures_;
   QPainter p(this);
   const QPalette& pal = palette();
   const int l = width(), h = height();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,7 +68,7 @@ QString nom_affiche(const QLabel* l, const QString& nom) {
 }  // namespace
 
 Fenetre_Principale::Fenetre_Principale(Services_Fenetre& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), boite_(this) {
+    : QMainWindow(parent), services_(services), boite_(this), cadence_(*this) {
   setObjectName(nom_objet("Fenêtre_Principale"));
   construire();
   construire_menus();
@@ -165,6 +166,7 @@ void Fenetre_Principale::construire() {
 
   connect(Drive1_, &Liste_Unites::uniteChoisie, this, &Fenetre_Principale::Drive1_Change);
   connect(Dir1_, &Liste_Dossiers::cheminChange, this, &Fenetre_Principale::Dir1_Change);
+  connect(Dir1_, &Liste_Dossiers::rouvert, File1_, &Liste_Fichiers::relire);
   connect(Extension_fichier_, &QComboBox::editTextChanged, this, &Fenetre_Principale::Extension_fichier_Change);
   connect(Extension_fichier_, &QComboBox::activated, this, &Fenetre_Principale::Extension_fichier_Change);
   connect(File1_, &Liste_Fichiers::fichierDoubleClique, this, &Fenetre_Principale::File1_DblClick);
@@ -357,6 +359,8 @@ void Fenetre_Principale::File1_DblClick() {
   Annuler1_->setEnabled(true);
   Source_Cible_->show();
   Commentaire_->setText(QStringLiteral(" "));
+  dossier_question_ = Dir1_->chemin();
+  fichier_question_ = nom;
 }
 
 void Fenetre_Principale::Annuler1_Click() {
@@ -364,28 +368,82 @@ void Fenetre_Principale::Annuler1_Click() {
   visible_Source_Cible(false);
   legende_Commentaire(T("Traitement annulé."));
   File1_->relire();
-  File1_->viewport()->repaint();
+  cadence_.changement(*File1_);
   visible_OK1(false);
   visible_Annuler1(false);
+  cadence_.dessiner();
+  dossier_question_.clear();
+  fichier_question_.clear();
 }
 
 void Fenetre_Principale::OK1_Click() {
   Services services{services_.fichiers, services_.horloge, services_.lanceur, *this};
   // The run reports its own faults; anything else it meets is shown here and goes no further.
+  bool imprevue = false;
   std::string cause;
+  Fin_Execution fin = Fin_Execution::Echec;
+  liste_relue_ = false;
   try {
-    orvalis::OK1_Click(programme_, execution_, services);
-    return;
+    fin = orvalis::OK1_Click(programme_, execution_, services);
   } catch (const std::exception& e) {
+    imprevue = true;
     cause = T(e.what());
   } catch (...) {
+    imprevue = true;
   }
+  apres_execution(fin);
+  if (!imprevue) return;
   std::string texte = T("Le traitement s'est arrêté sur une erreur imprévue.");
   if (!cause.empty()) texte += '\n' + ("Cause : " + cause);
   try {
     boite_.message(texte, Style_Critique, "Erreur", {});
   } catch (...) {
   }
+}
+
+namespace {
+
+std::string fin_en_mots(Fin_Execution fin) {
+  switch (fin) {
+    case Fin_Execution::Terminee: return T("Traitement terminé.");
+    case Fin_Execution::Echec: return "Traitement interrompu.";
+    case Fin_Execution::Paire_refusee:
+    case Fin_Execution::Remplacement_refuse:
+    case Fin_Execution::Trop_de_lignes:
+    case Fin_Execution::Fichier_protege:
+    case Fin_Execution::Fichier_non_QIF:
+    case Fin_Execution::Forme_refusee:
+    case Fin_Execution::Deja_ecrit: return T("Traitement annulé.");
+  }
+  return "Traitement interrompu.";
+}
+
+}  // namespace
+
+void Fenetre_Principale::apres_execution(Fin_Execution fin) {
+  // The lines go back to the system: moved out into a table that frees them here (assigning an
+  // empty table would keep the storage).
+  { const Tableau_Lignes rendues(std::move(execution_.Table_Lignes)); }
+  execution_.Table_Lignes.clear();
+  dossier_question_.clear();
+  fichier_question_.clear();
+  legende_Selection(" ");
+  visible_Source_Cible(false);
+  visible_OK1(false);
+  visible_Annuler1(false);
+  if (ProgressBar1_->isVisibleTo(this)) {
+    valeur_ProgressBar1(1);
+    visible_ProgressBar1(false);
+  }
+  legende_Commentaire(fin_en_mots(fin));
+  if (!liste_relue_) relire_File1();
+  // The window as the run leaves it is on screen before the program waits for the user.
+  cadence_.dessiner();
+}
+
+void Fenetre_Principale::changeEvent(QEvent* evenement) {
+  QMainWindow::changeEvent(evenement);
+  if (evenement->type() == QEvent::ActivationChange && isActiveWindow()) File1_->relire();
 }
 
 // What the run drives.
@@ -396,34 +454,41 @@ int32_t Fenetre_Principale::message(const std::string& texte, int32_t style, con
 }
 
 std::string Fenetre_Principale::dossier_Dir1() {
-  if (auto d = chemin_1252(Dir1_->chemin())) return *d;
-  return T(QDir::toNativeSeparators(Dir1_->chemin()).toStdString());
+  const QString dossier = fichier_question_.isEmpty() ? Dir1_->chemin() : dossier_question_;
+  if (auto d = chemin_1252(dossier)) return *d;
+  return T(QDir::toNativeSeparators(dossier).toStdString());
 }
 
 std::string Fenetre_Principale::fichier_File1() {
   // A name without a Windows-1252 form cannot be opened under that name: the run says so.
-  const QString nom = File1_->fichier();
+  const QString nom = fichier_question_.isEmpty() ? File1_->fichier() : fichier_question_;
   if (auto n = texte_1252(nom)) return *n;
   return T(nom.toStdString());
 }
 
-void Fenetre_Principale::legende_Selection(const std::string& texte) {
-  Sélection_->setText(texte_qt(texte));
-  Sélection_->repaint();
+bool Fenetre_Principale::legende(QLabel* etiquette, const std::string& texte) {
+  const QString nouveau = texte_qt(texte);
+  if (etiquette->text() == nouveau) return false;
+  etiquette->setText(nouveau);
+  return true;
 }
 
+void Fenetre_Principale::legende_Selection(const std::string& texte) {
+  if (legende(Sélection_, texte)) cadence_.changement(*Sélection_);
+}
+
+// Each step of a run is told here: the window is drawn with it.
 void Fenetre_Principale::legende_Commentaire(const std::string& texte) {
-  Commentaire_->setText(texte_qt(texte));
-  Commentaire_->repaint();
+  if (legende(Commentaire_, texte)) cadence_.etape(*Commentaire_);
 }
 
 void Fenetre_Principale::montrer(QWidget* controle, bool visible) {
   if (controle->isVisibleTo(this) == visible) return;
   controle->setVisible(visible);
   if (visible)
-    controle->repaint();
+    cadence_.changement(*controle);
   else if (QWidget* parent = controle->parentWidget())
-    parent->repaint(controle->geometry());
+    cadence_.changement(*parent, controle->geometry());
 }
 
 void Fenetre_Principale::visible_Source_Cible(bool visible) {
@@ -439,14 +504,20 @@ void Fenetre_Principale::visible_Annuler1(bool visible) {
 // The list is drawn again with the window's next drawing, as soon as the run lets it.
 void Fenetre_Principale::relire_File1() {
   File1_->relire();
+  liste_relue_ = true;
 }
 
 void Fenetre_Principale::bornes_ProgressBar1(int32_t minimum, int32_t maximum) {
   ProgressBar1_->bornes(minimum, maximum);
+  if (ProgressBar1_->isVisibleTo(this)) cadence_.changement(*ProgressBar1_);
 }
 
+// At every line of a run.
 void Fenetre_Principale::valeur_ProgressBar1(int32_t valeur) {
-  ProgressBar1_->avancer(valeur);
+  if (ProgressBar1_->avancer(valeur) && ProgressBar1_->isVisibleTo(this))
+    cadence_.changement(*ProgressBar1_);
+  else
+    cadence_.verifier();
 }
 
 void Fenetre_Principale::visible_ProgressBar1(bool visible) {

@@ -7,10 +7,12 @@
 #include <span>
 
 #include "engine/Etat.h"
+#include "engine/Pilote.h"
 #include "platform/Dossier_Parametres.h"
 #include "platform/Volumes.h"
 #include "platform/qt/Boite_Message_Qt.h"
 #include "settings/Versions.h"
+#include "ui/Cadence_Dessin.h"
 
 class QAction;
 class QComboBox;
@@ -48,6 +50,8 @@ class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
 
   // The program's state (settings, versions, regional values) for the other windows.
   Etat_Programme& programme() { return programme_; }
+  // The state of the last run.
+  const Etat_Execution& execution() const { return execution_; }
   // The message box of the program's windows.
   Boite_Message& boite() { return boite_; }
 
@@ -57,9 +61,11 @@ class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
   void Contenu_Guide_Click();
   void Contact_Click();
 
-  // Fenetre_Conversion: what the run drives, each change drawn at once.
+  // Fenetre_Conversion: what the run drives, each change drawn with the window's pace (Cadence_Dessin).
   int32_t message(const std::string& texte, int32_t style, const std::string& titre,
                   const Reference_Aide& aide) override;
+  // While the question is shown, the folder and the name of the file it names, the one
+  // double-clicked, whatever the lists show since; else those of the lists.
   std::string dossier_Dir1() override;
   std::string fichier_File1() override;
   void legende_Selection(const std::string& texte) override;
@@ -71,6 +77,10 @@ class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
   void bornes_ProgressBar1(int32_t minimum, int32_t maximum) override;
   void valeur_ProgressBar1(int32_t valeur) override;
   void visible_ProgressBar1(bool visible) override;
+
+ protected:
+  // The window active again: the files of its folder may have changed meanwhile.
+  void changeEvent(QEvent* evenement) override;
 
  private:
   void construire();
@@ -87,15 +97,24 @@ class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
   void File1_DblClick();
   void Annuler1_Click();
   void OK1_Click();
+  // However the run ended: the question withdrawn, the bar hidden, the lists read again, the
+  // status line saying how it ended, the lines of the input given back.
+  void apres_execution(Fin_Execution fin);
 
   std::string phrase_versions() const;
-  // Shown or hidden, and drawn at once: a hidden control leaves its place to its parent.
+  // Shown or hidden, and drawn with the window's pace: a hidden control leaves its place to its parent.
   void montrer(QWidget* controle, bool visible);
+  // False when the label already says so.
+  bool legende(QLabel* etiquette, const std::string& texte);
 
   Services_Fenetre& services_;
   Etat_Programme programme_;
   Etat_Execution execution_;
   Boite_Message_Qt boite_;
+  Cadence_Dessin cadence_;
+  // The file the question names, as a Qt folder and name; empty while no question is shown.
+  QString dossier_question_, fichier_question_;
+  bool liste_relue_ = false;  // by the run in hand
 
   QLabel* Infos_Créateurs_ = nullptr;
   QGroupBox* Choix_version_source_ = nullptr;

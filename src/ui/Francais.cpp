@@ -9,12 +9,13 @@ namespace orvalis {
 bool Installer_Francais(QApplication& application) {
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   auto* traduction = new QTranslator(&application);
-  if (!traduction->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete traduction;
-    return false;
-  }
-  return QApplication::installTranslator(traduction);
+  // Built into the program where no Qt folder is installed beside it (Windows), else the system's.
+  for (const QString& dossier : {QStringLiteral(":/i18n"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)})
+    if (traduction->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         dossier))
+      return QApplication::installTranslator(traduction);
+  delete traduction;
+  return false;
 }
 
 }  // namespace orvalis

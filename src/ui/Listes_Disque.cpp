@@ -88,7 +88,10 @@ bool Liste_Dossiers::ouvrir(const QString& dossier) {
   const bool change = nouveau != chemin_;
   chemin_ = nouveau;
   relire();
-  if (change) emit cheminChange(chemin_);
+  if (change)
+    emit cheminChange(chemin_);
+  else
+    emit rouvert();
   return true;
 }
 

@@ -52,13 +52,15 @@ class Liste_Dossiers : public QListWidget {
 
   const QString& chemin() const { return chemin_; }
   // Opens the folder; false, and the list unchanged, when it is not a readable folder. Emits
-  // cheminChange when the path changes.
+  // cheminChange when the path changes, rouvert when the folder was already open.
   bool ouvrir(const QString& dossier);
   // Lists the open folder again.
   void relire();
 
  signals:
   void cheminChange(const QString& chemin);
+  // The open folder opened again: what it holds may have changed since it was read.
+  void rouvert();
 
  protected:
   void keyPressEvent(QKeyEvent* evenement) override;

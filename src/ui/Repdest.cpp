@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "amounts/Formes_Nombres.h"
 #include "platform/Windows1252.h"
 #include "platform/qt/Texte_Qt.h"
+#include "settings/Fichier_Ini.h"
 #include "settings/Reecriture_Ini.h"
 #include "ui/Centrage.h"
 #include "ui/Disposition.h"
@@ -97,6 +99,16 @@ void Repdest::OK_Rep_Dest_Click() {
     // The settings file holds Windows-1252 texts only.
     boite_.message(T("Le nom de ce dossier contient des caractères que le fichier des paramètres ne peut pas "
                      "enregistrer.\nChoisissez un autre dossier."),
+                   Style_Exclamation, T("Choix du dossier de destination"), {});
+    return;
+  }
+  if (dossier->size() > Longueur_Max_Valeur) {
+    // The settings file keeps the first 80 characters of a value: the folder would come back cut
+    // at the next start, and every run would then fail on a folder that does not exist.
+    boite_.message(T("Le nom de ce dossier compte ") + Forme_entier(static_cast<int64_t>(dossier->size())) +
+                       T(" caractères : le fichier des paramètres n'en garde que ") +
+                       Forme_entier(static_cast<int64_t>(Longueur_Max_Valeur)) + "." + '\n' +
+                       "Choisissez un dossier dont le nom est plus court.",
                    Style_Exclamation, T("Choix du dossier de destination"), {});
     return;
   }

@@ -148,7 +148,7 @@ TEST(CompteBourse, QuantitiesAndPricesGroupedByThreesAreReadWhole) {
     EXPECT_EQ(essai.nouveau(), section_bourse(c.sortie)) << c.choix << " " << c.entree[1];
     EXPECT_NE(essai.corps_compte_rendu().find(std::string(c.trace_prix) + "\r\n"), std::string::npos)
         << essai.corps_compte_rendu();
-    EXPECT_EQ(essai.fenetre.messages.size(), 2u) << c.entree[1];  // the two of the end: no fault
+    EXPECT_EQ(essai.messages_sans_relecture().size(), 2u) << c.entree[1];  // the two of the end: no fault
   }
 }
 
@@ -227,7 +227,7 @@ TEST(CompteBourse, ARecordCutShortByAHeaderIsWrittenBeforeIt) {
 }
 
 // An amount line whose text is not wholly a number of the source's form is written as read, and
-// the user is told of it; the rest of the record is converted.
+// the user is told of it, the second reading too; the rest of the record is converted.
 TEST(CompteBourse, AnAmountLineThatIsNotANumberIsWrittenAsRead) {
   const struct {
     const char* choix;
@@ -251,7 +251,9 @@ TEST(CompteBourse, AnAmountLineThatIsNotANumberIsWrittenAsRead) {
     Execution_Essai essai(c.choix);
     essai.convertir(section_bourse(c.entree));
     EXPECT_EQ(essai.nouveau(), section_bourse(c.sortie)) << c.illisible;
-    ASSERT_EQ(essai.fenetre.messages.size(), 3u) << c.illisible;
+    // The fault, the second reading that finds the line still in francs, the two of the end.
+    ASSERT_EQ(essai.fenetre.messages.size(), 4u) << c.illisible;
+    EXPECT_EQ(essai.fenetre.messages[1].titre, "Relecture") << c.illisible;
     EXPECT_EQ(
         essai.fenetre.messages[0].texte,
         T("L’erreur n°  13 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement :\r-> ") +
@@ -265,7 +267,7 @@ TEST(CompteBourse, AFaultAbandonsTheRecordAndTheRestIsARecordOfItsOwn) {
   const std::string quantite = "Q" + std::string(33000, '1');
   essai.convertir(crlf({"!Type:Invst", "NBuyX", "I100", quantite, "U1,000.00", "^"}));
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "U152.45", "^"}));
-  ASSERT_EQ(essai.fenetre.messages.size(), 3u);  // the fault, then the two messages of the end
+  ASSERT_EQ(essai.messages_sans_relecture().size(), 3u);  // the fault, then the two messages of the end
   EXPECT_EQ(essai.fenetre.messages[0].texte,
             T("L’erreur n°  6 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement :\r-> ") +
                 quantite + T("\rCause : Dépassement de capacité"));

@@ -121,8 +121,9 @@ TEST(Pilote, EmptyInputGivesAnEmptyFileAndAHeaderAndFooterReport) {
   EXPECT_EQ(essai.nouveau(), "");
   EXPECT_EQ(essai.compte_rendu(), crlf({T("05/03/2001 - Compte_rendu du traitement d'Orvalis - "),
                                         "Conversion du fichier: " + (essai.dossier / "Cpte01.QIF"),
-                                        "de Q2000 avec Titres en Euros vers Q2000", " ", " ",
-                                        " ***** Fin du compte-rendu *****"}));
+                                        "de Q2000 avec Titres en Euros vers Q2000", " ",
+                                        T("Relecture du nouveau fichier : 0 opération, 0 montant, tous conformes."),
+                                        " ", " ***** Fin du compte-rendu *****"}));
   const auto& m = essai.fenetre.messages;
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0].texte, T("Souhaitez-vous lire le compte-rendu\nd'exécution ?"));

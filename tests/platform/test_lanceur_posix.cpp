@@ -83,5 +83,55 @@ TEST(Lanceur_Posix, NoOpenerOnThePathIsFileNotFound) {
   }
 }
 
+// An opener written as a script in its own folder, first on the path.
+class Ouvreur_Essai {
+ public:
+  explicit Ouvreur_Essai(const std::string& corps) : chemin_(d_.chemin() + ":/usr/bin:/bin") {
+    const fs::path ouvreur = fs::path(d_.chemin()) / "xdg-open";
+    std::ofstream(ouvreur) << "#!/bin/sh\n" << corps << "\n";
+    fs::permissions(ouvreur, fs::perms::owner_all);
+  }
+  const std::string& dossier() const { return d_.chemin(); }
+
+ private:
+  Dossier_Temporaire d_;
+  Chemin_Pose chemin_;
+};
+
+// xdg-open says with its status whether the document was handed to an application: 3 when no tool
+// or application was found (no desktop), 4 when the opening failed.
+TEST(Lanceur_Posix, AnOpenerThatEndsOnAStatusOtherThanZeroIsFileNotFound) {
+  for (const char* corps : {"exit 3", "exit 4", "exit 1", "kill -9 $$"}) {
+    Ouvreur_Essai ouvreur(corps);
+    try {
+      Lanceur_Posix().demarrer("C:\\Program Files\\Accessoires\\Wordpad.exe", ouvreur.dossier() + "/CR.WRI");
+      ADD_FAILURE() << corps << ": no fault";
+    } catch (const Faute& f) {
+      EXPECT_EQ(f.numero(), Fichier_introuvable) << corps;
+    }
+  }
+  Ouvreur_Essai reussi("exit 0");
+  EXPECT_NO_THROW(Lanceur_Posix().demarrer("", reussi.dossier() + "/CR.WRI"));
+}
+
+// An opener that runs the application itself lasts as long as it: past the wait, the program goes
+// on, and the opener is reaped once it ends.
+TEST(Lanceur_Posix, AnOpenerStillRunningAfterTheWaitHasOpenedTheDocument) {
+  Ouvreur_Essai ouvreur("sleep 1; exit 4");
+  EXPECT_NO_THROW(Lanceur_Posix(std::chrono::milliseconds(50)).demarrer("", ouvreur.dossier() + "/CR.WRI"));
+  bool enfant = true;
+  for (int i = 0; i < 500 && enfant; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    siginfo_t info{};
+    enfant = !(::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD);
+  }
+  EXPECT_FALSE(enfant);
+}
+
+TEST(Lanceur_Posix, TheFailureMessageSaysItInThisSystemsWords) {
+  EXPECT_EQ(Lanceur_Posix().echec_ouverture(),
+            T("Impossible d'ouvrir le compte-rendu avec l'application par défaut !"));
+}
+
 }  // namespace
 }  // namespace orvalis

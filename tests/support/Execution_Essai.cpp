@@ -41,7 +41,36 @@ std::string Execution_Essai::corps_compte_rendu() const {
   const std::string pied = " \r\n ***** Fin du compte-rendu *****\r\n";
   if (tout.size() < debut + pied.size() || tout.compare(tout.size() - pied.size(), pied.size(), pied) != 0)
     return "(no footer) " + tout.substr(debut);
-  return tout.substr(debut, tout.size() - pied.size() - debut);
+  std::string corps = tout.substr(debut, tout.size() - pied.size() - debut);
+  // The lines of the second reading close the body.
+  while (!corps.empty()) {
+    const size_t fin = corps.size() - 2;
+    const size_t d = corps.rfind("\r\n", fin == 0 ? 0 : fin - 1);
+    const size_t ligne = d == std::string::npos ? 0 : d + 2;
+    if (corps.compare(ligne, 9, "Relecture") != 0) break;
+    corps.erase(ligne);
+  }
+  return corps;
+}
+
+std::vector<Message_Vu> Execution_Essai::messages_sans_relecture() const {
+  std::vector<Message_Vu> m;
+  for (const Message_Vu& v : fenetre.messages)
+    if (v.titre != "Relecture") m.push_back(v);
+  return m;
+}
+
+std::vector<std::string> Execution_Essai::relecture() const {
+  std::vector<std::string> lignes;
+  const std::string tout = compte_rendu();
+  for (size_t p = 0; p < tout.size();) {
+    const size_t f = tout.find("\r\n", p);
+    const std::string ligne = tout.substr(p, f == std::string::npos ? std::string::npos : f - p);
+    if (ligne.starts_with("Relecture")) lignes.push_back(ligne);
+    if (f == std::string::npos) break;
+    p = f + 2;
+  }
+  return lignes;
 }
 
 }  // namespace orvalis::test

@@ -23,7 +23,11 @@ class Execution_Essai {
 
   std::string nouveau() const;                 // the new file
   std::string compte_rendu() const;            // the report, whole
-  std::string corps_compte_rendu() const;      // the report without its four header lines and its footer
+  // The report without its four header lines, the lines of the second reading and its footer.
+  std::string corps_compte_rendu() const;
+  std::vector<std::string> relecture() const;  // the lines of the second reading
+  // The messages of the run but the box of the second reading, which tells its differences.
+  std::vector<Message_Vu> messages_sans_relecture() const;
   bool compte_rendu_present() const;
 
   Dossier_Temporaire dossier;

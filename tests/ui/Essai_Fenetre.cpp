@@ -39,7 +39,7 @@ QString Dossier_Essai::ini() const {
 }
 
 void Dossier_Essai::ecrire(const QString& nom, const QByteArray& octets) const {
-  const QString chemin = nom.startsWith('/') ? nom : *this / nom;
+  const QString chemin = QDir::isAbsolutePath(nom) ? nom : *this / nom;
   QDir().mkpath(QFileInfo(chemin).path());
   QFile f(chemin);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(octets) != octets.size())
@@ -47,13 +47,13 @@ void Dossier_Essai::ecrire(const QString& nom, const QByteArray& octets) const {
 }
 
 QByteArray Dossier_Essai::lire(const QString& nom) const {
-  QFile f(nom.startsWith('/') ? nom : *this / nom);
+  QFile f(QDir::isAbsolutePath(nom) ? nom : *this / nom);
   if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + nom.toStdString());
   return f.readAll();
 }
 
 bool Dossier_Essai::existe(const QString& nom) const {
-  return QFileInfo::exists(nom.startsWith('/') ? nom : *this / nom);
+  return QFileInfo::exists(QDir::isAbsolutePath(nom) ? nom : *this / nom);
 }
 
 QByteArray crlf(std::initializer_list<const char*> lignes) {

@@ -2,6 +2,7 @@
 // A temporary folder for a window test: the settings folder ($XDG_CONFIG_HOME) and the system's
 // temporary folder ($TMPDIR) pinned inside it, so that no test reads or writes the user's own.
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -30,6 +31,11 @@ class Dossier_Essai {
   QByteArray xdg_, tmpdir_;
   bool avait_xdg_, avait_tmpdir_;
 };
+
+// A path as the system writes it (back slashes on Windows), as the windows show it.
+inline QString natif(const QString& chemin) {
+  return QDir::toNativeSeparators(chemin);
+}
 
 // Lines joined and ended by CR LF.
 QByteArray crlf(std::initializer_list<const char*> lignes);

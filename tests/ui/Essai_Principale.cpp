@@ -4,13 +4,14 @@
 
 namespace orvalis::test {
 
-Essai_Principale::Essai_Principale() : dossier_courant_(QDir::currentPath()) {
+Essai_Principale::Essai_Principale()
+    : dossier((d / "config").toStdString()),
+      volumes({QDir::rootPath(), d / "cdrom"}),
+      dossier_courant_(QDir::currentPath()) {
   QDir().mkpath(d / "in");
   QDir().mkpath(d / "out");
-  d.ecrire("mounts", QByteArray("/dev/sda1 / ext4 rw 0 0\n/dev/sr0 ") + (d / "cdrom").toUtf8() + " iso9660 ro 0 0\n");
-  volumes = std::make_unique<Volumes_Posix>((d / "mounts").toStdString());
   services =
-      std::make_unique<Services_Fenetre>(Services_Fenetre{fichiers, horloge, lanceur, dossier, regional, *volumes});
+      std::make_unique<Services_Fenetre>(Services_Fenetre{fichiers, horloge, lanceur, dossier, regional, volumes});
   QDir::setCurrent(d / "in");
 }
 
@@ -20,9 +21,14 @@ Essai_Principale::~Essai_Principale() {
 }
 
 void Essai_Principale::parametres(const QByteArray& crcr, const QByteArray& crhd, const QByteArray& melu) {
-  const QByteArray out = (d / "out").toUtf8();
+  const QByteArray out = natif(d / "out").toUtf8();
   d.ecrire(d.ini(), "[Orvalis]\r\nDEST=" + out + "\r\nCRCR=" + crcr + "\r\nCRHD=" + crhd + "\r\nDECR=" + out +
                         "\r\nMELU=" + melu + "\r\n");
+}
+
+void Essai_Principale::services_de(Systeme_Fichiers& fichiers_, Lanceur& lanceur_) {
+  services =
+      std::make_unique<Services_Fenetre>(Services_Fenetre{fichiers_, horloge, lanceur_, dossier, regional, volumes});
 }
 
 Fenetre_Principale& Essai_Principale::demarrer() {

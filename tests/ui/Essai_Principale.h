@@ -1,7 +1,7 @@
 #pragma once
 // The main window on a temporary folder: its settings, its input folder in/ (the current folder
-// when the window is built), the folder out/ for the new files and the reports, the mount table of
-// its drive list, a fixed clock and a recorded opener of the report.
+// when the window is built), the folder out/ for the new files and the reports, the drives of its
+// drive list (the root and cdrom/, a drive without its medium), a fixed clock and a recorded opener of the report.
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -14,10 +14,9 @@
 
 #include "Essai_Fenetre.h"
 #include "Repondeur.h"
+#include "Systeme_Essai.h"
+#include "Volumes_Essai.h"
 #include "support/Horloge_Fixe.h"
-#include "platform/posix/Dossier_Parametres_Posix.h"
-#include "platform/posix/Fichiers_Posix.h"
-#include "platform/posix/Volumes_Posix.h"
 #include "ui/Fenetre_Principale.h"
 
 namespace orvalis::test {
@@ -46,8 +45,10 @@ class Essai_Principale {
   Essai_Principale();
   ~Essai_Principale();
 
-  // The six lines of a settings file with these values, DEST and DECR out/ unless given.
+  // The six lines of a settings file with these values, DEST and DECR out/ (in the system's form).
   void parametres(const QByteArray& crcr, const QByteArray& crhd, const QByteArray& melu);
+  // The window's files and opener, in place of the system's files and the recorded opener.
+  void services_de(Systeme_Fichiers& fichiers_, Lanceur& lanceur_);
   // Builds the window, runs its start-up and shows it.
   Fenetre_Principale& demarrer();
 
@@ -77,12 +78,12 @@ class Essai_Principale {
 
   Dossier_Essai d;
   Repondeur repondeur;
-  Fichiers_Posix fichiers;
+  Fichiers_Systeme fichiers;
   Horloge_Fixe horloge;
   Lanceur_Essai lanceur;
-  Dossier_Parametres_Posix dossier;
+  Dossier_Parametres_Sous dossier;
   Regional_Essai regional;
-  std::unique_ptr<Volumes_Posix> volumes;
+  Volumes_Essai volumes;
   std::unique_ptr<Services_Fenetre> services;
   std::unique_ptr<Fenetre_Principale> fenetre;
 

@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "platform/posix/Dossier_Parametres_Posix.h"
+#include "Systeme_Essai.h"
 #include "settings/Chargement_Parametres.h"
 
 namespace orvalis::test {
@@ -17,7 +17,7 @@ namespace orvalis::test {
 Etat_Programme etat_charge(const Dossier_Essai& d, Systeme_Fichiers& fichiers, const QByteArray& ini) {
   d.ecrire(d.ini(), ini);
   Etat_Programme p;
-  Dossier_Parametres_Posix dossier;
+  Dossier_Parametres_Sous dossier((d / "config").toStdString());
   Chargement_Parametres(p, fichiers, dossier);
   return p;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Answers the program's message boxes in a test: each real QMessageBox, once shown, is recorded
-// and one of its buttons is clicked, the next of the script, else its default button.
+// and one of its buttons is clicked (or its keys typed), the next of the script, else its default
+// button.
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -26,7 +27,8 @@ class Repondeur {
   Repondeur(const Repondeur&) = delete;
   Repondeur& operator=(const Repondeur&) = delete;
 
-  // The captions of the buttons to click, one per box, in order ("Oui", "Non", "OK").
+  // The captions of the buttons to click, one per box, in order ("Oui", "Non", "OK"), or keys to
+  // type on the box, in brackets ("[N]", "[Alt+O]", "[Return]").
   std::deque<QString> script;
   std::vector<Boite_Vue> vues;
   // Called with each box before it is answered (to look at the window behind it, say).

@@ -1,4 +1,5 @@
 // The message box: icon, buttons and answer of each style, texts as the program writes them.
+#include <QScreen>
 #include <QTest>
 
 #include "Repondeur.h"
@@ -13,6 +14,9 @@ class Essai_Boite_Message : public QObject {
  private slots:
   void styles_data();
   void styles();
+  void touches_data();
+  void touches();
+  void sans_fenetre_au_centre();
   void textes();
   void qt_en_francais();
 };
@@ -55,6 +59,53 @@ void Essai_Boite_Message::styles() {
   QCOMPARE(v.boutons, boutons);
   QCOMPARE(v.defaut, defaut);
   QVERIFY(v.modale);
+}
+
+void Essai_Boite_Message::touches_data() {
+  QTest::addColumn<int>("style");
+  QTest::addColumn<QString>("touche");
+  QTest::addColumn<int>("numero");
+  for (int style : {20, 68}) {
+    const QByteArray s = QByteArray::number(style);
+    QTest::newRow(s + " O") << style << "[O]" << 6;
+    QTest::newRow(s + " N") << style << "[N]" << 7;
+    QTest::newRow(s + " Alt+O") << style << "[Alt+O]" << 6;
+    QTest::newRow(s + " Alt+N") << style << "[Alt+N]" << 7;
+    QTest::newRow(s + " Enter: the default") << style << "[Return]" << 6;
+    QTest::newRow(s + " Escape") << style << "[Esc]" << 7;
+  }
+  QTest::newRow("16 Enter") << 16 << "[Return]" << 1;
+}
+
+// Every question answers O for Oui and N for Non, with or without Alt, and Enter gives Yes.
+void Essai_Boite_Message::touches() {
+  QFETCH(int, style);
+  QFETCH(QString, touche);
+  QFETCH(int, numero);
+  test::Repondeur r;
+  r.script = {touche};
+  Boite_Message_Qt boite;
+  QCOMPARE(boite.message("texte", style, "titre", {}), numero);
+  QCOMPARE(r.vues.size(), size_t(1));
+  QVERIFY(!r.vues[0].non_prevue);
+}
+
+// A box with no window shown behind it (those of the start-up) opens in the middle of the screen.
+void Essai_Boite_Message::sans_fenetre_au_centre() {
+  QWidget fenetre_cachee;
+  fenetre_cachee.setGeometry(0, 0, 700, 500);
+  test::Repondeur r;
+  QPoint centre, ecran;
+  r.regard = [&](QMessageBox& b) {
+    centre = b.frameGeometry().center();
+    ecran = b.screen()->availableGeometry().center();
+  };
+  Boite_Message_Qt(&fenetre_cachee).message(T("Pensez à consulter le mode d'emploi !"), 64, "Rappel", {});
+  QCOMPARE(r.vues.size(), size_t(1));
+  QVERIFY2(
+      (centre - ecran).manhattanLength() <= 4,
+      qPrintable(
+          QString("box at %1,%2, screen centre %3,%4").arg(centre.x()).arg(centre.y()).arg(ecran.x()).arg(ecran.y())));
 }
 
 void Essai_Boite_Message::textes() {

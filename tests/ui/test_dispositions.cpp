@@ -6,9 +6,8 @@
 
 #include "Essai_Fenetre.h"
 #include "Fenetres_Modales.h"
+#include "Systeme_Essai.h"
 #include "platform/Windows1252.h"
-#include "platform/posix/Fichiers_Posix.h"
-#include "platform/posix/Volumes_Posix.h"
 #include "platform/qt/Boite_Message_Qt.h"
 #include "ui/Contact_VEXA.h"
 #include "ui/Guide.h"
@@ -43,15 +42,15 @@ void Essai_Dispositions::sans_chevauchement() {
     QApplication::setFont(police);
   }
   test::Dossier_Essai d;
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(
       d, fichiers, test::crlf({"[Orvalis]", "DEST=/tmp/Comptes de l'ann\xE9" "e", "CRCR=N", "CRHD=O", "DECR=/tmp", "MELU=O"}));
   p.Adresse_Contact = "contact.orvalis@exemple.example";
   Boite_Message_Qt boite;
-  Volumes_Posix volumes;
+  const std::unique_ptr<Volumes> volumes = Volumes_de_la_machine();
   std::unique_ptr<QDialog> f;
-  if (fenetre == "Param") f = std::make_unique<Param>(p, fichiers, boite, nullptr, &volumes);
-  if (fenetre == "Repdest") f = std::make_unique<Repdest>(p, fichiers, boite, "CR", nullptr, &volumes);
+  if (fenetre == "Param") f = std::make_unique<Param>(p, fichiers, boite, nullptr, volumes.get());
+  if (fenetre == "Repdest") f = std::make_unique<Repdest>(p, fichiers, boite, "CR", nullptr, volumes.get());
   if (fenetre == "Guide") f = std::make_unique<Guide>(p, fichiers);
   if (fenetre == "Contact_VEXA") f = std::make_unique<Contact_VEXA>(p);
   f->show();

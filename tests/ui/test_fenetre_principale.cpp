@@ -1,5 +1,6 @@
 // The main window through its real widgets: the start-up, the versions, the file and the question,
-// cancel, whole runs and their questions, the refused pairs, the drives.
+// cancel, whole runs and their questions, the window as every run leaves it, the refused pairs, the
+// drives, the file list read again.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -8,12 +9,16 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "Essai_Principale.h"
 #include "Fenetres_Modales.h"
+#include "platform/Systeme.h"
+#include "support/Fichiers_Relais.h"
 #include "ui/Barre_Progression.h"
+#include "ui/Listes_Disque.h"
 
 using namespace orvalis;
 using test::Essai_Principale;
@@ -30,8 +35,50 @@ QByteArray golden(const char* chemin) {
   return f.readAll();
 }
 
+// The system's files, whose new QIF file of the next run fails at its first write to the disk (its
+// first 64 KiB), with the fault given: a fault in the middle of a run.
+class Ecriture_En_Panne final : public test::Fichiers_Relais {
+ public:
+  int32_t faute = 0;  // 0 once it has failed
+  std::unique_ptr<Fichier_Ecriture> ouvrir_ecriture(const std::string& c) override {
+    auto f = systeme.ouvrir_ecriture(c);
+    if (faute == 0 || c.find("~New_") == std::string::npos) return f;
+    return std::make_unique<En_Panne>(std::move(f), std::exchange(faute, 0));
+  }
+
+ private:
+  class En_Panne final : public Fichier_Ecriture {
+   public:
+    En_Panne(std::unique_ptr<Fichier_Ecriture> f, int32_t faute) : f_(std::move(f)), faute_(faute) {}
+    void fermer() override { f_->fermer(); }
+    void synchroniser() override { f_->synchroniser(); }
+
+   protected:
+    void deverser(const char*, size_t) override { throw Faute(faute_, true); }
+
+   private:
+    std::unique_ptr<Fichier_Ecriture> f_;
+    int32_t faute_;
+  };
+};
+
+// PATH for the life of the object.
+class Chemin_Pose {
+ public:
+  explicit Chemin_Pose(const QString& devant) : ancien_(qgetenv("PATH")) {
+    qputenv("PATH", (devant + QDir::listSeparator()).toLocal8Bit() + ancien_);
+  }
+  ~Chemin_Pose() { qputenv("PATH", ancien_); }
+  Chemin_Pose(const Chemin_Pose&) = delete;
+  Chemin_Pose& operator=(const Chemin_Pose&) = delete;
+
+ private:
+  QByteArray ancien_;
+};
+
 // The report with its date and its folder as the golden cases write them.
 QByteArray masquer(QByteArray compte_rendu, const QString& dossier) {
+  compte_rendu.replace(test::natif(dossier + "/in/").toUtf8(), "WORK/in/");
   compte_rendu.replace(dossier.toUtf8(), "WORK");
   compte_rendu.replace("05/03/2001 - ", "DATE - ");
   return compte_rendu;
@@ -53,7 +100,13 @@ class Essai_Fenetre_Principale : public QObject {
   void execution_data();
   void execution();
   void forme_des_montants();
+  void fichier_de_la_question_data();
+  void fichier_de_la_question();
+  void fin_de_traitement_data();
+  void fin_de_traitement();
+  void relecture();
   void barre_de_progression();
+  void liste_relue();
   void paire_refusee_data();
   void paire_refusee();
   void unite_non_disponible();
@@ -142,15 +195,25 @@ void Essai_Fenetre_Principale::demarrage() {
   e.regional.reglages.decimal = decimal;
   for (const char* nom : {"in/Cpte01.QIF", "in/b.qif", "in/notes.txt"}) e.d.ecrire(nom, "x");
   bool fenetre_visible = false;
-  e.repondeur.regard = [&](QMessageBox&) { fenetre_visible = fenetre_visible || e.fenetre->isVisible(); };
+  int decentrees = 0;
+  e.repondeur.regard = [&](QMessageBox& b) {
+    fenetre_visible = fenetre_visible || e.fenetre->isVisible();
+    if ((b.frameGeometry().center() - b.screen()->availableGeometry().center()).manhattanLength() > 4) ++decentrees;
+  };
   e.demarrer();
   QCOMPARE(e.repondeur.resume(), messages);
   QVERIFY(!fenetre_visible);  // every message of the start-up comes before the window
+  QCOMPARE(decentrees, 0);    // in the middle of the screen, as every other box
   if (!messages.isEmpty()) QCOMPARE(e.repondeur.vues.back().icone, QMessageBox::Information);
+    // The first start's folders: the system's temporary folder ($TMPDIR, pinned by the test, on POSIX).
+#ifdef _WIN32
+  const QByteArray temporaire = "C:\\WINDOWS\\TEMP";
+#else
+  const QByteArray temporaire = (e.d / "tmp").toUtf8();
+#endif
   if (ini.isEmpty())
-    QCOMPARE(e.d.lire(e.d.ini()),
-             QByteArray("[Orvalis]\r\nDEST=" + (e.d / "tmp").toUtf8() +
-                        "\r\nCRCR=O\r\nCRHD=O\r\nDECR=" + (e.d / "tmp").toUtf8() + "\r\nMELU=N\r\n"));
+    QCOMPARE(e.d.lire(e.d.ini()), QByteArray("[Orvalis]\r\nDEST=" + temporaire +
+                                             "\r\nCRCR=O\r\nCRHD=O\r\nDECR=" + temporaire + "\r\nMELU=N\r\n"));
   // The window as its start-up leaves it.
   auto* filtre = e.controle<QComboBox>("Extension_fichier");
   QCOMPARE(filtre->currentText(), QString("*.QIF"));
@@ -282,33 +345,64 @@ void Essai_Fenetre_Principale::question_puis_annuler() {
 
 void Essai_Fenetre_Principale::execution_data() {
   QTest::addColumn<bool>("existant");       // a new file from an earlier run is there
-  QTest::addColumn<QStringList>("script");  // the answers, in order
+  QTest::addColumn<QStringList>("script");  // the answers, in order: clicked, or typed ("[N]")
   QTest::addColumn<int>("lanceur");         // 0, a fault number, or -1 for an exception that is not a fault
+  QTest::addColumn<int>("xdg_open");        // >= 0: the system's opener, an xdg-open that ends so
   QTest::addColumn<QStringList>("titres");
   QTest::addColumn<bool>("convertie");
   const QString termine = QString::fromUtf8("Traitement terminé"), lecture = "Lecture Compte rendu";
   const QString a_creer = QString::fromUtf8("Fichier à créer");
-  QTest::newRow("report read") << false << QStringList{"Oui"} << 0 << QStringList{termine} << true;
-  QTest::newRow("report not read") << false << QStringList{"Non", "OK"} << 0 << QStringList{termine, lecture} << true;
-  QTest::newRow("replaced") << true << QStringList{"Oui", "Non", "OK"} << 0 << QStringList{a_creer, termine, lecture}
-                            << true;
-  QTest::newRow("not replaced") << true << QStringList{"Non"} << 0 << QStringList{a_creer} << false;
-  QTest::newRow("no opener") << false << QStringList{"Oui", "OK"} << 53 << QStringList{termine, lecture} << true;
-  QTest::newRow("opener breaks") << false << QStringList{"Oui", "OK"} << -1 << QStringList{termine, "Erreur"} << true;
+  QTest::newRow("report read") << false << QStringList{"Oui"} << 0 << -1 << QStringList{termine} << true;
+  QTest::newRow("report not read") << false << QStringList{"Non", "OK"} << 0 << -1 << QStringList{termine, lecture}
+                                   << true;
+  QTest::newRow("replaced") << true << QStringList{"Oui", "Non", "OK"} << 0 << -1
+                            << QStringList{a_creer, termine, lecture} << true;
+  QTest::newRow("not replaced") << true << QStringList{"Non"} << 0 << -1 << QStringList{a_creer} << false;
+  QTest::newRow("keys: N replaces not") << true << QStringList{"[N]"} << 0 << -1 << QStringList{a_creer} << false;
+  QTest::newRow("keys: O, Alt+N") << true << QStringList{"[O]", "[Alt+N]", "OK"} << 0 << -1
+                                  << QStringList{a_creer, termine, lecture} << true;
+  QTest::newRow("keys: Enter, Alt+O") << true << QStringList{"[Return]", "[Alt+O]"} << 0 << -1
+                                      << QStringList{a_creer, termine} << true;
+  QTest::newRow("no opener") << false << QStringList{"Oui", "OK"} << 53 << -1 << QStringList{termine, lecture} << true;
+  QTest::newRow("opener breaks") << false << QStringList{"Oui", "OK"} << -1 << -1 << QStringList{termine, "Erreur"}
+                                 << true;
+  QTest::newRow("xdg-open ends on 0") << false << QStringList{"Oui"} << 0 << 0 << QStringList{termine} << true;
+  QTest::newRow("xdg-open ends on 4") << false << QStringList{"Oui", "OK"} << 0 << 4 << QStringList{termine, lecture}
+                                      << true;
 }
 
 void Essai_Fenetre_Principale::execution() {
   QFETCH(bool, existant);
   QFETCH(QStringList, script);
   QFETCH(int, lanceur);
+  QFETCH(int, xdg_open);
   QFETCH(QStringList, titres);
   QFETCH(bool, convertie);
   Essai_Principale e;
+  // The desktop's opener of POSIX systems, xdg-open, as a script that ends with the status given.
+  std::unique_ptr<Systeme> systeme;
+  std::unique_ptr<Chemin_Pose> chemin;
+  if (xdg_open >= 0) {
+#ifdef Q_OS_WIN
+    QSKIP("xdg-open opens documents on POSIX desktops");
+#endif
+    e.d.ecrire("bin/xdg-open", "#!/bin/sh\nexit " + QByteArray::number(xdg_open) + "\n");
+    QFile::setPermissions(e.d / "bin/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    chemin = std::make_unique<Chemin_Pose>(e.d / "bin");
+    systeme = Systeme_du_programme();
+    e.services_de(e.fichiers, systeme->lanceur());
+  }
   e.parametres("O", "N", "O");
   e.d.ecrire("in/Cpte01.QIF", golden("example-cpte01/input/Cpte01.QIF"));
   if (existant) e.d.ecrire("out/New_Cpte01.QIF", "ancien");
   e.lanceur.faute = lanceur > 0 ? lanceur : 0;
   e.lanceur.imprevu = lanceur < 0;
+  // A second reading that finds differences in the new file says so before the end's question.
+  const int fin = static_cast<int>(titres.indexOf(QString::fromUtf8("Traitement terminé")));
+  if (fin >= 0 && golden("example-cpte01/expected/CR_Orvalis.WRI").contains("\r\nRelecture, ligne ")) {
+    titres.insert(fin, "Relecture");
+    script.insert(fin, "OK");
+  }
   e.repondeur.script.assign(script.begin(), script.end());
   e.demarrer();
   e.cliquer("OptionSource_Q98_ou_Q2000_Titres_Francs");
@@ -337,19 +431,27 @@ void Essai_Fenetre_Principale::execution() {
     return;
   }
   // The same new file and report as orvalis-convert writes for this file and pair.
-  QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement terminé."));
+  QCOMPARE(e.legende("Commentaire"),
+           lanceur < 0 ? QString("Traitement interrompu.") : QString::fromUtf8("Traitement terminé."));
   QCOMPARE(e.d.lire(nouveau), golden("example-cpte01/expected/New_Cpte01.QIF"));
   QCOMPARE(masquer(e.d.lire(rapport), e.d.chemin()), golden("example-cpte01/expected/CR_Orvalis.WRI"));
   QCOMPARE(e.fichiers_listes(), QStringList{"Cpte01.QIF"});
-  const bool ouvert = script[existant ? 1 : 0] == "Oui";
-  QCOMPARE(e.lanceur.documents, ouvert ? QStringList{rapport} : QStringList{});
+  const QString lire = script[existant ? 1 : 0];
+  const bool ouvert = lire == "Oui" || lire == "[O]" || lire == "[Alt+O]" || lire == "[Return]";
+  if (xdg_open < 0) QCOMPARE(e.lanceur.documents, ouvert ? QStringList{test::natif(rapport)} : QStringList{});
   const QString dernier = e.repondeur.vues.back().texte;
   if (!ouvert)
-    QCOMPARE(dernier, QString::fromUtf8("Compte rendu d'exécution dans le fichier:\n") + rapport);
+    QCOMPARE(dernier, QString::fromUtf8("Compte rendu d'exécution dans le fichier:\n") + test::natif(rapport));
+  else if (xdg_open > 0)
+    // This system's words first, then where the report is.
+    QCOMPARE(dernier, QString::fromUtf8("Impossible d'ouvrir le compte-rendu avec l'application par défaut !\nCompte "
+                                        "rendu d'exécution dans le fichier:\n") +
+                          test::natif(rapport) +
+                          QString::fromUtf8("\nUtilisez votre traitement de texte préféré pour le consulter !"));
   else if (lanceur > 0)
     QCOMPARE(dernier, QString::fromUtf8("Impossible de trouver Wordpad dans C:\\Program Files\\Accessoires!\nCompte "
                                         "rendu d'exécution dans le fichier:\n") +
-                          rapport +
+                          test::natif(rapport) +
                           QString::fromUtf8("\nUtilisez votre traitement de texte préféré pour le consulter !"));
   else if (lanceur < 0)
     QCOMPARE(dernier,
@@ -391,8 +493,30 @@ void Essai_Fenetre_Principale::forme_des_montants() {
   }
 }
 
-// The run converts the file selected in the list when OK is pressed, under its own name; its
-// progress bar moves as it goes.
+// A difference found by the second reading of the new file is shown in a box of its own, before
+// the end's question: a line of an investment record that the new file lacks.
+void Essai_Fenetre_Principale::relecture() {
+  Essai_Principale e;
+  e.parametres("O", "N", "O");
+  e.d.ecrire("in/Titres.QIF", "!Type:Invst\r\nNBuy\r\nXautre\r\n^\r\n");
+  e.repondeur.script = {"OK", "Non", "OK"};
+  e.demarrer();
+  e.cliquer("OptionSource_Q98_ou_Q2000_Titres_Francs");
+  e.choisir_fichier("Titres.QIF", true);
+  e.cliquer("OK1");
+  QCOMPARE(e.repondeur.resume(),
+           (QStringList{QString::fromUtf8("Relecture | Relecture du nouveau fichier : 1 opération, 0 montant, 1 "
+                                          "différence.\nRelecture, ligne 3 : il manque « Xautre » (ligne 3 du "
+                                          "fichier d'origine)."),
+                        QString::fromUtf8("Traitement terminé | Souhaitez-vous lire le compte-rendu\nd'exécution ?"),
+                        QString::fromUtf8("Lecture Compte rendu | Compte rendu d'exécution dans le fichier:\n") +
+                            test::natif(e.d / "out/CR_Orvalis.WRI")}));
+  QCOMPARE(e.repondeur.vues[0].icone, QMessageBox::Warning);
+  QCOMPARE(e.repondeur.vues[0].boutons, QStringList{"OK"});
+  QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement terminé."));
+}
+
+// The progress bar of a run moves as it goes.
 void Essai_Fenetre_Principale::barre_de_progression() {
   Essai_Principale e;
   e.parametres("N", "N", "O");
@@ -405,13 +529,10 @@ void Essai_Fenetre_Principale::barre_de_progression() {
   QSignalSpy valeurs(barre, &QProgressBar::valueChanged);
   bool visible_pendant = false;
   connect(barre, &QProgressBar::valueChanged, this, [&] { visible_pendant = visible_pendant || barre->isVisible(); });
-  e.choisir_fichier("autre.qif", true);
-  e.choisir_fichier("gros.qif", false);
-  QCOMPARE(e.legende("Sélection"), Question + "\nAUTRE.QIF");
+  e.choisir_fichier("gros.qif", true);
   e.cliquer("OK1");
   QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement terminé."));
   QCOMPARE(e.d.lire("out/New_gros.qif").size(), qsizetype(5000 * 25));
-  QVERIFY(!e.d.existe("out/New_autre.qif"));
   QVERIFY(!e.d.existe("out/CR_Orvalis.WRI"));  // no report kept
   QVERIFY(visible_pendant);
   // The bar is set again only when it gains a block: once a block, up to its last line, then back to 1.
@@ -423,6 +544,143 @@ void Essai_Fenetre_Principale::barre_de_progression() {
   for (int k = 1; k + 1 < valeurs.count(); ++k)
     QVERIFY(valeurs.at(k).first().toInt() > valeurs.at(k - 1).first().toInt());
   QCOMPARE(e.fichiers_listes(), (QStringList{"autre.qif", "gros.qif"}));
+  // The lines of the input are given back once the run is over.
+  QVERIFY(e.fenetre->execution().Table_Lignes.empty());
+  QCOMPARE(e.fenetre->execution().Nombre_Lignes, 15000);
+}
+
+void Essai_Fenetre_Principale::fichier_de_la_question_data() {
+  QTest::addColumn<QString>("entre_deux");  // what the user does between the double-click and OK
+  QTest::newRow("the selection cleared") << "vide";
+  QTest::newRow("another file clicked") << "B.QIF";
+  QTest::newRow("another folder opened") << "sous";
+}
+
+// OK converts the file that the question names, the one double-clicked, whatever the lists show
+// when OK is pressed.
+void Essai_Fenetre_Principale::fichier_de_la_question() {
+  QFETCH(QString, entre_deux);
+  Essai_Principale e;
+  e.parametres("N", "N", "O");
+  e.d.ecrire("in/A.QIF", "!Type:Bank\r\nT1,000.00\r\n^\r\n");
+  e.d.ecrire("in/B.QIF", "!Type:Bank\r\nT2,000.00\r\n^\r\n");
+  e.d.ecrire("in/sous/C.QIF", "!Type:Bank\r\n");
+  e.demarrer();
+  e.choisir_fichier("A.QIF", true);
+  auto* liste = e.controle<Liste_Fichiers>("File1");
+  if (entre_deux == "vide") {
+    // A click under the last file.
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, QPoint(5, liste->viewport()->height() - 3));
+    QCOMPARE(liste->fichier(), QString());
+  } else if (entre_deux == "sous") {
+    auto* dossiers = e.controle<Liste_Dossiers>("Dir1");
+    QVERIFY(dossiers->ouvrir(e.d / "in/sous"));
+    QCOMPARE(e.fichiers_listes(), QStringList{"C.QIF"});
+  } else {
+    e.choisir_fichier(entre_deux, false);
+    QCOMPARE(liste->fichier(), entre_deux);
+  }
+  QCOMPARE(e.legende("Sélection"), Question + "\nA.QIF");
+  e.cliquer("OK1");
+  QCOMPARE(e.repondeur.resume(), QStringList{});
+  QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement terminé."));
+  QCOMPARE(e.d.lire("out/New_A.QIF"), QByteArray("!Type:Bank\r\nT152.45\r\n^\r\n"));
+  QVERIFY(!e.d.existe("out/New_B.QIF"));
+  QVERIFY(!e.d.existe("out/New_C.QIF"));
+}
+
+void Essai_Fenetre_Principale::fin_de_traitement_data() {
+  QTest::addColumn<QByteArray>("dest");  // DEST, inside the test's folder
+  QTest::addColumn<int>("panne");        // a fault of the new file's first write, 0 for none
+  QTest::addColumn<int>("lignes");       // of the input, "!Type:Bank" then T lines
+  QTest::addColumn<QString>("titre");    // of the one message
+  QTest::addColumn<QString>("commentaire");
+  QTest::addColumn<bool>("barre_vue");  // the progress bar was shown during the run
+  const QString interrompu = "Traitement interrompu.";
+  QTest::newRow("folder not found (76)") << QByteArray("absent") << 0 << 10 << "Erreur" << interrompu << false;
+  QTest::newRow("write refused mid-run (70)") << QByteArray("out") << 70 << 20000 << "Erreur" << interrompu << true;
+  QTest::newRow("disk full mid-run (61)") << QByteArray("out") << 61 << 20000 << "Erreur" << interrompu << true;
+  QTest::newRow("more than 100000 lines")
+      << QByteArray("out") << 0 << 100001 << "Choix du fichier" << QString::fromUtf8("Traitement annulé.") << false;
+}
+
+// However a run ends, the window is ready for the next one: the question and its buttons
+// withdrawn, the bar hidden, the status line saying how the run ended, the lists usable.
+void Essai_Fenetre_Principale::fin_de_traitement() {
+  QFETCH(QByteArray, dest);
+  QFETCH(int, panne);
+  QFETCH(int, lignes);
+  QFETCH(QString, titre);
+  QFETCH(QString, commentaire);
+  QFETCH(bool, barre_vue);
+  Essai_Principale e;
+  Ecriture_En_Panne fichiers;
+  fichiers.faute = panne;
+  e.services_de(fichiers, e.lanceur);
+  const QByteArray out = (e.d / "out").toUtf8();
+  e.d.ecrire(e.d.ini(), "[Orvalis]\r\nDEST=" + (e.d / QString(dest)).toUtf8() + "\r\nCRCR=N\r\nCRHD=N\r\nDECR=" + out +
+                            "\r\nMELU=O\r\n");
+  QByteArray entree = "!Type:Bank\r\n";
+  for (int k = 1; k < lignes; ++k) entree += "T-1,234.56\r\n";
+  e.d.ecrire("in/A.QIF", entree);
+  e.repondeur.script = {"OK"};
+  e.demarrer();
+  auto* barre = e.controle<QProgressBar>("ProgressBar1");
+  bool vue = false;
+  e.repondeur.regard = [&](QMessageBox&) { vue = barre->isVisible(); };
+  e.choisir_fichier("A.QIF", true);
+  e.cliquer("OK1");
+  QCOMPARE(e.repondeur.vues.size(), size_t(1));
+  QCOMPARE(e.repondeur.vues[0].titre, titre);
+  QCOMPARE(vue, barre_vue);
+  QCOMPARE(e.legende("Commentaire"), commentaire);
+  QCOMPARE(e.legende("Sélection"), QString(" "));
+  for (const char* cache : {"Source_Cible", "OK1", "Annuler1", "ProgressBar1"})
+    QVERIFY2(!e.controle<QWidget>(cache)->isVisible(), cache);
+  QVERIFY(!e.d.existe("out/New_A.QIF"));
+  QVERIFY(e.fenetre->execution().Table_Lignes.empty());
+  // Ready for the next run: a double-click asks again, and this time the run goes through.
+  e.d.ecrire("in/A.QIF", "!Type:Bank\r\nT1,000.00\r\n^\r\n");
+  QDir().mkpath(e.d / QString(dest));
+  e.choisir_fichier("A.QIF", true);
+  QCOMPARE(e.legende("Sélection"), Question + "\nA.QIF");
+  QCOMPARE(e.fenetre->focusWidget(), e.controle<QWidget>("OK1"));
+  e.cliquer("OK1");
+  QCOMPARE(e.repondeur.vues.size(), size_t(1));
+  QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement terminé."));
+  QCOMPARE(e.d.lire(dest + "/New_A.QIF"), QByteArray("!Type:Bank\r\nT152.45\r\n^\r\n"));
+}
+
+// Files that appear after the list was read are listed once the window is active again, and when
+// the folder already open is opened again.
+void Essai_Fenetre_Principale::liste_relue() {
+  Essai_Principale e;
+  e.parametres("O", "O", "O");
+  e.d.ecrire("in/A.QIF", "x");
+  e.demarrer();
+  e.fenetre->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(e.fenetre.get()));
+  e.choisir_fichier("A.QIF", false);
+  QWidget autre;
+  autre.show();
+  autre.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&autre));
+  e.d.ecrire("in/B.QIF", "x");
+  QCOMPARE(e.fichiers_listes(), QStringList{"A.QIF"});
+  e.fenetre->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(e.fenetre.get()));
+  QCOMPARE(e.fichiers_listes(), (QStringList{"A.QIF", "B.QIF"}));
+  QCOMPARE(e.controle<Liste_Fichiers>("File1")->fichier(), QString("A.QIF"));
+
+  e.d.ecrire("in/C.QIF", "x");
+  auto* dossiers = e.controle<QListWidget>("Dir1");
+  QListWidgetItem* ouvert = dossiers->currentItem();  // the open folder, last of its parents
+  QVERIFY(ouvert != nullptr && ouvert->text().endsWith("in"));
+  const QPoint centre = dossiers->visualItemRect(ouvert).center();
+  QTest::mouseClick(dossiers->viewport(), Qt::LeftButton, {}, centre);
+  QTest::mouseDClick(dossiers->viewport(), Qt::LeftButton, {}, centre);
+  QCOMPARE(e.fichiers_listes(), (QStringList{"A.QIF", "B.QIF", "C.QIF"}));
+  QCOMPARE(QString::fromStdString(e.fenetre->dossier_Dir1()), e.d / "in");
 }
 
 void Essai_Fenetre_Principale::paire_refusee_data() {
@@ -456,6 +714,7 @@ void Essai_Fenetre_Principale::paire_refusee() {
     QVERIFY2(!e.controle<QWidget>(cache)->isVisible(), cache);
   QVERIFY(!e.d.existe("out/New_A.QIF"));
   QCOMPARE(e.d.lire("out/CR_Orvalis.WRI"), QByteArray("ancien"));
+  QCOMPARE(e.legende("Commentaire"), QString::fromUtf8("Traitement annulé."));
 }
 
 void Essai_Fenetre_Principale::unite_non_disponible() {
@@ -465,19 +724,19 @@ void Essai_Fenetre_Principale::unite_non_disponible() {
   e.repondeur.script = {"OK"};
   e.demarrer();
   auto* unites = e.controle<QComboBox>("Drive1");
-  QCOMPARE(unites->currentText(), QString("/"));
+  QCOMPARE(unites->currentText(), test::natif(QDir::rootPath()));
   const QString avant = QString::fromStdString(e.fenetre->dossier_Dir1());
   unites->setFocus();
   QTest::keyClick(unites, Qt::Key_Down);  // the drive without its medium
-  QCOMPARE(e.repondeur.resume(), QStringList{QString::fromUtf8("Choix du fichier | Unité ") + e.d / "cdrom" +
-                                             QString::fromUtf8(" non disponible !")});
+  QCOMPARE(e.repondeur.resume(), QStringList{QString::fromUtf8("Choix du fichier | Unité ") +
+                                             test::natif(e.d / "cdrom") + QString::fromUtf8(" non disponible !")});
   QCOMPARE(e.repondeur.vues[0].icone, QMessageBox::Critical);
-  QCOMPARE(unites->currentText(), e.d / "cdrom");  // still shown
+  QCOMPARE(unites->currentText(), test::natif(e.d / "cdrom"));  // still shown
   QCOMPARE(QString::fromStdString(e.fenetre->dossier_Dir1()), avant);
   QCOMPARE(e.fichiers_listes(), QStringList{"A.QIF"});
   // The root opens.
   QTest::keyClick(unites, Qt::Key_Up);
-  QCOMPARE(QString::fromStdString(e.fenetre->dossier_Dir1()), QString("/"));
+  QCOMPARE(QString::fromStdString(e.fenetre->dossier_Dir1()), test::natif(QDir::rootPath()));
 }
 
 // Each menu opens its window modally over the program's own state, and the window is gone once
@@ -510,7 +769,7 @@ void Essai_Fenetre_Principale::menus() {
     e.fenetre->findChild<QAction*>(QString::fromUtf8(menu))->trigger();
   QCOMPARE(suite.restantes(), QStringList{});
   QCOMPARE(modales, (QStringList{"Param", "Guide", "Contact_VEXA"}));
-  const QByteArray out = (e.d / "out").toUtf8();
+  const QByteArray out = test::natif(e.d / "out").toUtf8();
   QCOMPARE(e.d.lire(e.d.ini()),
            "[Orvalis]\r\nDEST=" + out + "\r\nCRCR=N\r\nCRHD=O\r\nDECR=" + out + "\r\nMELU=N\r\n");
   QCOMPARE(e.fenetre->programme().CRCR, std::string("N"));

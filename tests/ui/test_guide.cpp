@@ -7,8 +7,8 @@
 
 #include "Essai_Fenetre.h"
 #include "Fenetres_Modales.h"
+#include "Systeme_Essai.h"
 #include "platform/Windows1252.h"
-#include "platform/posix/Fichiers_Posix.h"
 #include "ui/Contact_VEXA.h"
 #include "ui/Guide.h"
 
@@ -43,7 +43,7 @@ T* controle(QWidget& fenetre, const char* nom) {
 // Each click writes MELU at once, O when ticked and N when cleared.
 void Essai_Guide::case_a_cocher() {
   test::Dossier_Essai d;
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(d, fichiers, ini_melu("MELU=N"));
   Guide fenetre(p, fichiers);
   fenetre.show();
@@ -60,7 +60,7 @@ void Essai_Guide::case_a_cocher() {
 // A guide opened with MELU "O" shows the box ticked and writes nothing.
 void Essai_Guide::case_deja_cochee() {
   test::Dossier_Essai d;
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   const QByteArray ini = test::crlf({"[Orvalis]", "DEST=/q", "CRCR=O", "CRHD=O", "MELU=O", "MELU=N"});
   Etat_Programme p = test::etat_charge(d, fichiers, ini);
   p.MELU = "O";
@@ -82,7 +82,7 @@ void Essai_Guide::touches_data() {
 void Essai_Guide::touches() {
   QFETCH(int, touche);
   test::Dossier_Essai d;
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(d, fichiers, ini_melu("MELU=N"));
   Guide fenetre(p, fichiers);
   auto* Guide_lu = controle<QPushButton>(fenetre, "Guide_lu");
@@ -102,7 +102,7 @@ void Essai_Guide::touches() {
 
 void Essai_Guide::textes() {
   test::Dossier_Essai d;
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(d, fichiers, ini_melu("MELU=N"));
   Guide fenetre(p, fichiers);
   fenetre.show();

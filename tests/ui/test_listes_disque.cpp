@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "Essai_Fenetre.h"
-#include "platform/posix/Volumes_Posix.h"
+#include "Volumes_Essai.h"
 #include "ui/Listes_Disque.h"
 
 using namespace orvalis;
@@ -92,7 +92,7 @@ void Essai_Listes_Disque::dossiers() {
   QCOMPARE(changements.count(), 1);
   // The parents down to the open folder, then its subfolders in alphabetical order, no file.
   const QStringList vus = noms(liste);
-  QCOMPARE(vus.first(), QString("/"));
+  QCOMPARE(vus.first(), test::natif(QDir::rootPath()));
   QCOMPARE(vus.mid(vus.size() - 3).replaceInStrings(QRegularExpression("^ +"), ""),
            (QStringList{"racine", "alpha", "Beta"}));
   // A single click highlights a folder; a double-click opens it.
@@ -121,39 +121,27 @@ void Essai_Listes_Disque::unites() {
   QDir().mkpath(d / "disque");
   QDir().mkpath(d / "disque/sous");
   const QString disque = d / "disque", absent = d / "cdrom";
-  d.ecrire("mounts", ("/dev/sda1 / ext4 rw 0 0\n"
-                      "proc /proc proc rw 0 0\n"
-                      "sysfs /sys sysfs rw 0 0\n"
-                      "tmpfs /run tmpfs rw 0 0\n"
-                      "/dev/sr0 " +
-                      absent +
-                      " iso9660 ro 0 0\n"
-                      "/dev/sdb1 " +
-                      disque +
-                      " vfat rw 0 0\n"
-                      "cgroup2 /cgroup cgroup2 rw 0 0\n")
-                         .toUtf8());
-  Volumes_Posix volumes((d / "mounts").toStdString());
+  test::Volumes_Essai volumes({QDir::rootPath(), absent, disque});
   Liste_Unites liste(volumes);
   QCOMPARE(liste.count(), 3);
-  QCOMPARE(liste.itemText(0), QString("/"));
-  QCOMPARE(liste.itemText(1), absent);
-  QCOMPARE(liste.itemText(2), disque);
+  QCOMPARE(liste.itemText(0), test::natif(QDir::rootPath()));
+  QCOMPARE(liste.itemText(1), test::natif(absent));
+  QCOMPARE(liste.itemText(2), test::natif(disque));
   // The volume of a folder is the one whose top folder is the longest that holds it.
   liste.montrer_unite_de(disque + "/sous");
-  QCOMPARE(liste.racine(), disque);
+  QCOMPARE(liste.racine(), test::natif(disque));
   QCOMPARE(liste.ouvrir(), 0);
   liste.montrer_unite_de(d / "ailleurs");
-  QCOMPARE(liste.racine(), QString("/"));
+  QCOMPARE(liste.racine(), test::natif(QDir::rootPath()));
   // A volume whose top folder cannot be read: fault 68, named for the message.
   QSignalSpy choix(&liste, &Liste_Unites::uniteChoisie);
   liste.show();
   liste.setFocus();
   QTest::keyClick(&liste, Qt::Key_Down);
   QCOMPARE(choix.count(), 1);
-  QCOMPARE(liste.racine(), absent);
+  QCOMPARE(liste.racine(), test::natif(absent));
   QCOMPARE(liste.ouvrir(), 68);
-  QCOMPARE(QString::fromStdString(liste.nom()), absent);
+  QCOMPARE(QString::fromStdString(liste.nom()), test::natif(absent));
 }
 
 QTEST_MAIN(Essai_Listes_Disque)

@@ -9,9 +9,9 @@
 #include "Essai_Fenetre.h"
 #include "Fenetres_Modales.h"
 #include "Repondeur.h"
+#include "Systeme_Essai.h"
+#include "Volumes_Essai.h"
 #include "platform/Windows1252.h"
-#include "platform/posix/Fichiers_Posix.h"
-#include "platform/posix/Volumes_Posix.h"
 #include "platform/qt/Boite_Message_Qt.h"
 #include "ui/Listes_Disque.h"
 #include "ui/Param.h"
@@ -32,6 +32,8 @@ class Essai_Param : public QObject {
   void destination_fermee();
   void unite_indisponible();
   void dossier_sans_forme_1252();
+  void dossier_trop_long_data();
+  void dossier_trop_long();
 };
 
 namespace {
@@ -43,6 +45,16 @@ T* controle(QWidget& fenetre, const char* nom) {
   T* c = fenetre.findChild<T*>(nom);
   if (c == nullptr) qFatal("no control %s", nom);
   return c;
+}
+
+// The folder as the destination window stores it: in the system's form, and in upper case on
+// Windows, where folder names ignore letter case.
+QString stocke(const QString& dossier) {
+#ifdef _WIN32
+  return test::natif(dossier).toUpper();
+#else
+  return dossier;
+#endif
 }
 
 QStringList coches(QWidget& fenetre) {
@@ -74,7 +86,7 @@ void Essai_Param::affichage() {
   QFETCH(QString, label1);
   QFETCH(QString, label2);
   test::Dossier_Essai d;
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(d, fichiers, ini);
   Boite_Message_Qt boite;
   Param fenetre(p, fichiers, boite);
@@ -92,10 +104,10 @@ void Essai_Param::affichage() {
 // A folder longer than its frame is shortened in the middle on screen and shown whole in the tooltip.
 void Essai_Param::dossier_long() {
   test::Dossier_Essai d;
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   const QByteArray long_dossier = "/home/utilisateur/" + QByteArray(60, 'x') + "/Comptes/" + QByteArray(40, 'y') + "/fin";
   Etat_Programme p = test::etat_charge(d, fichiers, Defauts);
-  // As the destination window leaves it: the load cuts a value to 80 characters, a choice does not.
+  // Longer than the settings file keeps: such a value comes only from memory.
   p.DECR = long_dossier.toStdString();
   Boite_Message_Qt boite;
   Param fenetre(p, fichiers, boite);
@@ -133,7 +145,7 @@ void Essai_Param::options() {
   QFETCH(QString, option);
   QFETCH(QByteArray, apres);
   test::Dossier_Essai d;
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(d, fichiers, avant);
   Boite_Message_Qt boite;
   Param fenetre(p, fichiers, boite);
@@ -164,10 +176,10 @@ void Essai_Param::changer_dossier() {
   test::Dossier_Essai d;
   QDir().mkpath(d / "Mes Documents/Comptes");
   const QString choisi = QDir::cleanPath(d / "Mes Documents");
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(d, fichiers, Defauts);
   Boite_Message_Qt boite;
-  Volumes_Posix volumes;
+  const std::unique_ptr<Volumes> volumes = Volumes_de_la_machine();
   const Param* premiere = nullptr;
   bool fermee_avant_destination = false;
   QString montre;
@@ -186,28 +198,31 @@ void Essai_Param::changer_dossier() {
       {"Param",
        [&](QDialog& f) {
          QVERIFY(&f != premiere);
-         montre = controle<QLabel>(f, label.toLatin1())->text();
+         // Shown whole, or shortened with the whole folder in its tooltip.
+         const QLabel* l = controle<QLabel>(f, label.toLatin1());
+         montre = l->toolTip().isEmpty() ? l->text() : l->toolTip();
          QTest::mouseClick(controle<QPushButton>(f, "Command3"), Qt::LeftButton);
        }},
   });
-  Param fenetre(p, fichiers, boite, nullptr, &volumes);
+  Param fenetre(p, fichiers, boite, nullptr, volumes.get());
   fenetre.exec();
   QCOMPARE(suite.restantes(), QStringList{});
   QVERIFY(fermee_avant_destination);
-  QCOMPARE(montre, choisi);
+  QCOMPARE(montre, stocke(choisi));
   QByteArray attendu = Defauts;
-  attendu.replace(cle.toLatin1() + "=" + (cle == "DEST" ? "/q" : "/cr"), cle.toLatin1() + "=" + choisi.toUtf8());
+  attendu.replace(cle.toLatin1() + "=" + (cle == "DEST" ? "/q" : "/cr"),
+                  cle.toLatin1() + "=" + stocke(choisi).toUtf8());
   QCOMPARE(d.lire(d.ini()), attendu);
-  QCOMPARE(QString::fromStdString(cle == "DEST" ? p.DEST : p.DECR), choisi);
+  QCOMPARE(QString::fromStdString(cle == "DEST" ? p.DEST : p.DECR), stocke(choisi));
 }
 
 // The destination window's close box writes nothing and leads back to the caller.
 void Essai_Param::destination_fermee() {
   test::Dossier_Essai d;
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(d, fichiers, Defauts);
   Boite_Message_Qt boite;
-  Volumes_Posix volumes;
+  const std::unique_ptr<Volumes> volumes = Volumes_de_la_machine();
   test::Suite_Modale suite({
       {"Param", [&](QDialog& f) { QTest::mouseClick(controle<QPushButton>(f, "Command1"), Qt::LeftButton); }},
       {"Repdest",
@@ -216,7 +231,7 @@ void Essai_Param::destination_fermee() {
          f.close();
        }},
   });
-  Param fenetre(p, fichiers, boite, nullptr, &volumes);
+  Param fenetre(p, fichiers, boite, nullptr, volumes.get());
   fenetre.exec();
   QCOMPARE(suite.restantes(), QStringList{});
   QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -230,10 +245,8 @@ void Essai_Param::unite_indisponible() {
   test::Dossier_Essai d;
   QDir().mkpath(d / "disque");
   const QString absent = d / "cdrom", disque = d / "disque";
-  d.ecrire("mounts", ("/dev/sda1 / ext4 rw 0 0\n/dev/sr0 " + absent + " iso9660 ro 0 0\n/dev/sdb1 " + disque +
-                      " vfat rw 0 0\n").toUtf8());
-  Volumes_Posix volumes((d / "mounts").toStdString());
-  Fichiers_Posix fichiers;
+  test::Volumes_Essai volumes({QDir::rootPath(), absent, disque});
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(d, fichiers, Defauts);
   Boite_Message_Qt boite;
   test::Repondeur r;
@@ -244,10 +257,10 @@ void Essai_Param::unite_indisponible() {
   const QString avant = Dir2->chemin();
   Drive2->setFocus();
   QTest::keyClick(Drive2, Qt::Key_Down);
-  QCOMPARE(r.resume(), QStringList{"Choix du fichier | Unite " + absent + " non disponible !"});
+  QCOMPARE(r.resume(), QStringList{"Choix du fichier | Unite " + test::natif(absent) + " non disponible !"});
   QCOMPARE(r.vues[0].icone, QMessageBox::Critical);
   QCOMPARE(r.vues[0].boutons, QStringList{"OK"});
-  QCOMPARE(Drive2->racine(), absent);
+  QCOMPARE(Drive2->racine(), test::natif(absent));
   QCOMPARE(Dir2->chemin(), avant);
   QTest::keyClick(Drive2, Qt::Key_Down);
   QCOMPARE(r.vues.size(), size_t(1));
@@ -260,17 +273,58 @@ void Essai_Param::dossier_sans_forme_1252() {
   test::Dossier_Essai d;
   const QString dossier = d / QString::fromUtf8("日本");
   QDir().mkpath(dossier);
-  Fichiers_Posix fichiers;
+  test::Fichiers_Systeme fichiers;
   Etat_Programme p = test::etat_charge(d, fichiers, Defauts);
   Boite_Message_Qt boite;
-  Volumes_Posix volumes;
+  const std::unique_ptr<Volumes> volumes = Volumes_de_la_machine();
   test::Repondeur r;
-  Repdest fenetre(p, fichiers, boite, "QIF", nullptr, &volumes);
+  Repdest fenetre(p, fichiers, boite, "QIF", nullptr, volumes.get());
   fenetre.show();
   QVERIFY(controle<Liste_Dossiers>(fenetre, "Dir2")->ouvrir(dossier));
   QTest::mouseClick(controle<QPushButton>(fenetre, "OK_Rep_Dest"), Qt::LeftButton);
   QCOMPARE(r.vues.size(), size_t(1));
   QCOMPARE(r.vues[0].titre, QString("Choix du dossier de destination"));
+  QVERIFY(fenetre.isVisible());
+  QCOMPARE(d.lire(d.ini()), Defauts);
+  QCOMPARE(p.DEST, std::string("/q"));
+}
+
+void Essai_Param::dossier_trop_long_data() {
+  QTest::addColumn<int>("longueur");
+  QTest::newRow("80 characters: kept") << 80;
+  QTest::newRow("81 characters: refused") << 81;
+}
+
+// The settings file keeps 80 characters of a folder: a longer one is refused with its length, the
+// setting keeps its value and the window stays open.
+void Essai_Param::dossier_trop_long() {
+  QFETCH(int, longueur);
+  test::Dossier_Essai d;
+  const QString debut = d.chemin() + "/";
+  QVERIFY(debut.size() < longueur);
+  const QString dossier = debut + QString(longueur - debut.size(), 'x');
+  QCOMPARE(dossier.size(), longueur);
+  QVERIFY(QDir().mkpath(dossier));
+  test::Fichiers_Systeme fichiers;
+  Etat_Programme p = test::etat_charge(d, fichiers, Defauts);
+  Boite_Message_Qt boite;
+  const std::unique_ptr<Volumes> volumes = Volumes_de_la_machine();
+  test::Repondeur r;
+  Repdest fenetre(p, fichiers, boite, "QIF", nullptr, volumes.get());
+  fenetre.show();
+  QVERIFY(controle<Liste_Dossiers>(fenetre, "Dir2")->ouvrir(dossier));
+  QTest::mouseClick(controle<QPushButton>(fenetre, "OK_Rep_Dest"), Qt::LeftButton);
+  if (longueur <= 80) {
+    QCOMPARE(r.vues.size(), size_t(0));
+    QCOMPARE(QString::fromStdString(p.DEST), stocke(dossier));
+    QVERIFY(!fenetre.isVisible());
+    return;
+  }
+  QCOMPARE(r.resume(), QStringList{QString::fromUtf8("Choix du dossier de destination | Le nom de ce dossier compte 81 "
+                                                     "caractères : le fichier des paramètres n'en garde que 80.\n"
+                                                     "Choisissez un dossier dont le nom est plus court.")});
+  QCOMPARE(r.vues[0].icone, QMessageBox::Warning);
+  QCOMPARE(r.vues[0].boutons, QStringList{"OK"});
   QVERIFY(fenetre.isVisible());
   QCOMPARE(d.lire(d.ini()), Defauts);
   QCOMPARE(p.DEST, std::string("/q"));

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <thread>
 
@@ -12,6 +13,19 @@
 extern char** environ;
 
 namespace orvalis {
+namespace {
+
+// Whether the child has ended, and then its status. A child that cannot be waited for (reaped
+// elsewhere, SIGCHLD ignored) tells nothing: it counts as having opened the document.
+bool fini(pid_t pid, int& statut) {
+  pid_t r = 0;
+  while ((r = ::waitpid(pid, &statut, WNOHANG)) < 0 && errno == EINTR) {
+  }
+  if (r < 0) statut = 0;
+  return r != 0;
+}
+
+}  // namespace
 
 void Lanceur_Posix::demarrer(const std::string& /*programme*/, const std::string& document) {
   std::string ouvreur = "xdg-open";
@@ -22,13 +36,29 @@ void Lanceur_Posix::demarrer(const std::string& /*programme*/, const std::string
   if (e == ENOENT) throw Faute(Fichier_introuvable, true);
   if (e == EACCES || e == ENOTDIR) throw Faute(Chemin_introuvable, true);
   if (e != 0) throw Faute(Erreur_acces_chemin, true);
-  // xdg-open may hand the document over and return, or stay as long as the application: it is
-  // waited for beside the program, which goes on at once and keeps no zombie for a long session.
-  std::thread([pid] {
-    int statut = 0;
-    while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
+  // A failing opener ends within a few tenths of a second: short steps at first, then longer ones.
+  const auto limite = std::chrono::steady_clock::now() + attente_;
+  auto pas = std::chrono::milliseconds(1);
+  int statut = 0;
+  while (!fini(pid, statut)) {
+    if (std::chrono::steady_clock::now() >= limite) {
+      // Still there: it runs the application, and is waited for beside the program, which goes on
+      // at once and keeps no zombie for a long session.
+      std::thread([pid] {
+        int s = 0;
+        while (::waitpid(pid, &s, 0) < 0 && errno == EINTR) {
+        }
+      }).detach();
+      return;
     }
-  }).detach();
+    std::this_thread::sleep_for(pas);
+    pas = std::min(pas * 2, std::chrono::milliseconds(20));
+  }
+  if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0) throw Faute(Fichier_introuvable, true);
+}
+
+std::string Lanceur_Posix::echec_ouverture() const {
+  return T("Impossible d'ouvrir le compte-rendu avec l'application par défaut !");
 }
 
 }  // namespace orvalis

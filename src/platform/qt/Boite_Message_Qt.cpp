@@ -36,7 +36,9 @@ int32_t Boite_Message_Qt::message(const std::string& texte, int32_t style, const
 }
 
 int32_t Message_Qt(QWidget* parent, const std::string& texte, int32_t style, const std::string& titre) {
-  QMessageBox boite(parent);
+  // A box over a window not shown yet (the start-up's) would open at that window's corner: without
+  // it, the box opens in the middle of the screen.
+  QMessageBox boite(parent != nullptr && parent->isVisible() ? parent : nullptr);
   boite.setWindowModality(Qt::ApplicationModal);
   boite.setWindowTitle(texte_qt(titre));
   boite.setTextFormat(Qt::PlainText);  // a file name such as "<b>.qif" is not markup
@@ -47,8 +49,9 @@ int32_t Message_Qt(QWidget* parent, const std::string& texte, int32_t style, con
   QPushButton* non = nullptr;
   QPushButton* ok = nullptr;
   if (question) {
-    oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-    non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    // O and N answer, with or without Alt: the box presses the button whose access key is typed.
+    oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
     // 256: the second button is the default.
     boite.setDefaultButton((style & 0x300) == 0x100 ? non : oui);
     boite.setEscapeButton(non);

@@ -1,0 +1,1168 @@
+#include "engine/Relecture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "amounts/Formes_Nombres.h"
+#include "engine/Relecture_Montants.h"
+#include "platform/Windows1252.h"
+
+namespace orvalis {
+namespace {
+
+using namespace std::string_view_literals;
+
+// ---------------------------------------------------------------------------------------------
+// The lines of both files and their blocks: a header line is a block of its own; any other block
+// runs to its "^" line, or stops before a header or at the end of the file.
+
+struct Bloc {
+  size_t debut = 0, fin = 0;  // lines [debut, fin), numbered from 0
+};
+
+// The block of the input that starts at line `debut`.
+Bloc bloc_a(const Tableau_Lignes& lignes, size_t debut) {
+  const std::string_view l = lignes[debut];
+  if (!l.empty() && l[0] == '!') return {debut, debut + 1};
+  size_t k = debut;
+  for (; k < lignes.size(); ++k) {
+    const std::string_view x = lignes[k];
+    if (x.empty()) continue;
+    if (x[0] == '^') return {debut, k + 1};
+    if (x[0] == '!') return {debut, k};
+  }
+  return {debut, k};
+}
+
+char code_de(std::string_view l) {
+  return l.empty() ? ' ' : majuscule(l[0]);
+}
+
+std::string_view apres_code(std::string_view l) {
+  return l.size() > 1 ? l.substr(1) : std::string_view();
+}
+
+bool blanc(std::string_view t) {
+  for (const char c : t)
+    if (c != ' ' && c != '\t') return false;
+  return true;
+}
+
+std::string_view sans_espaces_finaux(std::string_view t) {
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
+
+// A Quicken 6 year: the space right after the first apostrophe stands for "0".
+bool date_q6_egale(std::string_view lue, std::string_view ecrite) {
+  if (lue.size() != ecrite.size()) return false;
+  const size_t p = lue.find('\'');
+  for (size_t k = 0; k < lue.size(); ++k) {
+    const char attendu = (p != std::string_view::npos && k == p + 1 && lue[k] == ' ') ? '0' : lue[k];
+    if (ecrite[k] != attendu) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The rules of the pair.
+
+struct Regles {
+  bool francs = true;      // securities in francs: every list and record is converted
+  bool a_plus_e = false;   // a T line is written as U and T; a U line is not written
+  bool a_plus_d = false;   // dates corrected, amounts in the Quicken 4/6 form
+  bool source_q4 = false;  // franc amounts -1.234,56
+  char groupe_source = ',', decimal_source = '.';
+  char groupe_cible = ',', decimal_cible = '.';
+};
+
+Regles regles_de(std::string_view Choix) {
+  Regles r;
+  r.francs = Choix != "c_plus_e"sv;
+  r.a_plus_e = Choix == "a_plus_e"sv;
+  r.a_plus_d = Choix == "a_plus_d"sv;
+  r.source_q4 = !Choix.empty() && Choix[0] == 'a';
+  if (r.source_q4) {
+    r.groupe_source = '.';
+    r.decimal_source = ',';
+  }
+  if (r.a_plus_d) {
+    r.groupe_cible = '.';
+    r.decimal_cible = ',';
+  }
+  return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// What each line of a block of the input becomes in the new file.
+
+enum class Sorte : uint8_t {
+  Identique,         // the line as read (a Quicken 6 date corrected)
+  Code_Texte,        // the code, then `texte`; `lue` conforms too when `lue_admise`
+  Montant,           // a bank amount: the franc value `francs` converted
+  Cours,             // a price: the franc price `francs` converted in its band
+  Calcule,           // an investment amount worked out: `calcule` euros to the cent
+  Commission_Euros,  // securities in euros: the commission, «3.81»
+  Ligne_Prix,        // "SYMBOL",price,"date"[,high,low,volume]
+  Perdue,            // a line that the conversion leaves out of the new file: always a difference
+};
+
+enum Drapeau : uint8_t {
+  Facultative = 1,  // may be absent
+  Date_Q6 = 2,
+  Ventilation = 4,  // a split of a bank record
+  Total = 8,        // the T line of a record with splits
+  Vide = 16,        // an amount line without text: zero, or the line as read
+  Non_Nombre = 32,  // an amount line whose text is no number: the line as read
+  Lue_Admise = 64,
+};
+
+struct Attente {
+  Sorte sorte = Sorte::Identique;
+  char code = ' ';
+  uint8_t drapeaux = 0;
+  int32_t source = 0;      // the input's line number
+  std::string_view lue;    // the input line
+  std::string_view texte;  // Code_Texte
+  Decimal_Exact francs;
+  double calcule = 0;
+  bool a(uint8_t d) const { return (drapeaux & d) != 0; }
+};
+
+struct Attentes_Bloc {
+  std::vector<Attente> lignes;
+  bool operation = false;
+  bool ventilations = false;  // the record's splits must add up to its total
+  void clear() {
+    lignes.clear();
+    operation = false;
+    ventilations = false;
+  }
+};
+
+enum class Mode : uint8_t { Banque, Bourse, Liste };
+enum class Liste : uint8_t { Comptes, Budgets, Cours, Autre };
+enum class Genre_Compte : uint8_t { Aucun, Banque, Bourse };
+
+int sens_commission(std::string_view action) {
+  action = sans_espaces_finaux(action);
+  if (action == "Buy"sv || action == "BuyX"sv || action == "ShrsIn"sv || action.starts_with("Reinv"sv)) return 1;
+  if (action == "Sell"sv || action == "SellX"sv) return -1;
+  return 0;
+}
+
+// The franc quantity of an investment record, its group separators gone and a decimal comma a point.
+double quantite(std::string_view texte, const Regles& r) {
+  std::string t(texte);
+  if (const auto g = Lire_nombre_source(t, r.groupe_source, r.decimal_source);
+      g && t.find(r.groupe_source) != std::string::npos)
+    return static_cast<double>(g->entier) / std::pow(10.0, g->decimales);
+  if (const auto v = t.find(','); v != std::string::npos) t[v] = '.';
+  return Lecture_point_decimal(t);
+}
+
+// The franc text of a price as an exact decimal (a fraction taken to twelve decimals).
+std::optional<Decimal_Exact> cours_francs(std::string_view texte, const Regles& r) {
+  if (auto exact = Lire_cours_source_exact(texte, r.groupe_source, r.decimal_source)) return exact;
+  const auto v = Lire_cours_source(texte, r.groupe_source, r.decimal_source);
+  if (!v) return std::nullopt;
+  Decimal_Exact d;
+  d.entier = std::llround(*v * 1e12);
+  d.decimales = 12;
+  d.coupe = true;
+  return d;
+}
+
+class Lecteur {
+ public:
+  explicit Lecteur(const Regles& r) : r_(r) {}
+
+  // A record of securities already in euros whose lines match one for one, in one pass; the
+  // state moves on only when it holds.
+  bool bourse_euros_conforme(const Tableau_Lignes& entree, Bloc b, const std::vector<std::string_view>& nouvelles,
+                             Bloc n, int64_t& montants) {
+    if (mode_ != Mode::Bourse || r_.francs || b.fin - b.debut != n.fin - n.debut) return false;
+    std::string_view titres = montant_titres_;
+    bool lus = titres_lus_;
+    int64_t compte = 0;
+    for (size_t k = 0; k < b.fin - b.debut; ++k) {
+      const std::string_view l = entree[b.debut + k], s = nouvelles[n.debut + k];
+      switch (code_de(l)) {
+        case 'D':
+        case 'N':
+        case 'Y':
+        case 'I':
+        case 'Q':
+        case 'C':
+        case 'P':
+        case 'L':
+        case 'M':
+        case '^':
+          if (l != s) return false;
+          break;
+        case 'U':
+        case 'T':
+          if (l != s) return false;
+          titres = apres_code(l);
+          lus = true;
+          break;
+        case 'O': {
+          if (s.empty() || s[0] != 'O') return false;
+          const Decimal_Exact francs = Lire_point_decimal_exact(apres_code(l), true);
+          const auto euros = Lire_euros_simples(apres_code(s));
+          if (!euros || !Convertible(francs, 2) || !Dans_arrondi_centimes(francs, *euros)) return false;
+          ++compte;
+          break;
+        }
+        case '$':
+          if (!lus || titres.empty() || s.size() != titres.size() + 1 || s[0] != '$' || s.substr(1) != titres)
+            return false;
+          ++compte;
+          break;
+        default: return false;
+      }
+    }
+    montant_titres_ = titres;
+    titres_lus_ = lus;
+    montants += compte;
+    return true;
+  }
+
+  // Bank records leave the section state as it is.
+  bool en_banque() const { return mode_ == Mode::Banque; }
+  bool memorises() const { return memorises_; }
+
+  // The expectations of one block of the input; the section state moves on with it.
+  void attentes(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
+    a.clear();
+    const std::string_view premiere = entree[b.debut];
+    if (!premiere.empty() && premiere[0] == '!') {
+      identique(a, premiere, static_cast<int32_t>(b.debut + 1));
+      entete(premiere);
+      return;
+    }
+    switch (mode_) {
+      case Mode::Banque: enregistrement_bancaire(entree, b, a, memorises_); break;
+      case Mode::Bourse: enregistrement_bourse(entree, b, a); break;
+      case Mode::Liste: liste(entree, b, a); break;
+    }
+  }
+
+ private:
+  void entete(std::string_view ligne) {
+    const std::string_view nom = sans_espaces_finaux(ligne);
+    constexpr std::string_view listes[] = {"!Account",       "!Type:Cat",     "!Type:Class",
+                                           "!Type:Security", "!Type:Prices",  "!Type:Budget",
+                                           "!Type:Payee",    "!Type:Invitem", "!Type:Template"};
+    bool est_liste = nom.starts_with("!Option:"sv) || nom.starts_with("!Clear:"sv);
+    for (const std::string_view l : listes) est_liste = est_liste || nom == l;
+    if (nom == "!Option:AutoSwitch"sv) autoswitch_ = true;
+    if (nom == "!Clear:AutoSwitch"sv) autoswitch_ = false;
+    const bool bourse = ligne.find("Type:Invst") != std::string_view::npos;
+    memorises_ = nom == "!Type:Memorized"sv;
+    if (est_liste) {
+      mode_ = Mode::Liste;
+      liste_ = nom == "!Account"sv                                 ? Liste::Comptes
+               : (nom == "!Type:Cat"sv || nom == "!Type:Budget"sv) ? Liste::Budgets
+               : nom == "!Type:Prices"sv                           ? Liste::Cours
+                                                                   : Liste::Autre;
+      compte_suit_ = true;
+      genre_compte_ = Genre_Compte::Aucun;
+    } else if (mode_ == Mode::Bourse) {
+      // Only another account's "!Type:" header ends an investment section.
+      if (!bourse && ligne.starts_with("!Type:"sv)) mode_ = Mode::Banque;
+    } else {
+      mode_ = bourse ? Mode::Bourse : Mode::Banque;
+    }
+  }
+
+  static void identique(Attentes_Bloc& a, std::string_view lue, int32_t source, uint8_t drapeaux = 0) {
+    Attente& x = a.lignes.emplace_back();
+    x.lue = lue;
+    x.source = source;
+    x.drapeaux = drapeaux;
+  }
+
+  // An amount line of the franc pairs (or of the euro pair's bank records, read as before).
+  void montant(Attentes_Bloc& a, std::string_view lue, int32_t source, char code, uint8_t drapeaux = 0) {
+    Attente& x = a.lignes.emplace_back();
+    x.sorte = Sorte::Montant;
+    x.code = code;
+    x.lue = lue;
+    x.source = source;
+    x.drapeaux = drapeaux;
+    const std::string_view texte = apres_code(lue);
+    if (!r_.francs) {
+      // Thousands commas removed, then the plain reading up to the first character that is no number.
+      x.francs = Lire_point_decimal_exact(texte, true);
+    } else if (blanc(texte)) {
+      x.drapeaux |= Vide;
+    } else if (const auto v = Lire_nombre_source(texte, r_.groupe_source, r_.decimal_source)) {
+      x.francs = *v;
+    } else {
+      x.drapeaux |= Non_Nombre;
+    }
+  }
+
+  void cours(Attentes_Bloc& a, std::string_view lue, int32_t source) {
+    Attente x;
+    x.sorte = Sorte::Cours;
+    x.code = 'I';
+    x.lue = lue;
+    x.source = source;
+    if (const auto v = cours_francs(apres_code(lue), r_)) {
+      x.francs = *v;
+    } else {
+      x.drapeaux |= blanc(apres_code(lue)) ? Vide : Non_Nombre;
+    }
+    a.lignes.push_back(x);
+  }
+
+  void enregistrement_bancaire(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a, bool memorises) {
+    bool contenu = false;
+    size_t total = SIZE_MAX;
+    bool ventilations = false;
+    for (size_t k = b.debut; k < b.fin; ++k) {
+      const std::string_view l = entree[k];
+      const auto source = static_cast<int32_t>(k + 1);
+      const char c = code_de(l);
+      contenu = contenu || !blanc(l);
+      if (c == 'D') {
+        identique(a, l, source, r_.a_plus_d ? Date_Q6 : 0);
+      } else if (c == 'U' || c == 'T' || c == '$') {
+        if (r_.a_plus_e) {
+          montant(a, l, source, c);
+          Attente x = a.lignes.back();
+          a.lignes.pop_back();
+          if (c == 'U') {
+            // Not written, unless it holds no number, which is then kept as read.
+            if (x.a(Non_Nombre) || x.a(Vide)) identique(a, l, source, Facultative);
+          } else if (c == 'T') {
+            Attente u = x;
+            u.code = 'U';
+            if (x.a(Non_Nombre)) {
+              u.sorte = Sorte::Code_Texte;
+              u.texte = apres_code(l);
+              u.drapeaux |= Facultative;
+            } else if (x.a(Vide)) {
+              u.drapeaux |= Facultative;
+            }
+            a.lignes.push_back(u);
+            x.drapeaux |= Total;
+            total = a.lignes.size();
+            a.lignes.push_back(x);
+          } else {
+            x.drapeaux |= Ventilation;
+            ventilations = true;
+            a.lignes.push_back(x);
+          }
+        } else {
+          uint8_t d = 0;
+          if (c == 'T') {
+            d = Total;
+            total = a.lignes.size();
+          } else if (c == '$') {
+            d = Ventilation;
+            ventilations = true;
+          }
+          montant(a, l, source, c, d);
+        }
+      } else if (memorises && r_.francs && (c == '6' || c == '7')) {
+        montant(a, l, source, c);
+      } else if (memorises && r_.francs && c == 'I') {
+        cours(a, l, source);
+      } else {
+        identique(a, l, source);
+      }
+    }
+    a.ventilations = r_.francs && ventilations && total != SIZE_MAX;
+    a.operation = contenu;
+  }
+
+  void enregistrement_bourse(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
+    if (r_.francs)
+      bourse_francs(entree, b, a);
+    else
+      bourse_euros(entree, b, a);
+  }
+
+  void bourse_euros(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
+    for (size_t k = b.debut; k < b.fin; ++k) {
+      const std::string_view l = entree[k];
+      const auto source = static_cast<int32_t>(k + 1);
+      switch (code_de(l)) {
+        case 'D':
+        case 'N':
+        case 'Y':
+        case 'I':
+        case 'Q':
+        case 'C':
+        case 'P':
+        case 'L':
+        case 'M':
+        case '^': identique(a, l, source); break;
+        case 'U':
+        case 'T':
+          identique(a, l, source);
+          montant_titres_ = apres_code(l);
+          titres_lus_ = true;
+          break;
+        case 'O': {
+          Attente x;
+          x.sorte = Sorte::Commission_Euros;
+          x.code = 'O';
+          x.lue = l;
+          x.source = source;
+          x.francs = Lire_point_decimal_exact(apres_code(l), true);
+          a.lignes.push_back(x);
+          break;
+        }
+        case '$': {
+          // The last U or T text of the run; a $ line before any keeps its own.
+          Attente x;
+          x.sorte = Sorte::Code_Texte;
+          x.code = '$';
+          x.lue = l;
+          x.source = source;
+          x.texte = titres_lus_ ? montant_titres_ : apres_code(l);
+          if (!titres_lus_ || montant_titres_.empty()) x.drapeaux |= Lue_Admise;
+          a.lignes.push_back(x);
+          break;
+        }
+        default: perdue(a.lignes, l, source); break;
+      }
+    }
+    a.operation = !a.lignes.empty();
+  }
+
+  // Lines without anything in them are left out of an investment record; any other is lost.
+  static void perdue(std::vector<Attente>& lignes, std::string_view l, int32_t source) {
+    if (blanc(l)) return;
+    Attente x;
+    x.sorte = Sorte::Perdue;
+    x.lue = l;
+    x.source = source;
+    lignes.push_back(x);
+  }
+
+  void bourse_francs(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
+    constexpr std::string_view ordre = "DNYIQCUTPMOL$";
+    struct Case {
+      std::string_view ligne;
+      int32_t source = 0;
+    };
+    Case cases[ordre.size()];
+    std::vector<Attente>& perdues = perdues_;
+    perdues.clear();
+    std::string_view fin;
+    int32_t source_fin = 0;
+    for (size_t k = b.debut; k < b.fin; ++k) {
+      const std::string_view l = entree[k];
+      const auto source = static_cast<int32_t>(k + 1);
+      const char c = code_de(l);
+      if (c == '^') {
+        fin = l;
+        source_fin = source;
+        continue;
+      }
+      const size_t p = c == ' ' ? std::string_view::npos : ordre.find(c);
+      if (p == std::string_view::npos) {
+        perdue(perdues, l, source);
+        continue;
+      }
+      // A second line of the same code replaces the first.
+      if (!cases[p].ligne.empty()) perdue(perdues, cases[p].ligne, cases[p].source);
+      cases[p] = {l, source};
+    }
+    auto case_de = [&](char c) -> Case& { return cases[ordre.find(c)]; };
+    const bool contenu =
+        source_fin != 0 || !perdues.empty() ||
+        std::any_of(std::begin(cases), std::end(cases), [](const Case& x) { return !x.ligne.empty(); });
+    if (!contenu) return;
+    a.operation = true;
+
+    const double calcule = montant_calcule(case_de('I').ligne, case_de('Q').ligne, case_de('O').ligne,
+                                           case_de('N').ligne, case_de('U').ligne, case_de('T').ligne);
+    auto montant_bourse = [&](const Case& x, char code) {
+      montant(a, x.ligne, x.source, code);
+      Attente& m = a.lignes.back();
+      if (m.a(Vide)) {
+        m.sorte = Sorte::Calcule;
+        m.drapeaux &= static_cast<uint8_t>(~Vide);
+        m.calcule = calcule;
+      }
+    };
+    for (const char c : ordre) {
+      const Case& x = case_de(c);
+      if (x.ligne.empty()) continue;
+      switch (c) {
+        case 'D': identique(a, x.ligne, x.source, r_.a_plus_d ? Date_Q6 : 0); break;
+        case 'I': cours(a, x.ligne, x.source); break;
+        case 'U':
+        case '$': montant_bourse(x, c); break;
+        case 'T':
+          if (r_.a_plus_e) {
+            montant_bourse(x, 'U');
+            if (a.lignes.back().a(Non_Nombre)) {
+              a.lignes.back().sorte = Sorte::Code_Texte;
+              a.lignes.back().texte = apres_code(x.ligne);
+              a.lignes.back().drapeaux |= Facultative;
+            }
+          }
+          montant_bourse(x, 'T');
+          break;
+        case 'O': montant(a, x.ligne, x.source, 'O'); break;
+        default: identique(a, x.ligne, x.source); break;
+      }
+    }
+    for (const Attente& p : perdues) a.lignes.push_back(p);
+    if (source_fin != 0) identique(a, fin, source_fin);
+  }
+
+  // The amount of an investment record in francs worked out as for an empty amount line: the
+  // price in euros to four decimals times the quantity, with the commission for the actions that
+  // carry it; without a price, the record's own U line (T for Quicken 4/6), or the other one.
+  double montant_calcule(std::string_view I, std::string_view Q, std::string_view O, std::string_view N,
+                         std::string_view U, std::string_view T) const {
+    int64_t cours4 = 0;  // ten-thousandths of a euro
+    if (!I.empty()) {
+      if (const auto francs = cours_francs(apres_code(I), r_)) {
+        const int32_t k = Decimales_cours(*francs);
+        if (const auto n = Conversion_exacte(*francs, k)) {
+          cours4 = *n;
+          if (k > 4) {
+            int64_t div = 1;
+            for (int32_t j = 4; j < k; ++j) div *= 10;
+            const int64_t q = cours4 / div, reste = cours4 % div;
+            const int64_t deux_r = 2 * (reste < 0 ? -reste : reste);
+            int64_t arrondi = q;
+            if (deux_r > div || (deux_r == div && (q % 2) != 0)) arrondi += cours4 < 0 ? -1 : 1;
+            cours4 = arrondi;
+          } else {
+            for (int32_t j = k; j < 4; ++j) cours4 *= 10;
+          }
+        }
+      }
+    }
+    auto centimes = [&](std::string_view ligne) -> int64_t {
+      std::string t;
+      for (const char c : apres_code(ligne)) {
+        if (r_.source_q4 ? c == '.' : c == ',') continue;
+        t += (r_.source_q4 && c == ',') ? '.' : c;
+      }
+      return Conversion_exacte(Lire_point_decimal_exact(t), 2).value_or(0);
+    };
+    if (cours4 == 0) {
+      std::string_view propre = r_.source_q4 ? T : U;
+      if (blanc(apres_code(propre))) propre = r_.source_q4 ? U : T;
+      return static_cast<double>(centimes(propre)) / 100.0;
+    }
+    const double produit = static_cast<double>(cours4) / 10000.0 * (Q.empty() ? 0.0 : quantite(apres_code(Q), r_));
+    const int64_t commission = O.empty() ? 0 : centimes(O);
+    const int sens = sens_commission(apres_code(N));
+    if (commission == 0 || sens == 0) return produit;
+    return std::round(produit * 10000.0) / 10000.0 + sens * static_cast<double>(commission) / 100.0;
+  }
+
+  void liste(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
+    if (liste_ == Liste::Comptes) {
+      if (autoswitch_ || compte_suit_) {
+        bloc_compte(entree, b, a);
+        // Outside AutoSwitch the records after an account's block are of its kind, unless the
+        // kind is not one of records or the next record is another account.
+        compte_suit_ = autoswitch_ || genre_compte_ == Genre_Compte::Aucun || autre_compte_a(entree, b.fin);
+        return;
+      }
+      // Records after an account's block, without a header of their own: of the account's kind.
+      if (r_.francs && genre_compte_ == Genre_Compte::Banque) return enregistrement_bancaire(entree, b, a, false);
+      if (r_.francs && genre_compte_ == Genre_Compte::Bourse) return bourse_francs(entree, b, a);
+    }
+    for (size_t k = b.debut; k < b.fin; ++k) {
+      const std::string_view l = entree[k];
+      const auto source = static_cast<int32_t>(k + 1);
+      const char c = code_de(l);
+      if (r_.francs && liste_ == Liste::Budgets && c == 'B') {
+        montant(a, l, source, c);
+      } else if (r_.francs && liste_ == Liste::Cours && !l.empty() && l[0] == '"') {
+        Attente x;
+        x.sorte = Sorte::Ligne_Prix;
+        x.lue = l;
+        x.source = source;
+        a.lignes.push_back(x);
+      } else {
+        identique(a, l, source);
+      }
+    }
+  }
+
+  // A record that holds a T line that is not an amount (TBank, TCCard, ...) is one more account.
+  bool autre_compte_a(const Tableau_Lignes& entree, size_t debut) const {
+    for (size_t k = debut; k < entree.size(); ++k) {
+      const std::string_view l = entree[k];
+      const char c = code_de(l);
+      if (c == '^' || c == '!') return false;
+      if (c == 'T' && !blanc(apres_code(l)) && !Lire_nombre_source(apres_code(l), r_.groupe_source, r_.decimal_source))
+        return true;
+    }
+    return false;
+  }
+
+  void bloc_compte(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
+    for (size_t k = b.debut; k < b.fin; ++k) {
+      const std::string_view l = entree[k];
+      const auto source = static_cast<int32_t>(k + 1);
+      const char c = code_de(l);
+      if (r_.francs && (c == 'B' || c == 'L' || c == '$')) {
+        montant(a, l, source, c);
+        continue;
+      }
+      if (c == 'T') {
+        const std::string_view genre = sans_espaces_finaux(apres_code(l));
+        genre_compte_ =
+            genre == "Invst"sv ? Genre_Compte::Bourse
+            : (genre == "Bank"sv || genre == "Cash"sv || genre == "CCard"sv || genre == "Oth A"sv || genre == "Oth L"sv)
+                ? Genre_Compte::Banque
+                : Genre_Compte::Aucun;
+      }
+      identique(a, l, source);
+    }
+  }
+
+  const Regles& r_;
+  Mode mode_ = Mode::Banque;
+  Liste liste_ = Liste::Autre;
+  bool memorises_ = false;
+  bool autoswitch_ = false;
+  bool compte_suit_ = true;  // the next block of an "!Account" list is an account's
+  Genre_Compte genre_compte_ = Genre_Compte::Aucun;
+  std::string_view montant_titres_;  // securities in euros: the last U or T text of the run
+  bool titres_lus_ = false;
+  std::vector<Attente> perdues_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The comparison of a block of the input with a block of the new file.
+
+std::string cite(std::string_view texte) {
+  static const std::string ouvre = T("« "), ferme = T(" »"), coupe = T("…");
+  if (texte.size() > 80) return ouvre + std::string(texte.substr(0, 80)) + coupe + ferme;
+  return ouvre + std::string(texte) + ferme;
+}
+
+class Comparaison {
+ public:
+  Comparaison(const Regles& regles, const Reglages_Numeriques& r, const std::vector<std::string_view>& nouvelles)
+      : regles_(regles), r_(r), nouvelles_(nouvelles) {}
+
+  // The differences between the expectations and the new file's block; their lines when asked.
+  size_t comparer(const Attentes_Bloc& a, Bloc b, std::vector<std::string>* messages, int64_t* montants) {
+    messages_ = messages;
+    ecarts_ = 0;
+    montants_ = 0;
+    ventilations_.clear();
+    total_ = nullptr;
+    total_centimes_ = 0;
+    size_t k = 0, m = b.debut;
+    const std::vector<Attente>& att = a.lignes;
+    while (k < att.size()) {
+      const Attente& x = att[k];
+      if (x.sorte == Sorte::Perdue) {
+        difference(m, [&] { return T("il manque ") + cite(x.lue) + origine(x); });
+        ++k;
+        continue;
+      }
+      if (m < b.fin && correspond(x, nouvelles_[m])) {
+        if (x.sorte != Sorte::Identique) verifier(x, m);
+        ++k;
+        ++m;
+        continue;
+      }
+      if (x.a(Facultative)) {
+        ++k;
+        continue;
+      }
+      if (m >= b.fin) {
+        difference(m, [&] { return T("il manque ") + cite(x.lue) + origine(x); });
+        ++k;
+        continue;
+      }
+      // Lines missing before one that comes later, lines too many before the one expected, or a
+      // line changed.
+      size_t k2 = k + 1;
+      while (k2 < att.size() && !(att[k2].sorte != Sorte::Perdue && correspond(att[k2], nouvelles_[m]))) ++k2;
+      if (k2 < att.size()) {
+        for (; k < k2; ++k)
+          if (!att[k].a(Facultative))
+            difference(m, [&] { return T("il manque ") + cite(att[k].lue) + origine(att[k]); });
+        continue;
+      }
+      size_t m2 = m + 1;
+      while (m2 < b.fin && !correspond(x, nouvelles_[m2])) ++m2;
+      if (m2 < b.fin) {
+        for (; m < m2; ++m) difference(m, [&] { return cite(nouvelles_[m]) + T(" n'a pas de ligne d'origine."); });
+        continue;
+      }
+      difference(m, [&] { return cite(nouvelles_[m]) + T(" au lieu de ") + cite(attendu_texte(x)) + origine(x); });
+      ++k;
+      ++m;
+    }
+    for (; m < b.fin; ++m) difference(m, [&] { return cite(nouvelles_[m]) + T(" n'a pas de ligne d'origine."); });
+    if (a.ventilations) verifier_ventilations();
+    if (montants != nullptr) *montants += montants_;
+    return ecarts_;
+  }
+
+  // The text is made only when the differences are told.
+  template <class Texte>
+  void difference(size_t m, Texte&& texte) {
+    ++ecarts_;
+    if (messages_ != nullptr)
+      messages_->push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(m + 1)) + " : " + texte());
+  }
+
+ private:
+  static std::string origine(const Attente& x) {
+    return " (ligne " + Forme_entier(x.source) + " du fichier d'origine).";
+  }
+
+  std::string attendu_texte(const Attente& x) const {
+    if (x.sorte == Sorte::Identique && x.a(Date_Q6)) {
+      std::string t(x.lue);
+      const size_t p = t.find('\'');
+      if (p != std::string::npos && p + 1 < t.size() && t[p + 1] == ' ') t[p + 1] = '0';
+      return t;
+    }
+    if (x.sorte == Sorte::Code_Texte) return std::string(1, x.code) + std::string(x.texte);
+    return std::string(x.lue);
+  }
+
+  // The line is the one this expectation stands for, its value aside.
+  bool correspond(const Attente& x, std::string_view s) const {
+    switch (x.sorte) {
+      case Sorte::Identique: return x.a(Date_Q6) ? date_q6_egale(x.lue, s) : s == x.lue;
+      case Sorte::Code_Texte:
+        return (!s.empty() && s[0] == x.code && s.substr(1) == x.texte) || (x.a(Lue_Admise) && s == x.lue);
+      case Sorte::Ligne_Prix: {
+        const size_t v = x.lue.find(',');
+        return v != std::string_view::npos && s.substr(0, v + 1) == x.lue.substr(0, v + 1);
+      }
+      case Sorte::Perdue: return false;
+      default:
+        if (x.a(Non_Nombre)) return s == x.lue;
+        return !s.empty() && majuscule(s[0]) == x.code;
+    }
+  }
+
+  std::string euros(int64_t unites, int32_t k) const {
+    return Format_motif(chiffres_decimaux(unites, k), Motif{k, true}, r_) + T(" €");
+  }
+
+  std::string francs_de(const Attente& x) const {
+    const std::string_view t = sans_espaces_finaux(apres_code(x.lue));
+    return std::string(t.substr(0, 80)) + (t.size() > 80 ? T("…") : std::string()) + " F";
+  }
+
+  void verifier(const Attente& x, size_t m) {
+    const std::string_view s = nouvelles_[m];
+    const std::string_view texte = apres_code(s);
+    switch (x.sorte) {
+      case Sorte::Identique:
+      case Sorte::Code_Texte:
+        if (x.code == '$') ++montants_;
+        return;
+      case Sorte::Perdue: return;
+      case Sorte::Ligne_Prix: ligne_prix(x, m); return;
+      case Sorte::Commission_Euros: {
+        ++montants_;
+        const auto c = Lire_euros_simples(texte);
+        if (!Convertible(x.francs, 2))
+          return difference(
+              m, [&] { return cite(s) + " : " + francs_de(x) + T(" n'a pas pu être converti") + origine(x); });
+        if (!c || !Dans_arrondi_centimes(x.francs, *c)) ecart_montant(x, m);
+        return;
+      }
+      case Sorte::Calcule: {
+        ++montants_;
+        const auto c = Lire_euros(texte, regles_.groupe_cible, regles_.decimal_cible);
+        const double attendu = x.calcule * 100.0;
+        if (!c || std::fabs(static_cast<double>(*c) - attendu) > 0.5 + 1e-6) {
+          const auto arrondi = static_cast<int64_t>(std::llround(attendu));
+          difference(m, [&] {
+            return cite(s) + T(" au lieu de ") + euros(arrondi, 2) + T(" (cours × quantité et commission, ligne ") +
+                   Forme_entier(x.source) + " du fichier d'origine).";
+          });
+        }
+        return;
+      }
+      case Sorte::Cours:
+        ++montants_;
+        cours(x, m);
+        return;
+      case Sorte::Montant:
+        ++montants_;
+        montant(x, m);
+        return;
+    }
+  }
+
+  void montant(const Attente& x, size_t m) {
+    const std::string_view s = nouvelles_[m];
+    const std::string_view texte = apres_code(s);
+    if (x.a(Non_Nombre)) {
+      difference(m, [&] { return cite(s) + T(" est resté tel quel : ce n'est pas un montant") + origine(x); });
+      return;
+    }
+    const auto c = Lire_euros(texte, regles_.groupe_cible, regles_.decimal_cible);
+    if (x.a(Vide)) {
+      if (s != x.lue && (!c || *c != 0))
+        difference(m, [&] {
+          return cite(s) + T(" au lieu de ") + euros(0, 2) + T(" (montant vide, ligne ") + Forme_entier(x.source) +
+                 " du fichier d'origine).";
+        });
+      return;
+    }
+    if (!Convertible(x.francs, 2)) {
+      difference(m, [&] { return cite(s) + " : " + francs_de(x) + T(" n'a pas pu être converti") + origine(x); });
+      return;
+    }
+    if (!c) {
+      difference(m, [&] {
+        return cite(s) + T(" n'a pas la forme d'un montant en euros (") + francs_de(x) + ", ligne " +
+               Forme_entier(x.source) + " du fichier d'origine).";
+      });
+      return;
+    }
+    if (x.a(Ventilation)) {
+      ventilations_.push_back({&x, m, *c});
+      return;
+    }
+    if (x.a(Total) && x.code == 'T') {
+      total_ = &x;
+      total_ligne_ = m;
+      total_centimes_ = *c;
+    }
+    if (!Dans_arrondi_centimes(x.francs, *c)) ecart_montant(x, m);
+  }
+
+  void ecart_montant(const Attente& x, size_t m) {
+    difference(m, [&] {
+      return cite(nouvelles_[m]) + T(" au lieu de ") + euros(Conversion_exacte(x.francs, 2).value_or(0), 2) + " (" +
+             francs_de(x) + ", ligne " + Forme_entier(x.source) + " du fichier d'origine).";
+    });
+  }
+
+  // Each split is its own conversion, but one: the one that takes the rounding difference, so
+  // that the splits add up to the total, when their francs add up to the franc total.
+  void verifier_ventilations() {
+    if (ventilations_.empty()) return;
+    bool francs_egaux = total_ != nullptr && !total_->a(Vide) && !total_->a(Non_Nombre);
+    if (francs_egaux) {
+      parts_.clear();
+      for (const auto& v : ventilations_) parts_.push_back(v.attente->francs);
+      francs_egaux = Somme_egale(parts_, total_->francs);
+    }
+    int64_t somme_ecrite = 0;
+    size_t hors_arrondi = 0;
+    for (const auto& v : ventilations_) {
+      somme_ecrite += v.ecrit;
+      if (!Dans_arrondi_centimes(v.attente->francs, v.ecrit)) ++hors_arrondi;
+    }
+    if (!francs_egaux) {
+      for (const auto& v : ventilations_)
+        if (!Dans_arrondi_centimes(v.attente->francs, v.ecrit)) ecart_montant(*v.attente, v.ligne);
+      return;
+    }
+    if (somme_ecrite != total_centimes_)
+      difference(total_ligne_, [&] {
+        return T("les ventilations font ") + euros(somme_ecrite, 2) + " pour un total de " + euros(total_centimes_, 2) +
+               ".";
+      });
+    if (hors_arrondi > 1 || somme_ecrite != total_centimes_)
+      for (const auto& v : ventilations_)
+        if (!Dans_arrondi_centimes(v.attente->francs, v.ecrit)) ecart_montant(*v.attente, v.ligne);
+  }
+
+  void cours(const Attente& x, size_t m) {
+    const std::string_view s = nouvelles_[m];
+    const auto ecrit = Lire_cours_ecrit(apres_code(s));
+    if (x.a(Non_Nombre) || x.a(Vide)) {
+      if (s != x.lue && (!ecrit || !ecrit->est_zero()))
+        difference(m, [&] { return cite(s) + T(" au lieu de ") + cite(x.lue) + origine(x); });
+      return;
+    }
+    verifier_cours(x, m, s, x.francs, ecrit, apres_code(x.lue));
+  }
+
+  void verifier_cours(const Attente& x, size_t m, std::string_view s, const Decimal_Exact& francs,
+                      const std::optional<Decimal_Exact>& ecrit, std::string_view lu) {
+    const int32_t k = Decimales_cours(francs);
+    if (!Convertible(francs, k)) {
+      difference(m, [&] { return cite(s) + " : " + std::string(lu) + T(" F n'a pas pu être converti") + origine(x); });
+      return;
+    }
+    if (!ecrit || !Dans_arrondi(francs, *ecrit, k))
+      difference(m, [&] {
+        return cite(s) + T(" au lieu de ") + euros(Conversion_exacte(francs, k).value_or(0), k) + " (" +
+               std::string(lu) + " F, ligne " + Forme_entier(x.source) + " du fichier d'origine).";
+      });
+  }
+
+  // "SYMBOL",price,"date"[,high,low,volume]: price, high and low converted, with a point; one
+  // difference for the line, naming the values it should hold.
+  void ligne_prix(const Attente& x, size_t m) {
+    const std::string_view s = nouvelles_[m];
+    const std::vector<std::string_view> lus = champs(x.lue), ecrits = champs(s);
+    if (lus.size() != ecrits.size()) {
+      difference(m, [&] { return cite(s) + T(" au lieu de ") + cite(x.lue) + origine(x); });
+      return;
+    }
+    std::string attendus, francs;
+    bool ecart = false;
+    // The comma separates the fields: a price there has a decimal point, whatever the source.
+    Regles point = regles_;
+    point.groupe_source = ',';
+    point.decimal_source = '.';
+    for (size_t k = 0; k < lus.size(); ++k) {
+      const bool prix = k == 1 || k == 3 || k == 4;
+      const auto lu = prix && !blanc(lus[k]) ? cours_francs(lus[k], point) : std::nullopt;
+      if (!lu) {
+        ecart = ecart || ecrits[k] != lus[k];
+        continue;
+      }
+      ++montants_;
+      const int32_t d = Decimales_cours(*lu);
+      const auto attendu = Conversion_exacte(*lu, d);
+      const auto ecrit = ecrits[k].find(',') == std::string_view::npos ? Lire_cours_ecrit(ecrits[k]) : std::nullopt;
+      if (!attendu || !ecrit || !Dans_arrondi(*lu, *ecrit, d)) ecart = true;
+      attendus += (attendus.empty() ? "" : ", ") + (attendu ? euros(*attendu, d) : T("impossible"));
+      francs += (francs.empty() ? "" : ", ") + std::string(lus[k]) + " F";
+    }
+    if (ecart)
+      difference(m, [&] {
+        return cite(s) + T(" au lieu de ") + attendus + " (" + francs + ", ligne " + Forme_entier(x.source) +
+               " du fichier d'origine).";
+      });
+  }
+
+  // The fields of a price line, split at the commas outside double quotes.
+  static std::vector<std::string_view> champs(std::string_view l) {
+    std::vector<std::string_view> c;
+    bool guillemets = false;
+    size_t debut = 0;
+    for (size_t k = 0; k < l.size(); ++k) {
+      if (l[k] == '"') guillemets = !guillemets;
+      if (l[k] == ',' && !guillemets) {
+        c.push_back(l.substr(debut, k - debut));
+        debut = k + 1;
+      }
+    }
+    c.push_back(l.substr(debut));
+    return c;
+  }
+
+  struct Ventilation_Lue {
+    const Attente* attente;
+    size_t ligne;
+    int64_t ecrit;
+  };
+
+  const Regles& regles_;
+  const Reglages_Numeriques& r_;
+  const std::vector<std::string_view>& nouvelles_;
+  std::vector<std::string>* messages_ = nullptr;
+  size_t ecarts_ = 0;
+  int64_t montants_ = 0;
+  std::vector<Ventilation_Lue> ventilations_;
+  std::vector<Decimal_Exact> parts_;
+  const Attente* total_ = nullptr;
+  size_t total_ligne_ = 0;
+  int64_t total_centimes_ = 0;
+};
+
+// The common case at little cost: a bank record whose lines match one for one, each amount within
+// its rounding and the splits adding up to the total. Anything else is left to the full comparison.
+bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc b,
+                       const std::vector<std::string_view>& nouvelles, Bloc n, int64_t& montants, bool& operation) {
+  if (r.a_plus_e || b.fin - b.debut != n.fin - n.debut) return false;
+  int64_t total = 0, somme = 0, compte = 0;
+  bool total_vu = false, ventilations = false, contenu = false;
+  for (size_t k = 0; k < b.fin - b.debut; ++k) {
+    const std::string_view l = entree[b.debut + k], s = nouvelles[n.debut + k];
+    const char c = code_de(l);
+    contenu = contenu || !blanc(l);
+    if (c == 'U' || c == 'T' || c == '$') {
+      if (s.empty() || s[0] != c) return false;
+      Decimal_Exact francs;
+      if (r.francs) {
+        const auto v = Lire_nombre_source(apres_code(l), r.groupe_source, r.decimal_source);
+        if (!v) return false;
+        francs = *v;
+      } else {
+        francs = Lire_point_decimal_exact(apres_code(l), true);
+      }
+      const auto euros = Lire_euros(apres_code(s), r.groupe_cible, r.decimal_cible);
+      if (!euros || !Convertible(francs, 2) || !Dans_arrondi_centimes(francs, *euros)) return false;
+      ++compte;
+      if (c == 'T') {
+        total = *euros;
+        total_vu = true;
+      } else if (c == '$') {
+        somme += *euros;
+        ventilations = true;
+      }
+    } else if (memorises && r.francs && (c == '6' || c == '7' || c == 'I')) {
+      return false;
+    } else if (c == 'D' && r.a_plus_d) {
+      if (!date_q6_egale(l, s)) return false;
+    } else if (l != s) {
+      return false;
+    }
+  }
+  if (r.francs && ventilations && total_vu && somme != total) return false;
+  montants += compte;
+  operation = contenu;
+  return true;
+}
+
+std::string lignes_de(size_t debut, size_t fin) {
+  if (fin - debut == 1) return "la ligne " + Forme_entier(static_cast<int64_t>(debut + 1));
+  return "les lignes " + Forme_entier(static_cast<int64_t>(debut + 1)) + T(" à ") +
+         Forme_entier(static_cast<int64_t>(fin));
+}
+
+}  // namespace
+
+Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,
+                                             std::string_view Choix, const Reglages_Numeriques& r) {
+  Resultat_Relecture resultat;
+  const Regles regles = regles_de(Choix);
+
+  // The new file's lines, each ended by CR LF, and its blocks in the same pass.
+  std::vector<std::string_view> nouvelles;
+  nouvelles.reserve(entree.size() + entree.size() / 8 + 16);
+  std::vector<Bloc> blocs_nouveaux;
+  blocs_nouveaux.reserve(entree.size() / 4 + 1);
+  size_t debut_bloc = 0;
+  auto ajouter = [&](std::string_view ligne) {
+    const size_t k = nouvelles.size();
+    nouvelles.push_back(ligne);
+    if (!ligne.empty() && ligne[0] == '!') {
+      if (debut_bloc < k) blocs_nouveaux.push_back({debut_bloc, k});
+      blocs_nouveaux.push_back({k, k + 1});
+      debut_bloc = k + 1;
+    } else if (!ligne.empty() && ligne[0] == '^') {
+      blocs_nouveaux.push_back({debut_bloc, k + 1});
+      debut_bloc = k + 1;
+    }
+  };
+  bool sans_fin = false;
+  const char* const donnees = nouveau.data();
+  for (size_t p = 0; p < nouveau.size();) {
+    size_t f = p;
+    // A lone LF belongs to the line: only CR LF ends one.
+    for (;;) {
+      const void* lf = std::memchr(donnees + f, '\n', nouveau.size() - f);
+      f = lf == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(lf) - donnees);
+      if (f == std::string_view::npos || (f > p && donnees[f - 1] == '\r')) break;
+      ++f;
+    }
+    if (f == std::string_view::npos) {
+      ajouter(nouveau.substr(p));
+      sans_fin = true;
+      break;
+    }
+    ajouter(nouveau.substr(p, f - 1 - p));
+    p = f + 1;
+  }
+  if (debut_bloc < nouvelles.size()) blocs_nouveaux.push_back({debut_bloc, nouvelles.size()});
+
+  Lecteur lecteur(regles);
+  Comparaison comparaison(regles, r, nouvelles);
+  Attentes_Bloc a, suivant;
+  std::vector<std::string>& messages = resultat.differences;
+  size_t j = 0;
+  auto manque = [&](Bloc b) {
+    const size_t ligne = j < blocs_nouveaux.size() ? blocs_nouveaux[j].debut : nouvelles.size();
+    std::string texte = T("il manque ") + lignes_de(b.debut, b.fin) + T(" du fichier d'origine");
+    texte += b.fin - b.debut == 1 ? " " + cite(entree[b.debut]) + "." : std::string(".");
+    messages.push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(ligne + 1)) + " : " + texte);
+  };
+  auto en_trop = [&](Bloc b) {
+    if (b.fin - b.debut == 1) {
+      messages.push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(b.debut + 1)) + " : " +
+                         cite(nouvelles[b.debut]) + T(" n'a pas de ligne d'origine."));
+    } else {
+      messages.push_back("Relecture, " + lignes_de(b.debut, b.fin).substr(4) + T(" : absentes du fichier d'origine."));
+    }
+  };
+  for (size_t debut = 0; debut < entree.size();) {
+    const Bloc bi = bloc_a(entree, debut);
+    debut = bi.fin;
+    bool operation = false;
+    if (j < blocs_nouveaux.size() && lecteur.en_banque() && !entree[bi.debut].starts_with('!') &&
+        bancaire_conforme(regles, lecteur.memorises(), entree, bi, nouvelles, blocs_nouveaux[j], resultat.montants,
+                          operation)) {
+      if (operation) ++resultat.operations;
+      ++j;
+      continue;
+    }
+    if (j < blocs_nouveaux.size() && !entree[bi.debut].starts_with('!') &&
+        lecteur.bourse_euros_conforme(entree, bi, nouvelles, blocs_nouveaux[j], resultat.montants)) {
+      ++resultat.operations;
+      ++j;
+      continue;
+    }
+    lecteur.attentes(entree, bi, a);
+    if (a.lignes.empty()) continue;
+    if (a.operation) ++resultat.operations;
+    if (j >= blocs_nouveaux.size()) {
+      manque(bi);
+      continue;
+    }
+    int64_t montants = 0;
+    if (comparaison.comparer(a, blocs_nouveaux[j], nullptr, &montants) == 0) {
+      resultat.montants += montants;
+      ++j;
+      continue;
+    }
+    // A block too many in the new file, or one of the input missing from it: the next ones agree.
+    montants = 0;
+    if (j + 1 < blocs_nouveaux.size() && comparaison.comparer(a, blocs_nouveaux[j + 1], nullptr, &montants) == 0) {
+      en_trop(blocs_nouveaux[j]);
+      resultat.montants += montants;
+      j += 2;
+      continue;
+    }
+    if (bi.fin < entree.size()) {
+      Lecteur essai = lecteur;
+      essai.attentes(entree, bloc_a(entree, bi.fin), suivant);
+      if (!suivant.lignes.empty() && comparaison.comparer(suivant, blocs_nouveaux[j], nullptr, nullptr) == 0) {
+        manque(bi);
+        continue;
+      }
+    }
+    comparaison.comparer(a, blocs_nouveaux[j], &messages, &resultat.montants);
+    ++j;
+  }
+  for (; j < blocs_nouveaux.size(); ++j) en_trop(blocs_nouveaux[j]);
+  if (sans_fin)
+    messages.push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(nouvelles.size())) +
+                       T(" : la ligne ne finit pas par CR LF."));
+  return resultat;
+}
+
+std::string Bilan_relecture(const Resultat_Relecture& resultat, const Reglages_Numeriques& r) {
+  auto nombre = [&](int64_t n, const char* mot) {
+    std::string t = Format_motif(chiffres_decimaux(n, 0), Motif{0, true}, r) + " " + T(mot);
+    if (n > 1) t += "s";
+    return t;
+  };
+  std::string bilan = "Relecture du nouveau fichier : " + nombre(resultat.operations, "opération") + ", " +
+                      nombre(resultat.montants, "montant") + ", ";
+  if (resultat.differences.empty()) return bilan + "tous conformes.";
+  return bilan + nombre(static_cast<int64_t>(resultat.differences.size()), "différence") + ".";
+}
+
+}  // namespace orvalis

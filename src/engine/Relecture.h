@@ -1,0 +1,46 @@
+#pragma once
+// The second reading of a new file, once it is closed: its bytes are read again by a reader of
+// their own and compared with the input record by record. The same records come in the same
+// order; every line is the line read, except those that the conversion rewrites:
+//
+//   amounts  U T $ of bank, cash, card and memorized records; U T $ O of investment records;
+//            B L $ of "!Account" blocks; B of "!Type:Cat" and "!Type:Budget"; 6 7 of
+//            "!Type:Memorized"    -> the bank amount form of the target, within half a cent of the
+//                                   franc value; the splits of a record add up to its total, one
+//                                   split taking the rounding difference
+//   prices   I lines; price, high and low of "!Type:Prices"
+//                                -> within half a unit of the last decimal of their price band
+//   dates    D lines for Quicken 4/6 to Quicken 4/6: the space after the apostrophe becomes "0"
+//   investment records in francs: the lines in the order D N Y I Q C U T P M O L $, an empty
+//            amount line taking the amount worked out from price, quantity and commission; for
+//            Quicken 4/6 to Quicken 2000 a U line with T's amount before T
+//   securities already in euros: the commission converted, each $ line taking the last U or T
+//
+// An amount line that holds no number is written as read, and said to be so. Every line of the
+// new file ends with CR LF.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Tableau_Lignes.h"
+#include "platform/Regional.h"
+
+namespace orvalis {
+
+struct Resultat_Relecture {
+  int64_t operations = 0;                // records of accounts (bank, card, investment, memorized ...)
+  int64_t montants = 0;                  // amounts and prices checked
+  std::vector<std::string> differences;  // one report line each, naming the line of the new file
+};
+
+// `nouveau`: the bytes of the new file; `Choix`: the pair code ("a_plus_d", "a_plus_e",
+// "b_plus_e", "c_plus_e"). The regional settings only shape the euro values of the messages.
+Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,
+                                             std::string_view Choix, const Reglages_Numeriques& r);
+
+// The closing line of the report: «Relecture du nouveau fichier : 412 opérations, 1 306 montants,
+// tous conformes.», or «..., 2 différences.»; the numbers grouped with the thousands separator G.
+std::string Bilan_relecture(const Resultat_Relecture& resultat, const Reglages_Numeriques& r);
+
+}  // namespace orvalis

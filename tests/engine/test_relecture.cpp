@@ -1,0 +1,470 @@
+#include <gtest/gtest.h>
+
+#include "engine/Relecture.h"
+#include "engine/Relecture_Montants.h"
+#include "platform/Windows1252.h"
+#include "support/Execution_Essai.h"
+
+namespace orvalis {
+namespace {
+
+using test::crlf;
+
+const Reglages_Numeriques Virgule_Espace{',', " "};
+
+std::string lignes_crlf(const std::vector<std::string>& lignes) {
+  std::string t;
+  for (const std::string& l : lignes) t += l + "\r\n";
+  return t;
+}
+
+Resultat_Relecture relire(const char* choix, const std::vector<std::string>& entree,
+                          const std::vector<std::string>& nouveau) {
+  return Relecture_Nouveau_Fichier(Tableau_Lignes(entree), lignes_crlf(nouveau), choix, Virgule_Espace);
+}
+
+std::string texte(const std::vector<std::string>& lignes) {
+  std::string t;
+  for (const std::string& l : lignes) t += l + "\n";
+  return t;
+}
+
+// The examples of the header of Relecture_Montants.h.
+TEST(RelectureMontants, ExamplesOfTheHeader) {
+  const struct {
+    const char* texte;
+    char groupe, decimal;
+    bool lu;
+    int64_t entier;
+    int32_t decimales;
+  } sources[] = {
+      {"-1,234.56", ',', '.', true, -123456, 2},
+      {"1.035,34", '.', ',', true, 103534, 2},
+      {" 1,000 ", ',', '.', true, 1000, 0},
+      {"1234.5", ',', '.', true, 12345, 1},
+      {"1,23.4", ',', '.', false, 0, 0},
+      {"42.32CX", ',', '.', false, 0, 0},
+      {"500.00", '.', ',', false, 0, 0},
+      {"", ',', '.', false, 0, 0},
+      {"-", ',', '.', false, 0, 0},
+      {"Therefore, it rained", ',', '.', false, 0, 0},
+  };
+  for (const auto& c : sources) {
+    const auto d = Lire_nombre_source(c.texte, c.groupe, c.decimal);
+    ASSERT_EQ(d.has_value(), c.lu) << c.texte;
+    if (d) {
+      EXPECT_EQ(std::make_pair(d->entier, d->decimales), std::make_pair(c.entier, c.decimales)) << c.texte;
+    }
+  }
+  const struct {
+    const char* texte;
+    char groupe, decimal;
+    std::optional<int64_t> centimes;
+  } euros[] = {
+      {"-1,234.57", ',', '.', -123457},          {"0.00", ',', '.', 0},
+      {"1234.57", ',', '.', std::nullopt},       {"-0.00", ',', '.', std::nullopt},
+      {"1,234.5", ',', '.', std::nullopt},       {"1 234.50", ',', '.', std::nullopt},
+      {"-1.234,57", '.', ',', -123457},          {"12345678901,23", '.', ',', 1234567890123},
+      {"1234567890,12", '.', ',', std::nullopt}, {"1.234.567.890,12", '.', ',', 123456789012},
+  };
+  for (const auto& c : euros) EXPECT_EQ(Lire_euros(c.texte, c.groupe, c.decimal), c.centimes) << c.texte;
+  const struct {
+    const char* texte;
+    std::optional<double> valeur;
+  } cours[] = {{"1 15/16", 1.9375}, {"50 1/2", 50.5},    {"15/16", 0.9375}, {"1,035.34", 1035.34},
+               {"12,5", 12.5},      {"1 234,5", 1234.5}, {"55.400", 55.4},  {"abc", std::nullopt}};
+  for (const auto& c : cours) EXPECT_EQ(Lire_cours_source(c.texte, ',', '.'), c.valeur) << c.texte;
+  EXPECT_EQ(Conversion_exacte({100, 0}, 2), 1524);
+  EXPECT_EQ(Conversion_exacte({-123456, 2}, 2), -18821);
+  EXPECT_EQ(Conversion_exacte({14086569310, 2}, 2), std::nullopt);  // beyond a 32-bit count of cents
+  const struct {
+    int64_t francs;
+    int32_t decimales;
+  } bandes[] = {{100, 6}, {-50, 6}, {14086, 6}, {14087, 5}, {140866, 4}, {1408657, 3}, {14086570, 2}};
+  for (const auto& b : bandes) EXPECT_EQ(Decimales_cours({b.francs, 0}), b.decimales) << b.francs;
+  const auto prix = Lire_cours_ecrit("3 048,98034");
+  ASSERT_TRUE(prix);
+  EXPECT_EQ(std::make_pair(prix->entier, prix->decimales), std::make_pair(int64_t{304898034}, 5));
+  for (const char* t : {",50", "15", "53.19", "-7,622451"}) EXPECT_TRUE(Lire_cours_ecrit(t)) << t;
+  for (const char* t : {"", "1,2,3", "12 ", "a5", "1  234"}) EXPECT_FALSE(Lire_cours_ecrit(t)) << t;
+}
+
+// Half a cent either side of the franc value, and not a hair more.
+TEST(RelectureMontants, WithinHalfAUnitOfTheLastDecimal) {
+  // 0.16398925 francs are exactly 2.5 cents.
+  EXPECT_TRUE(Dans_arrondi_centimes({16398925, 8}, 2));
+  EXPECT_TRUE(Dans_arrondi_centimes({16398925, 8}, 3));
+  EXPECT_FALSE(Dans_arrondi_centimes({16398925, 8}, 4));
+  EXPECT_TRUE(Dans_arrondi_centimes({-123456, 2}, -18821));
+  EXPECT_FALSE(Dans_arrondi_centimes({-123456, 2}, -18822));
+  EXPECT_FALSE(Dans_arrondi_centimes({-123456, 2}, 18821));
+  // 100 francs are 15.2449017 euros: 15,244902 in the first band, not 15,244901.
+  EXPECT_TRUE(Dans_arrondi({100, 0}, {15244902, 6}, 6));
+  EXPECT_FALSE(Dans_arrondi({100, 0}, {15244901, 6}, 6));
+  EXPECT_FALSE(Dans_arrondi({100, 0}, {1525, 2}, 6));
+  EXPECT_TRUE(Somme_egale({{-8400, 2}, {-416, 0}}, {-500, 0}));
+  EXPECT_FALSE(Somme_egale({{-8400, 2}, {-41601, 2}}, {-500, 0}));
+}
+
+struct Cas_Relecture {
+  const char* nom;
+  const char* choix;
+  std::vector<std::string> entree, nouveau;
+  std::vector<std::string> differences;
+  int64_t operations, montants;
+};
+
+void PrintTo(const Cas_Relecture& c, std::ostream* os) {
+  *os << c.nom;
+}
+
+class Relecture : public ::testing::TestWithParam<Cas_Relecture> {};
+
+TEST_P(Relecture, FindsWhatDiffers) {
+  const Cas_Relecture& c = GetParam();
+  const Resultat_Relecture r = relire(c.choix, c.entree, c.nouveau);
+  EXPECT_EQ(texte(r.differences), texte(c.differences));
+  EXPECT_EQ(r.operations, c.operations);
+  EXPECT_EQ(r.montants, c.montants);
+}
+
+const std::vector<std::string> Banque = {"!Type:Bank", "D1/15'01", T("PCafé"), "T-1,234.56", "^"};
+
+// New files that follow every rule: nothing differs.
+INSTANTIATE_TEST_SUITE_P(
+    Conformes, Relecture,
+    ::testing::Values(
+        Cas_Relecture{"Bank", "b_plus_e", Banque, {"!Type:Bank", "D1/15'01", T("PCafé"), "T-188.21", "^"}, {}, 1, 1},
+        Cas_Relecture{"Quicken6DatesAndAmounts",
+                      "a_plus_d",
+                      {"!Type:Bank", "D1/15' 1", "T-1.234,56", "U-1.234,56", "^"},
+                      {"!Type:Bank", "D1/15'01", "T-188,21", "U-188,21", "^"},
+                      {},
+                      1,
+                      2},
+        // Quicken 4/6 to Quicken 2000: the U line goes, T gives U and T.
+        Cas_Relecture{"Quicken6To2000",
+                      "a_plus_e",
+                      {"!Type:Bank", "U-1.234,56", "T-1.234,56", "$-1.234,56", "^"},
+                      {"!Type:Bank", "U-188.21", "T-188.21", "$-188.21", "^"},
+                      {},
+                      1,
+                      3},
+        // The split of largest amount takes the cent that the total keeps.
+        Cas_Relecture{"SplitsAdjustedToTheirTotal",
+                      "b_plus_e",
+                      {"!Type:Bank", "T-500.00", "SAlimentation", "$-84.00", "SLoyer", "$-416.00", "^"},
+                      {"!Type:Bank", "T-76.22", "SAlimentation", "$-12.81", "SLoyer", "$-63.41", "^"},
+                      {},
+                      1,
+                      3},
+        // Splits whose francs miss their total are converted each on its own.
+        Cas_Relecture{"SplitsThatNeverAddedUp",
+                      "b_plus_e",
+                      {"!Type:Bank", "T-500.00", "$-84.00", "$-400.00", "^"},
+                      {"!Type:Bank", "T-76.22", "$-12.81", "$-60.98", "^"},
+                      {},
+                      1,
+                      3},
+        Cas_Relecture{"ListsAndTheRecordsOfAnAccount",
+                      "b_plus_e",
+                      {"!Account", "NCompte", "TBank", "B25,000.00", "L1,000", "^", "D1/1/11", "T500.00", "^",
+                       "!Type:Cat", "NAlimentation", "B1,000.00", "T", "^", "!Type:Budget", "NAuto", "B100.00", "^"},
+                      {"!Account", "NCompte", "TBank", "B3,811.23", "L152.45", "^", "D1/1/11", "T76.22", "^",
+                       "!Type:Cat", "NAlimentation", "B152.45", "T", "^", "!Type:Budget", "NAuto", "B15.24", "^"},
+                      {},
+                      1,
+                      5},
+        // Under AutoSwitch every block of the list is an account.
+        Cas_Relecture{"AutoSwitchListOfAccounts",
+                      "b_plus_e",
+                      {"!Option:AutoSwitch", "!Account", "NA", "TBank", "B100.00", "^", "NB", "TCCard", "B50", "^",
+                       "!Clear:AutoSwitch"},
+                      {"!Option:AutoSwitch", "!Account", "NA", "TBank", "B15.24", "^", "NB", "TCCard", "B7.62", "^",
+                       "!Clear:AutoSwitch"},
+                      {},
+                      0,
+                      2},
+        // Records after an investment account's block follow the investment rules; for the euro
+        // pair the lists and what follows them stay as read.
+        Cas_Relecture{"RecordsOfAnInvestmentAccount",
+                      "b_plus_e",
+                      {"!Account", "NTitres", "TInvst", "^", "NBuy", "MNote", "T1,000.00", "^"},
+                      {"!Account", "NTitres", "TInvst", "^", "NBuy", "T152.45", "MNote", "^"},
+                      {},
+                      1,
+                      1},
+        Cas_Relecture{"EuroPairListsAsRead",
+                      "c_plus_e",
+                      {"!Account", "NA", "TBank", "B100.00", "^", "T100.00", "^", "!Type:Budget", "B100.00", "^"},
+                      {"!Account", "NA", "TBank", "B100.00", "^", "T100.00", "^", "!Type:Budget", "B100.00", "^"},
+                      {},
+                      0,
+                      0},
+        Cas_Relecture{"PricesWithAPointAndFractions",
+                      "b_plus_e",
+                      {"!Type:Prices", "\"INTU\",55.400,\"12/12/05\",55.560,53.660,3120461",
+                       "\"WIN\",1 15/16,\"1/2/99\"", "\"X\",20.390,\"1/10/06\",,,0", "^"},
+                      {"!Type:Prices", "\"INTU\",8.445676,\"12/12/05\",8.470067,8.180414,3120461",
+                       "\"WIN\",.29537,\"1/2/99\"", "\"X\",3.108435,\"1/10/06\",,,0", "^"},
+                      {},
+                      0,
+                      5},
+        Cas_Relecture{"MemorizedLoanAndPrice",
+                      "b_plus_e",
+                      {"!Type:Memorized", "KP", "T-50.00", "625,000.00", "725,000.00", "I100", "^"},
+                      {"!Type:Memorized", "KP", "T-7.62", "63,811.23", "73,811.23", "I15,244902", "^"},
+                      {},
+                      1,
+                      4},
+        // Each amount line converted on its own; an empty one takes price x quantity + commission;
+        // the lines in their fixed order.
+        Cas_Relecture{
+            "InvestmentInFrancs",
+            "b_plus_e",
+            {"!Type:Invst", "NBuyX", "D1/15'01", "I100", "Q10", "T1,000.00", "O50", "L[Banque]", "$", "^"},
+            {"!Type:Invst", "D1/15'01", "NBuyX", "I15,244902", "Q10", "T152.45", "O7.62", "L[Banque]", "$160.07", "^"},
+            {},
+            1,
+            4},
+        Cas_Relecture{"InvestmentQuicken6To2000",
+                      "a_plus_e",
+                      {"!Type:Invst", "NSellX", "I1", "Q7.500", "U7.500,00", "T7.500,00", "^"},
+                      {"!Type:Invst", "NSellX", "I,152449", "Q7.500", "U1,143.37", "U1,143.37", "T1,143.37", "^"},
+                      {},
+                      1,
+                      4},
+        // A record cut short by a list header is written before it, without a "^".
+        Cas_Relecture{
+            "InvestmentRecordBeforeAList",
+            "b_plus_e",
+            {"!Type:Invst", "NBuy", "T1,000.00", "^", "NDiv", "T15", "!Type:Prices", "\"X\",15,\"1/2/99\""},
+            {"!Type:Invst", "NBuy", "T152.45", "^", "NDiv", "T2.29", "!Type:Prices", "\"X\",2.286735,\"1/2/99\""},
+            {},
+            2,
+            3},
+        // Securities in euros: the commission alone is converted, a $ line takes the last U or T,
+        // and keeps its own text when none came before it.
+        Cas_Relecture{"SecuritiesInEuros",
+                      "c_plus_e",
+                      {"!Type:Invst", "NBuy", "$12.00", "^", "NBuyX", "T152.40", "O25", "$999.99", "Xautre", "", "^"},
+                      {"!Type:Invst", "NBuy", "$12.00", "^", "NBuyX", "T152.40", "O3.81", "$152.40", "^"},
+                      {"Relecture, ligne 9 : il manque " + T("« Xautre »") + " (ligne 9 du fichier d'origine)."},
+                      2,
+                      3},
+        Cas_Relecture{"EuroPairBankAsBefore",
+                      "c_plus_e",
+                      {"!Type:Bank", "T42.32CX", "T", "^"},
+                      {"!Type:Bank", "T6.45", "T0.00", "^"},
+                      {},
+                      1,
+                      2}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+// New files that differ from their input, each kind of difference named by its line there.
+INSTANTIATE_TEST_SUITE_P(
+    Differences, Relecture,
+    ::testing::Values(
+        Cas_Relecture{
+            "ALineChanged",
+            "b_plus_e",
+            Banque,
+            {"!Type:Bank", "D1/15'01", "PCafe", "T-188.21", "^"},
+            {"Relecture, ligne 3 : " + T("« PCafe » au lieu de « PCafé »") + " (ligne 3 du fichier d'origine)."},
+            1,
+            1},
+        Cas_Relecture{"AMissingRecord",
+                      "b_plus_e",
+                      {"!Type:Bank", "T100", "^", "T200", "PLoyer", "^", "T300", "^"},
+                      {"!Type:Bank", "T15.24", "^", "T45.73", "^"},
+                      {"Relecture, ligne 4 : il manque les lignes 4 " + T("à") + " 6 du fichier d'origine."},
+                      3,
+                      2},
+        Cas_Relecture{"ARecordTooMany",
+                      "b_plus_e",
+                      {"!Type:Bank", "T100", "^", "T300", "^"},
+                      {"!Type:Bank", "T15.24", "^", "T30.49", "^", "T45.73", "^"},
+                      {"Relecture, lignes 4 " + T("à 5 : absentes du fichier d'origine.")},
+                      2,
+                      2},
+        Cas_Relecture{"ALineLostFromAnInvestmentRecord",
+                      "b_plus_e",
+                      {"!Type:Invst", "NBuy", "Xautre", "MNote", "^"},
+                      {"!Type:Invst", "NBuy", "^"},
+                      {"Relecture, ligne 3 : il manque " + T("« MNote »") + " (ligne 4 du fichier d'origine).",
+                       "Relecture, ligne 3 : il manque " + T("« Xautre »") + " (ligne 3 du fichier d'origine)."},
+                      1,
+                      0},
+        Cas_Relecture{"AnAmountOffByACent",
+                      "b_plus_e",
+                      Banque,
+                      {"!Type:Bank", "D1/15'01", T("PCafé"), "T-188.22", "^"},
+                      {"Relecture, ligne 4 : " + T("« T-188.22 » au lieu de -188,21 €") +
+                       " (-1,234.56 F, ligne 4 du fichier d'origine)."},
+                      1,
+                      1},
+        Cas_Relecture{"AnAmountInTheWrongForm",
+                      "b_plus_e",
+                      Banque,
+                      {"!Type:Bank", "D1/15'01", T("PCafé"), "T-188,21", "^"},
+                      {"Relecture, ligne 4 : " + T("« T-188,21 » n'a pas la forme d'un montant en euros") +
+                       " (-1,234.56 F, ligne 4 du fichier d'origine)."},
+                      1,
+                      1},
+        Cas_Relecture{"AnAmountLeftInFrancs",
+                      "b_plus_e",
+                      Banque,
+                      Banque,
+                      {"Relecture, ligne 4 : " + T("« T-1,234.56 » au lieu de -188,21 €") +
+                       " (-1,234.56 F, ligne 4 du fichier d'origine)."},
+                      1,
+                      1},
+        Cas_Relecture{"SplitsNotAddingUp",
+                      "b_plus_e",
+                      {"!Type:Bank", "T-500.00", "$-84.00", "$-416.00", "^"},
+                      {"!Type:Bank", "T-76.22", "$-12.81", "$-63.42", "^"},
+                      {"Relecture, ligne 2 : les ventilations font -76,23 " + T("€ pour un total de -76,22 €.")},
+                      1,
+                      3},
+        Cas_Relecture{"TwoSplitsAdjusted",
+                      "b_plus_e",
+                      {"!Type:Bank", "T-500.00", "$-84.00", "$-416.00", "^"},
+                      {"!Type:Bank", "T-76.22", "$-12.82", "$-63.40", "^"},
+                      {"Relecture, ligne 3 : " + T("« $-12.82 » au lieu de -12,81 €") +
+                           " (-84.00 F, ligne 3 du fichier d'origine).",
+                       "Relecture, ligne 4 : " + T("« $-63.40 » au lieu de -63,42 €") +
+                           " (-416.00 F, ligne 4 du fichier d'origine)."},
+                      1,
+                      3},
+        Cas_Relecture{"APriceOff",
+                      "b_plus_e",
+                      {"!Type:Invst", "NBuy", "I100", "^"},
+                      {"!Type:Invst", "NBuy", "I15,24", "^"},
+                      {"Relecture, ligne 3 : " + T("« I15,24 » au lieu de 15,244902 €") +
+                       " (100 F, ligne 3 du fichier d'origine)."},
+                      1,
+                      1},
+        Cas_Relecture{
+            "APriceOfTheListOff",
+            "b_plus_e",
+            {"!Type:Prices", "\"INTU\",55.400,\"12/12/05\",55.560,53.660,3120461", "^"},
+            {"!Type:Prices", "\"INTU\",8.445676,\"12/12/05\",8.47,8.180414,3120461", "^"},
+            {"Relecture, ligne 2 : " + T("« \"INTU\",8.445676,\"12/12/05\",8.47,8.180414,3120461 » au lieu de ") +
+             T("8,445676 €, 8,470067 €, 8,180414 € (55.400 F, 55.560 F, 53.660 F, ligne 2 du fichier d'origine).")},
+            0,
+            3},
+        Cas_Relecture{"AWorkedOutAmountOff",
+                      "b_plus_e",
+                      {"!Type:Invst", "NBuyX", "I100", "Q10", "O50", "$", "^"},
+                      {"!Type:Invst", "NBuyX", "I15,244902", "Q10", "O7.62", "$152.45", "^"},
+                      {"Relecture, ligne 6 : " + T("« $152.45 » au lieu de 160,07 € (cours × quantité et commission,") +
+                       " ligne 6 du fichier d'origine)."},
+                      1,
+                      3},
+        // Text glued to an amount is kept as read, and said to be so.
+        Cas_Relecture{"NoNumberKeptAsRead",
+                      "b_plus_e",
+                      {"!Type:Bank", "T42.32CX", "^"},
+                      {"!Type:Bank", "T42.32CX", "^"},
+                      {"Relecture, ligne 2 : " + T("« T42.32CX » est resté tel quel : ce n'est pas un montant") +
+                       " (ligne 2 du fichier d'origine)."},
+                      1,
+                      1},
+        Cas_Relecture{
+            "NoNumberLost",
+            "b_plus_e",
+            {"!Type:Bank", "T42.32CX", "^"},
+            {"!Type:Bank", "T6.45", "^"},
+            {"Relecture, ligne 2 : " + T("« T6.45 » au lieu de « T42.32CX »") + " (ligne 2 du fichier d'origine)."},
+            1,
+            0},
+        Cas_Relecture{"AnAmountBeyondTheConversion",
+                      "b_plus_e",
+                      {"!Type:Bank", "T200,000,000.00", "^"},
+                      {"!Type:Bank", "T0.00", "^"},
+                      {"Relecture, ligne 2 : " + T("« T0.00 » : 200,000,000.00 F n'a pas pu être converti") +
+                       " (ligne 2 du fichier d'origine)."},
+                      1,
+                      1},
+        Cas_Relecture{
+            "AQuicken6DateNotMended",
+            "a_plus_d",
+            {"!Type:Bank", "D1/15' 1", "^"},
+            {"!Type:Bank", "D1/15' 1", "^"},
+            {"Relecture, ligne 2 : " + T("« D1/15' 1 » au lieu de « D1/15'01 »") + " (ligne 2 du fichier d'origine)."},
+            1,
+            0}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST(Relecture, ALastLineWithoutItsEnd) {
+  const Resultat_Relecture r = Relecture_Nouveau_Fichier(Tableau_Lignes({"!Type:Bank", "T100", "^"}),
+                                                         "!Type:Bank\r\nT15.24\r\n^", "b_plus_e", Virgule_Espace);
+  EXPECT_EQ(texte(r.differences), texte({"Relecture, ligne 3 : la ligne ne finit pas par CR LF."}));
+}
+
+TEST(Relecture, SummaryGroupsItsNumbers) {
+  Resultat_Relecture r;
+  r.operations = 412;
+  r.montants = 1306;
+  EXPECT_EQ(Bilan_relecture(r, Virgule_Espace),
+            T("Relecture du nouveau fichier : 412 opérations, 1 306 montants, tous conformes."));
+  r.operations = 1;
+  r.montants = 1;
+  r.differences = {"a"};
+  EXPECT_EQ(Bilan_relecture(r, {',', "\xA0"}),
+            T("Relecture du nouveau fichier : 1 opération, 1 montant, 1 différence."));
+  r.montants = 1000;
+  r.differences.assign(2, "a");
+  EXPECT_EQ(Bilan_relecture(r, {',', "\xA0"}), T("Relecture du nouveau fichier : 1 opération, 1\xC2\xA0"
+                                                 "000 montants, 2 différences."));
+}
+
+// What the conversion writes today for rules that stay is read back as conforming, through the
+// four pairs.
+TEST(Relecture, TheConversionOfTheRulesThatStay) {
+  const struct {
+    const char* choix;
+    std::vector<std::string> entree;
+  } cas[] = {
+      {"b_plus_e",
+       {"!Type:Bank", "D1/15'01", T("PCafé"), "T-1,234.56", "U-1,234.56", "MNote", "", " espace", "^", "!Type:CCard",
+        "T-20.00", "$-20.00", "^", "!Type:Class", "NPerso", "^"}},
+      {"a_plus_d",
+       {"!Type:Bank", "D1/15' 1", "T-1.234,56", "U-1.234,56", "$-1.234,56", "^", "!Type:Invst", "D1/15' 1", "NBuy",
+        "I100", "Q10", "T", "^"}},
+      {"a_plus_e", {"!Type:Bank", "D1/15' 1", "U-1.234,56", "T-1.234,56", "$-1.234,56", "^"}},
+      {"c_plus_e",
+       {"!Type:Bank", "T-1,234.56", "^", "!Type:Invst", "D1/15'01", "NBuyX", "I15.24", "Q10", "U152.40", "T152.40",
+        "O25", "$999.99", "^", "", "NSellX", "O24.94", "T1,234.50", "$1", "^"}},
+      {"b_plus_e", {"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS", "I100", "Q10", "O50", "L[Banque]", "$", "^"}},
+  };
+  for (const auto& c : cas) {
+    test::Execution_Essai essai(c.choix);
+    EXPECT_EQ(essai.convertir(lignes_crlf(c.entree)), Fin_Execution::Terminee);
+    const std::vector<std::string> lignes = essai.relecture();
+    ASSERT_EQ(lignes.size(), 1u) << c.choix << "\n" << texte(lignes);
+    EXPECT_TRUE(lignes[0].ends_with(", tous conformes.")) << lignes[0];
+    EXPECT_TRUE(essai.messages_sans_relecture().size() == essai.fenetre.messages.size());
+  }
+}
+
+// A whole run: the report ends with what the second reading found, before its footer, and the
+// end of the run shows it in a box of its own before the question about the report.
+TEST(Relecture, AWholeRunTellsItsDifferences) {
+  test::Execution_Essai essai("b_plus_e");
+  EXPECT_EQ(essai.convertir(crlf({"!Type:Invst", "NBuy", "Xautre", "T100", "^"})), Fin_Execution::Terminee);
+  const std::string difference =
+      "Relecture, ligne 4 : il manque " + T("« Xautre »") + " (ligne 3 du fichier d'origine).";
+  const std::string bilan = T("Relecture du nouveau fichier : 1 opération, 1 montant, 1 différence.");
+  EXPECT_TRUE(essai.compte_rendu().ends_with(crlf({" ", difference, bilan, " ", " ***** Fin du compte-rendu *****"})));
+  ASSERT_EQ(essai.fenetre.messages.size(), 3u);
+  EXPECT_EQ(essai.fenetre.messages[0].titre, "Relecture");
+  EXPECT_EQ(essai.fenetre.messages[0].style, Style_Exclamation);
+  EXPECT_EQ(essai.fenetre.messages[0].texte, bilan + "\n" + difference);
+  EXPECT_EQ(essai.fenetre.messages[1].titre, T("Traitement terminé"));
+  EXPECT_EQ(essai.execution.Differences_Relecture, 1);
+  EXPECT_EQ(essai.execution.Fautes_Signalées, 0);
+}
+
+}  // namespace
+}  // namespace orvalis
