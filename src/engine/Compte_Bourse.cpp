@@ -83,9 +83,10 @@ class Parcours_Enregistrement {
         return;
       }
       titres_euros ? ligne_euros() : ligne_francs();
-      if (e_.Indice_Ligne == e_.Nombre_Lignes) return;
-      if (termine_la_section(e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne)], titres_euros)) {
-        // A record that a header cuts short is written as at its "^", without a "^" it did not have.
+      // A record that a header or the end of the file cuts short is written as at its "^", without
+      // a "^" it did not have: its lines are not lost.
+      if (e_.Indice_Ligne == e_.Nombre_Lignes ||
+          termine_la_section(e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne)], titres_euros)) {
         if (!titres_euros && entame()) finir_francs(false);
         return;
       }

@@ -194,15 +194,18 @@ TEST(CompteBourse, SecuritiesInEurosKeepADollarLineWithoutAmountBeforeIt) {
   EXPECT_EQ(essai.corps_compte_rendu(), bloc(1) + bloc(2));
 }
 
-TEST(CompteBourse, NumbersFollowTheBankTransactionsAndTheEndNeedsNoCaret) {
+TEST(CompteBourse, NumbersFollowTheBankTransactionsAndTheLastRecordNeedsNoCaret) {
   Execution_Essai essai("b_plus_e");
   essai.convertir(crlf({"!Type:Bank", "T1", "^", "T2", "^", "!Type:Invst", "NBuy", "I100", "^", "", "NBuy", "I200"}));
-  EXPECT_EQ(essai.execution.Numero_Transaction, 3);
-  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "T0.15", "^", "T0.30", "^", "!Type:Invst", "NBuy", "I15,244902", "^"}));
+  // The last record, cut short by the end of the file, is written as at a "^" and counts.
+  EXPECT_EQ(essai.execution.Numero_Transaction, 4);
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "T0.15", "^", "T0.30", "^", "!Type:Invst", "NBuy", "I15,244902", "^",
+                                   "NBuy", "I30,489803"}));
   const std::string cr = essai.corps_compte_rendu();
   EXPECT_NE(cr.find(T("Code I 200 F = 30,489803 €")), std::string::npos);
-  EXPECT_NE(cr.find(T("n° 3 traitée")), std::string::npos);
-  EXPECT_EQ(cr.find(T("n° 4 traitée")), std::string::npos);
+  EXPECT_NE(cr.find(T("n° 4 traitée")), std::string::npos);
+  EXPECT_EQ(cr.find(T("n° 5 traitée")), std::string::npos);
+  EXPECT_EQ(essai.fenetre.messages.size(), 2u);  // the two of the end: the second reading finds it whole
 }
 
 // A real export ends its last investment record with the header of its price list, without "^":

@@ -680,7 +680,7 @@ void Essai_Fenetre_Principale::liste_relue() {
   QTest::mouseClick(dossiers->viewport(), Qt::LeftButton, {}, centre);
   QTest::mouseDClick(dossiers->viewport(), Qt::LeftButton, {}, centre);
   QCOMPARE(e.fichiers_listes(), (QStringList{"A.QIF", "B.QIF", "C.QIF"}));
-  QCOMPARE(QString::fromStdString(e.fenetre->dossier_Dir1()), e.d / "in");
+  QCOMPARE(QString::fromStdString(e.fenetre->dossier_Dir1()), test::natif(e.d / "in"));
 }
 
 void Essai_Fenetre_Principale::paire_refusee_data() {
