@@ -325,25 +325,11 @@ class Parcours_Enregistrement {
   }
 
   // The report's trace of an amount: «Code O 1,234.56 F = », then «188.21 €».
-  void trace_francs(const std::string& Montant) {
-    cr_.morceau("Code ");
-    cr_.morceau(Code_);
-    cr_.morceau(" ");
-    cr_.morceau(Montant);
-    cr_.morceau(" F = ");
-  }
-  void trace_euros(const std::string& Nouveau_Montant) {
-    cr_.morceau(Nouveau_Montant);
-    cr_.ligne(euro());
-  }
+  void trace_francs(std::string_view Montant) { cr_.trace_francs(Code_, Montant); }
+  void trace_euros(std::string_view Nouveau_Montant) { cr_.trace_euros(Nouveau_Montant); }
   void ecrire_montant(char code, const std::string& Nouveau_Montant) {
     nouveau_.ecrire(std::string_view(&code, 1));
     nouveau_.ecrire_ligne(Nouveau_Montant);
-  }
-
-  static const std::string& euro() {
-    static const std::string texte = T(" €");
-    return texte;
   }
 
   Contexte& c_;

@@ -107,17 +107,12 @@ void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement) {
   const std::string& Choix = c.execution.Choix;
   std::string& Nouveau_Montant = c.execution.Nouveau_Montant;
   std::string& Nouveau_Enr = c.execution.Nouveau_Enr;
-  static const std::string euro = T(" €");
   Compte_Rendu& cr = *c.compte_rendu;
   Fichier_Ecriture& nouveau = *c.nouveau;
   static const std::string nom = T("Création_Nouvel_Enregistrement");
   Sous_gestionnaire(c, nom, [&] {
     const std::string_view lu = Enr.size() > 1 ? Enr.substr(1) : std::string_view();
-    cr.morceau("Code ");
-    cr.morceau(Code);
-    cr.morceau(" ");
-    cr.morceau(lu);
-    cr.morceau(" F = ");
+    cr.trace_francs(Code, lu);
     // A plain amount is a number of the source's form: read once.
     if (!Montant_Euro_direct(c, lu, ajustement, Nouveau_Montant)) {
       if (Paire_en_francs(Choix) && !Montant_lisible(lu, c.programme.Version_Source)) {
@@ -137,8 +132,7 @@ void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement) {
     } else if (!(Choix == "a_plus_e"sv && Code == "U"sv)) {
       nouveau.ecrire_ligne(Nouveau_Enr);
     }
-    cr.morceau(Nouveau_Montant);
-    cr.ligne(euro);
+    cr.trace_euros(Nouveau_Montant);
   });
   cr.terminer_ligne_entamee();
 }

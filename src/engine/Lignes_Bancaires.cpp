@@ -7,7 +7,6 @@
 #include "engine/Compte_Rendu.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Ventilation.h"
-#include "platform/Windows1252.h"
 
 namespace orvalis {
 
@@ -22,18 +21,14 @@ void Cours_memorise(Contexte& c) {
   Compte_Rendu& cr = *c.compte_rendu;
   std::string& Cours = e.Cours;
   Cours.assign(e.Enr, 1);
-  cr.morceau("Code I ");
-  cr.morceau(Cours);
-  cr.morceau(" F = ");
+  cr.trace_francs("I", Cours);
   Sans_groupes_source(c.programme.Version_Source, Cours);
   Cours_en_euros(c, Cours, e.Nouveau_Montant);
   Cours = e.Nouveau_Montant;
   Format_Cours_Valeur_Pour_Nouvel_Enregistrement(c, Cours);
   c.nouveau->ecrire("I");
   c.nouveau->ecrire_ligne(Cours);
-  static const std::string euro = T(" €");
-  cr.morceau(Cours);
-  cr.ligne(euro);
+  cr.trace_euros(Cours);
 }
 
 }  // namespace
