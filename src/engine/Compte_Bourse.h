@@ -24,7 +24,7 @@
 
 namespace orvalis {
 
-void Traitement_Compte_Bourse(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
-                              std::string& Code, std::string& Symbole_décimal);
+// From the line in hand (c.execution.Enr, its code c.execution.Code) on.
+void Traitement_Compte_Bourse(Contexte& c);
 
 }  // namespace orvalis
