@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 racine=$(pwd)
 secondes=${1:-15}
 [ $# -gt 0 ] && shift
-cibles=${*:-fuzz_lecture_point_decimal fuzz_lecture_regionale fuzz_execution fuzz_fichier_ini}
+cibles=${*:-fuzz_lecture_point_decimal fuzz_lecture_regionale fuzz_execution fuzz_fichier_ini fuzz_montant_direct}
 ./scripts/paquets.sh clang-14 libclang-rt-14-dev cmake ninja-build
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz

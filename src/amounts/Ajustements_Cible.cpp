@@ -12,7 +12,7 @@ void Format_Vers_Q4(Contexte_Montants& c, std::string& Nouveau_Montant) {
   Sous_gestionnaire(c, nom, [&] {
     std::string& t = Nouveau_Montant;
     Verifier_longueur_16(t);
-    if (Code_caractere(c.Symbole_décimal) == 46) Point_devient_Virgule(t);
+    if (c.Réglages.decimal == '.') Point_devient_Virgule(t);
     const auto virgule = t.find(',');
     const auto moins = t.find('-');
     const long position_virgule = virgule == std::string::npos ? 0 : static_cast<long>(virgule) + 1;

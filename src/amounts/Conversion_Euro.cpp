@@ -37,11 +37,18 @@ const Bande& bande_de(double francs) {
   return bandes[4];
 }
 
-// To the nearest whole number, an exact half to the even neighbour, within the 32-bit range.
-int32_t arrondi_32(double v) {
+// To the nearest whole number, an exact half to the even neighbour; false outside the 32-bit range.
+bool arrondi_32_bits(double v, int32_t& entier) {
   const double n = std::nearbyint(v);
-  if (!(n >= -2147483648.0 && n <= 2147483647.0)) throw Faute(Depassement_capacite);
-  return static_cast<int32_t>(n);
+  if (!(n >= -2147483648.0 && n <= 2147483647.0)) return false;
+  entier = static_cast<int32_t>(n);
+  return true;
+}
+
+int32_t arrondi_32(double v) {
+  int32_t n = 0;
+  if (!arrondi_32_bits(v, n)) throw Faute(Depassement_capacite);
+  return n;
 }
 
 }  // namespace
@@ -50,8 +57,12 @@ int32_t Centimes_Euro(double francs) {
   return arrondi_32(francs / Taux_Euro * 100.0);
 }
 
-void Conversion_Euro(Contexte_Montants& c, std::string& Montant, std::string& Nouveau_Montant, std::string& Code,
-                     std::string& /*Symbole_décimal*/) {
+bool Centimes_Euro_32_bits(double francs, int32_t& centimes) {
+  return arrondi_32_bits(francs / Taux_Euro * 100.0, centimes);
+}
+
+void Conversion_Euro(Contexte_Montants& c, std::string_view Montant, std::string& Nouveau_Montant,
+                     std::string_view Code) {
   const Reglages_Numeriques& r = c.Réglages;
   static const std::string nom = en_1252("Conversion_Euro");
   Sous_gestionnaire(c, nom, [&] {

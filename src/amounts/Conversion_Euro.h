@@ -10,6 +10,7 @@
 // the user, and the amount counts as zero («0», or «0,000000» for a price of the first band).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "amounts/Contexte_Montants.h"
 
@@ -20,8 +21,10 @@ constexpr double Taux_Euro = 6.55957;
 // The euro cents of an amount in francs, without a handler: fault 6 beyond the 32-bit range. The
 // one computation of every euro amount, shared by Conversion_Euro.
 int32_t Centimes_Euro(double francs);
+// The same cents, false beyond the 32-bit range instead of the fault.
+bool Centimes_Euro_32_bits(double francs, int32_t& centimes);
 
-void Conversion_Euro(Contexte_Montants& c, std::string& Montant, std::string& Nouveau_Montant, std::string& Code,
-                     std::string& Symbole_décimal);
+void Conversion_Euro(Contexte_Montants& c, std::string_view Montant, std::string& Nouveau_Montant,
+                     std::string_view Code);
 
 }  // namespace orvalis

@@ -33,9 +33,13 @@ const std::string& nom() {
   return texte;
 }
 
-std::string apres_code(const std::string& ligne) { return ligne.size() > 1 ? ligne.substr(1) : std::string(); }
+std::string_view apres_code(std::string_view ligne) {
+  return ligne.size() > 1 ? ligne.substr(1) : std::string_view();
+}
 
-std::string code_de(const std::string& ligne) { return ligne.empty() ? std::string(" ") : std::string(1, majuscule(ligne[0])); }
+std::string code_de(std::string_view ligne) {
+  return ligne.empty() ? std::string(" ") : std::string(1, majuscule(ligne[0]));
+}
 
 // The commission is in the amount of every buying action (added) and of every sale (deducted):
 // +1, -1, or 0 for the others (Div, XIn, ShrsOut, ...). Some programs pad the action with spaces
@@ -65,10 +69,9 @@ struct Montant_Ligne {
 
 class Parcours_Enregistrement {
  public:
-  Parcours_Enregistrement(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix, std::string& Code,
-       std::string& Symbole_décimal)
-      : c_(c), e_(c.execution), p_(c.programme), cr_(*c.compte_rendu), nouveau_(*c.nouveau), Enr_(Enr),
-        Version_Source_(Version_Source), Choix_(Choix), Code_(Code), Symbole_décimal_(Symbole_décimal) {}
+  explicit Parcours_Enregistrement(Contexte& c)
+      : c_(c), e_(c.execution), p_(c.programme), cr_(*c.compte_rendu), nouveau_(*c.nouveau), Enr_(e_.Enr),
+        Version_Source_(p_.Version_Source), Choix_(e_.Choix), Code_(e_.Code) {}
 
   void parcourir() {
     const bool titres_euros = Choix_ == "c_plus_e"sv;
@@ -107,7 +110,7 @@ class Parcours_Enregistrement {
         Montant = apres_code(Enr_);
         trace_francs(Montant);
         Format_US_Vers_Europe(c_, Montant);
-        Conversion_Euro(c_, Montant, e_.Nouveau_Montant, Code_, Symbole_décimal_);
+        Conversion_Euro(c_, Montant, e_.Nouveau_Montant, Code_);
         Format_Europe_Vers_US(c_, e_.Nouveau_Montant, p_.Valeur_Ascii_espace);
         e_.Nouveau_Enr = "O" + e_.Nouveau_Montant;
         nouveau_.ecrire_ligne(e_.Nouveau_Enr);
@@ -177,7 +180,12 @@ class Parcours_Enregistrement {
     Montant = e_.Montant_Lu;
     m.euros.clear();
     m.sans_faute = false;
-    if (Texte_blanc(Montant)) {
+    // A plain amount is a number of the source's form: read once.
+    if (Montant_Euro_direct(c_, Montant, 0, m.euros)) {
+      m.etat = Montant_Ligne::Converti;
+      m.francs = Montant;
+      m.sans_faute = true;
+    } else if (Texte_blanc(Montant)) {
       m.etat = Montant_Ligne::Vide;
     } else if (!Montant_lisible(Montant, Version_Source_)) {
       m.etat = Montant_Ligne::Illisible;
@@ -195,7 +203,7 @@ class Parcours_Enregistrement {
       }
       m.francs = Montant;
       const int32_t fautes = e_.Fautes_Signalées;
-      Montant_Euro(c_, Version_Source_, Choix_, Code_, Montant, m.euros);
+      Montant_Euro_general(c_, Montant, m.euros);
       m.sans_faute = fautes == e_.Fautes_Signalées;
     }
   }
@@ -225,10 +233,7 @@ class Parcours_Enregistrement {
     std::string& Montant = e_.Montant;
     Montant = apres_code(Enr_);
     trace_francs(Montant);
-    Preparer_Montant(c_, Version_Source_, Montant);
-    Conversion_Euro(c_, Montant, e_.Nouveau_Montant, Code_, Symbole_décimal_);
-    Commission_Euro_ = Lecture_regionale_fixe(e_.Nouveau_Montant, p_.Réglages);
-    Forme_cible(c_, Version_Source_, Choix_, e_.Nouveau_Montant);
+    Montant_Euro(c_, Montant, e_.Nouveau_Montant, 0, &Commission_Euro_);
     trace_euros(e_.Nouveau_Montant);
     slots_['O'] = "O" + e_.Nouveau_Montant;
   }
@@ -295,7 +300,7 @@ class Parcours_Enregistrement {
         Montant_Calculé = Forme_regionale(total, D);
       }
       Nouveau_Montant = Montant_Calculé;
-      Forme_cible(c_, Version_Source_, Choix_, Nouveau_Montant);
+      Forme_cible(c_, Nouveau_Montant);
       return;
     }
     // Dividends, interest and cash moved in (Div, IntInc, XIn, ...) often carry only one of the two.
@@ -310,8 +315,7 @@ class Parcours_Enregistrement {
     // Nothing to take: an amount of zero.
     std::string& Montant = e_.Montant;
     Montant.clear();
-    std::string code = "^";
-    Montant_Euro(c_, Version_Source_, Choix_, code, Montant, Nouveau_Montant);
+    Montant_Euro(c_, Montant, Nouveau_Montant);
   }
 
   void finir_euros() {
@@ -321,25 +325,11 @@ class Parcours_Enregistrement {
   }
 
   // The report's trace of an amount: «Code O 1,234.56 F = », then «188.21 €».
-  void trace_francs(const std::string& Montant) {
-    cr_.morceau("Code ");
-    cr_.morceau(Code_);
-    cr_.morceau(" ");
-    cr_.morceau(Montant);
-    cr_.morceau(" F = ");
-  }
-  void trace_euros(const std::string& Nouveau_Montant) {
-    cr_.morceau(Nouveau_Montant);
-    cr_.ligne(euro());
-  }
+  void trace_francs(std::string_view Montant) { cr_.trace_francs(Code_, Montant); }
+  void trace_euros(std::string_view Nouveau_Montant) { cr_.trace_euros(Nouveau_Montant); }
   void ecrire_montant(char code, const std::string& Nouveau_Montant) {
     nouveau_.ecrire(std::string_view(&code, 1));
     nouveau_.ecrire_ligne(Nouveau_Montant);
-  }
-
-  static const std::string& euro() {
-    static const std::string texte = en_1252(" €");
-    return texte;
   }
 
   Contexte& c_;
@@ -347,11 +337,10 @@ class Parcours_Enregistrement {
   Etat_Programme& p_;
   Compte_Rendu& cr_;
   Fichier_Ecriture& nouveau_;
-  std::string& Enr_;
+  std::string_view& Enr_;
   std::string& Version_Source_;
   std::string& Choix_;
   std::string& Code_;
-  std::string& Symbole_décimal_;
   // The record state, cleared at every call.
   Enregistrement_Bourse slots_;
   Fixe4 Cours_Euro_, Commission_Euro_;
@@ -363,10 +352,9 @@ class Parcours_Enregistrement {
 
 }  // namespace
 
-void Traitement_Compte_Bourse(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
-                              std::string& Code, std::string& Symbole_décimal) {
+void Traitement_Compte_Bourse(Contexte& c) {
   Sous_gestionnaire(c, nom(), [&] {
-    Parcours_Enregistrement parcours(c, Enr, Version_Source, Choix, Code, Symbole_décimal);
+    Parcours_Enregistrement parcours(c);
     parcours.parcourir();
   });
   c.compte_rendu->terminer_ligne_entamee();

@@ -11,8 +11,8 @@
 //   D1/15'01 NBuyX YFONDS A I100 Q10 U1,000.00 T1,000.00 O50 L[Banque] $1,050.00 ^
 //   -> D1/15'01 NBuyX YFONDS A I15,244902 Q10 U152.45 T152.45 O7.62 L[Banque] $160.07 ^
 //   NBuyX I100 Q10 T O50 ^ -> NBuyX I15,244902 Q10 T160.07 O7.62 ^
-// A record that a list header or another account's header (an investment header too) cuts short is
-// written before it as at its "^", without a "^"; one that the end of the input cuts short is not.
+// A record that a list header or another account's header (an investment header too) or the end of
+// the input cuts short is written as at its "^", without a "^": none of its lines is lost.
 //
 // Securities already in euros ("c_plus_e"): every line is written as read, but the commission,
 // converted from francs, and the "$" line, which takes the amount of the record's U or T line (kept
@@ -24,7 +24,7 @@
 
 namespace orvalis {
 
-void Traitement_Compte_Bourse(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
-                              std::string& Code, std::string& Symbole_décimal);
+// From the line in hand (c.execution.Enr, its code c.execution.Code) on.
+void Traitement_Compte_Bourse(Contexte& c);
 
 }  // namespace orvalis

@@ -34,6 +34,22 @@ class Compte_Rendu {
     if (entamee_) ligne("");
   }
 
+  // The trace of an amount, written in one place for every amount: «Code T -1,234.56 F = », then
+  // «-188.21 €» and the line's end. A conversion that fails between the two leaves the line ended
+  // after " = ".
+  // Pieces copied straight into the file's buffer: composing the line first costs more.
+  void trace_francs(std::string_view code, std::string_view francs) {
+    morceau("Code ");
+    morceau(code);
+    morceau(" ");
+    morceau(francs);
+    morceau(" F = ");
+  }
+  void trace_euros(std::string_view euros) {
+    morceau(euros);
+    ligne(" \x80");  // " €" in Windows-1252
+  }
+
   void entete(const Etat_Programme& p, const Etat_Execution& e);
   void bloc_transaction(int32_t Numero_Transaction);
   void pied();

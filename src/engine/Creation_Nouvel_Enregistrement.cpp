@@ -5,6 +5,7 @@
 #include "amounts/Ajustements_Cible.h"
 #include "amounts/Conversion_Euro.h"
 #include "amounts/Formes_Nombres.h"
+#include "amounts/Montant_Direct.h"
 #include "amounts/Reecritures.h"
 #include "engine/Compte_Rendu.h"
 #include "errors/Gestionnaire.h"
@@ -14,6 +15,18 @@ namespace orvalis {
 
 // Texts compared with literals of known length, without a call.
 using namespace std::string_view_literals;
+
+namespace {
+
+bool reglages_ordinaires(const Etat_Programme& p) {
+  const Reglages_Numeriques& r = p.Réglages;
+  if (r.decimal != ',' || r.separateur.size() != 1) return false;
+  const char g = r.separateur[0];
+  return static_cast<unsigned char>(g) == p.Valeur_Ascii_espace && (g < '0' || g > '9') && g != '-' && g != '+' &&
+         g != '.' && g != ',';
+}
+
+}  // namespace
 
 bool Paire_en_francs(std::string_view Choix) {
   return Choix == "a_plus_d"sv || Choix == "a_plus_e"sv || Choix == "b_plus_e"sv;
@@ -32,8 +45,8 @@ void Signaler_montant_illisible(Contexte& c, const std::string& nom) {
   Sous_gestionnaire(c, nom, [] { throw Faute(Type_incompatible); });
 }
 
-void Preparer_Montant(Contexte& c, std::string_view Version_Source, std::string& Montant) {
-  if (Version_Source == "Q4_ou_6"sv) {
+void Preparer_Montant(Contexte& c, std::string& Montant) {
+  if (c.programme.Version_Source == "Q4_ou_6"sv) {
     Suppression_Point(Montant);
     Virgule_devient_Point(Montant);
   } else {
@@ -41,21 +54,45 @@ void Preparer_Montant(Contexte& c, std::string_view Version_Source, std::string&
   }
 }
 
-void Montant_Euro(Contexte& c, std::string& Version_Source, std::string& Choix, std::string& Code, std::string& Montant,
-                  std::string& Nouveau_Montant, int64_t ajustement) {
-  Preparer_Montant(c, Version_Source, Montant);
-  Conversion_Euro(c, Montant, Nouveau_Montant, Code, c.programme.Symbole_décimal);
+void Montant_Euro(Contexte& c, std::string& Montant, std::string& Nouveau_Montant, int64_t ajustement, Fixe4* euros) {
+  if (!Montant_Euro_direct(c, Montant, ajustement, Nouveau_Montant, euros))
+    Montant_Euro_general(c, Montant, Nouveau_Montant, ajustement, euros);
+}
+
+bool Montant_Euro_direct(Contexte& c, std::string_view Montant, int64_t ajustement, std::string& Nouveau_Montant,
+                         Fixe4* euros) {
+  const Etat_Programme& p = c.programme;
+  if (!reglages_ordinaires(p)) return false;
+  const bool source_q4 = p.Version_Source == "Q4_ou_6"sv;
+  Montant_Francs francs;
+  int32_t centimes = 0;
+  if (!Lire_montant_simple(Montant, source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, francs) ||
+      !Centimes_Euro_32_bits(francs.valeur(), centimes))
+    return false;
+  const int64_t total = centimes + ajustement;
+  if (euros != nullptr) euros->dix_milliemes = total * 100;
+  const bool cible_q4 = source_q4 && c.execution.Choix != "a_plus_e"sv;
+  Ecrire_centimes(total, cible_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, Nouveau_Montant);
+  return true;
+}
+
+void Montant_Euro_general(Contexte& c, std::string& Montant, std::string& Nouveau_Montant, int64_t ajustement,
+                          Fixe4* euros) {
+  Preparer_Montant(c, Montant);
+  // Any code but "I": an amount, to the cent.
+  Conversion_Euro(c, Montant, Nouveau_Montant, "T"sv);
   const Reglages_Numeriques& r = c.programme.Réglages;
   if (ajustement != 0) {
     const int64_t centimes = Lecture_regionale_fixe(Nouveau_Montant, r).dix_milliemes / 100 + ajustement;
     Nouveau_Montant = Forme_regionale(chiffres_decimaux(centimes, 2), r.decimal);
   }
-  Forme_cible(c, Version_Source, Choix, Nouveau_Montant);
+  if (euros != nullptr) *euros = Lecture_regionale_fixe(Nouveau_Montant, r);
+  Forme_cible(c, Nouveau_Montant);
 }
 
-void Forme_cible(Contexte& c, std::string_view Version_Source, std::string_view Choix, std::string& Nouveau_Montant) {
+void Forme_cible(Contexte& c, std::string& Nouveau_Montant) {
   const Reglages_Numeriques& r = c.programme.Réglages;
-  if (Version_Source == "Q4_ou_6"sv && Choix != "a_plus_e"sv) {
+  if (c.programme.Version_Source == "Q4_ou_6"sv && c.execution.Choix != "a_plus_e"sv) {
     Nouveau_Montant = Format_motif(Nouveau_Montant, Motif_Sans_Groupes, r);
     Format_Vers_Q4(c, Nouveau_Montant);
   } else {
@@ -64,31 +101,29 @@ void Forme_cible(Contexte& c, std::string_view Version_Source, std::string_view 
   }
 }
 
-void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
-                                    std::string& Code, std::string& Nouveau_Montant, std::string& Nouveau_Enr,
-                                    std::string& /*Symbole_décimal*/, int64_t ajustement) {
-  static const std::string euro = en_1252(" €");
+void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement) {
+  const std::string_view Enr = c.execution.Enr;
+  const std::string& Code = c.execution.Code;
+  const std::string& Choix = c.execution.Choix;
+  std::string& Nouveau_Montant = c.execution.Nouveau_Montant;
+  std::string& Nouveau_Enr = c.execution.Nouveau_Enr;
   Compte_Rendu& cr = *c.compte_rendu;
   Fichier_Ecriture& nouveau = *c.nouveau;
   static const std::string nom = en_1252("Création_Nouvel_Enregistrement");
   Sous_gestionnaire(c, nom, [&] {
-    std::string& Montant = c.execution.Montant;
-    if (Enr.size() > 1) {
-      Montant.assign(Enr, 1);
-    } else {
-      Montant.clear();
+    const std::string_view lu = Enr.size() > 1 ? Enr.substr(1) : std::string_view();
+    cr.trace_francs(Code, lu);
+    // A plain amount is a number of the source's form: read once.
+    if (!Montant_Euro_direct(c, lu, ajustement, Nouveau_Montant)) {
+      if (Paire_en_francs(Choix) && !Montant_lisible(lu, c.programme.Version_Source)) {
+        // Nothing of the line is lost; its trace line ends after " = ".
+        nouveau.ecrire_ligne(Enr);
+        throw Faute(Type_incompatible);
+      }
+      std::string& Montant = c.execution.Montant;
+      Montant.assign(lu);
+      Montant_Euro_general(c, Montant, Nouveau_Montant, ajustement);
     }
-    cr.morceau("Code ");
-    cr.morceau(Code);
-    cr.morceau(" ");
-    cr.morceau(Montant);
-    cr.morceau(" F = ");
-    if (Paire_en_francs(Choix) && !Montant_lisible(Montant, Version_Source)) {
-      // Nothing of the line is lost; its trace line ends after " = ".
-      nouveau.ecrire_ligne(Enr);
-      throw Faute(Type_incompatible);
-    }
-    Montant_Euro(c, Version_Source, Choix, Code, Montant, Nouveau_Montant, ajustement);
     Nouveau_Enr.assign(Code).append(Nouveau_Montant);
     if (Choix == "a_plus_e"sv && Code == "T"sv) {
       nouveau.ecrire("U");
@@ -97,8 +132,7 @@ void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string&
     } else if (!(Choix == "a_plus_e"sv && Code == "U"sv)) {
       nouveau.ecrire_ligne(Nouveau_Enr);
     }
-    cr.morceau(Nouveau_Montant);
-    cr.ligne(euro);
+    cr.trace_euros(Nouveau_Montant);
   });
   cr.terminer_ligne_entamee();
 }
@@ -114,8 +148,7 @@ void Cours_en_euros(Contexte& c, std::string& Cours, std::string& Nouveau_Montan
   Format_Cours_Valeur_Pour_Conversion(c, Cours);
   std::string& Montant = c.execution.Montant;
   Montant = Cours;
-  std::string code = "I";
-  Conversion_Euro(c, Montant, Nouveau_Montant, code, c.programme.Symbole_décimal);
+  Conversion_Euro(c, Montant, Nouveau_Montant, "I"sv);
 }
 
 void Format_Cours_Valeur_Pour_Nouvel_Enregistrement(Contexte& c, std::string& Montant_Transaction_Bourse) {

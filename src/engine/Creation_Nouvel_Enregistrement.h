@@ -18,15 +18,14 @@
 #include <string>
 #include <string_view>
 
+#include "amounts/Formes_Nombres.h"
 #include "engine/Etat.h"
 
 namespace orvalis {
 
-// `ajustement` cents are added to the conversion of this line (a split that takes the rounding
-// difference of its record).
-void Création_Nouvel_Enregistrement(Contexte& c, std::string& Enr, std::string& Version_Source, std::string& Choix,
-                                    std::string& Code, std::string& Nouveau_Montant, std::string& Nouveau_Enr,
-                                    std::string& Symbole_décimal, int64_t ajustement = 0);
+// The line in hand (c.execution.Enr, its code c.execution.Code). `ajustement` cents are added to
+// the conversion of this line (a split that takes the rounding difference of its record).
+void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement = 0);
 
 void Format_Cours_Valeur_Pour_Nouvel_Enregistrement(Contexte& c, std::string& Montant_Transaction_Bourse);
 
@@ -41,17 +40,29 @@ bool Montant_lisible(std::string_view Montant, std::string_view Version_Source);
 
 // A franc amount as read to the point-decimal form, in place: «-1,234.56» and «-1.234,56» (Quicken
 // 4/6) -> «-1234.56».
-void Preparer_Montant(Contexte& c, std::string_view Version_Source, std::string& Montant);
+void Preparer_Montant(Contexte& c, std::string& Montant);
 
-// A franc amount as read (Montant, brought to the point-decimal form in place) to its euro text in
-// the target's form (Nouveau_Montant): «-1,234.56» -> «-188.21» for Quicken 2000, «-1.234,56» ->
-// «-188,21» for Quicken 4/6. `ajustement` cents are added before the text is shaped.
-void Montant_Euro(Contexte& c, std::string& Version_Source, std::string& Choix, std::string& Code, std::string& Montant,
-                  std::string& Nouveau_Montant, int64_t ajustement = 0);
+// The one path of every amount: a franc amount as read (Montant) to its euro text in the target's
+// form (Nouveau_Montant): «-1,234.56» -> «-188.21» for Quicken 2000, «-1.234,56» -> «-188,21» for
+// Quicken 4/6. `ajustement` cents are added before the text is shaped; `euros`, when given,
+// receives the euro value (with four decimals) before it is shaped. The direct path takes the
+// plain amounts (amounts/Montant_Direct.h), the general one the others, Montant then brought to
+// the point-decimal form in place.
+void Montant_Euro(Contexte& c, std::string& Montant, std::string& Nouveau_Montant, int64_t ajustement = 0,
+                  Fixe4* euros = nullptr);
+// The direct path alone: false, nothing written, when the amount is not plain, its cents do not
+// fit 32 bits, or the regional settings are not ordinary (a decimal symbol other than ",", a
+// thousands separator missing, of another value than the one found at start-up, or a digit, a
+// sign, a point or a comma), the general path's bytes being then other than the target's forms.
+bool Montant_Euro_direct(Contexte& c, std::string_view Montant, int64_t ajustement, std::string& Nouveau_Montant,
+                         Fixe4* euros = nullptr);
+// The general path alone.
+void Montant_Euro_general(Contexte& c, std::string& Montant, std::string& Nouveau_Montant, int64_t ajustement = 0,
+                          Fixe4* euros = nullptr);
 
 // A euro amount in the regional plain form to the target's form: «-1234,57» -> «-1,234.57» for
 // Quicken 2000, «-1.234,57» for Quicken 4/6.
-void Forme_cible(Contexte& c, std::string_view Version_Source, std::string_view Choix, std::string& Nouveau_Montant);
+void Forme_cible(Contexte& c, std::string& Nouveau_Montant);
 
 // The fault 13 of an amount text that is not a number, told under the name of the procedure that
 // met it; the caller writes the line as read.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "amounts/Contexte_Montants.h"
@@ -27,7 +28,7 @@ struct Etat_Execution {
   int32_t Nombre_Lignes = 0;
   int32_t Indice_Ligne = 0;
   int32_t Numero_Transaction = 0;
-  std::string Enr;
+  std::string_view Enr;  // the line in hand, a view of Table_Lignes
   std::string Code;
   int32_t Section_Bourse = 0;
   bool Section_Liste = false;               // inside a list ("!Account", "!Type:Cat", ...)
@@ -64,11 +65,11 @@ class Compte_Rendu;
 // run's window with the line in hand, and counted.
 struct Contexte final : Contexte_Montants {
   Contexte(Etat_Programme& p, Etat_Execution& e, Services& s, Fichier_Ecriture* n = nullptr, Compte_Rendu* cr = nullptr)
-      : Contexte_Montants(p.Réglages, p.Symbole_décimal), programme(p), execution(e), services(s), nouveau(n),
+      : Contexte_Montants(p.Réglages), programme(p), execution(e), services(s), nouveau(n),
         compte_rendu(cr) {}
 
-  std::string& Procédure_Courante() override { return programme.Procédure_Courante; }
-  const std::string* Enregistrement() const override { return &execution.Enr; }
+  std::string_view& Procédure_Courante() override { return programme.Procédure_Courante; }
+  const std::string_view* Enregistrement() const override { return &execution.Enr; }
   int32_t message(const std::string& texte, int32_t style, const std::string& titre,
                   const Reference_Aide& aide) override {
     return Message_programme(programme, services.fenetre, texte, style, titre, aide);

@@ -7,7 +7,6 @@
 #include "engine/Compte_Rendu.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Ventilation.h"
-#include "base/Windows1252.h"
 
 namespace orvalis {
 
@@ -22,32 +21,27 @@ void Cours_memorise(Contexte& c) {
   Compte_Rendu& cr = *c.compte_rendu;
   std::string& Cours = e.Cours;
   Cours.assign(e.Enr, 1);
-  cr.morceau("Code I ");
-  cr.morceau(Cours);
-  cr.morceau(" F = ");
+  cr.trace_francs("I", Cours);
   Sans_groupes_source(c.programme.Version_Source, Cours);
   Cours_en_euros(c, Cours, e.Nouveau_Montant);
   Cours = e.Nouveau_Montant;
   Format_Cours_Valeur_Pour_Nouvel_Enregistrement(c, Cours);
   c.nouveau->ecrire("I");
   c.nouveau->ecrire_ligne(Cours);
-  static const std::string euro = en_1252(" €");
-  cr.morceau(Cours);
-  cr.ligne(euro);
+  cr.trace_euros(Cours);
 }
 
 }  // namespace
 
 void Traitement_Ligne_Bancaire(Contexte& c) {
   Etat_Execution& e = c.execution;
-  Etat_Programme& p = c.programme;
   Fichier_Ecriture& nouveau = *c.nouveau;
   const char code = e.Code[0];
   if (code == '!') {
     nouveau.ecrire_ligne(e.Enr);
     const auto position = e.Enr.find("Type:Invst");
     e.Section_Bourse = position == std::string::npos ? 0 : static_cast<int32_t>(position) + 1;
-    if (e.Section_Bourse != 0) Traitement_Compte_Bourse(c, e.Enr, p.Version_Source, e.Choix, e.Code, p.Symbole_décimal);
+    if (e.Section_Bourse != 0) Traitement_Compte_Bourse(c);
   } else if (code == 'D') {
     e.Enr_Date = e.Enr;
     if (e.Choix == "a_plus_d"sv) Correction_Date_pour_Q6(e.Enr_Date);
@@ -58,14 +52,12 @@ void Traitement_Ligne_Bancaire(Contexte& c) {
     Plan_Ventilation& plan = e.Ventilation;
     if (francs && e.Indice_Ligne > plan.fin) Prevoir_Ventilation(c);
     const int64_t ajustement = francs && plan.ligne_ajustee == e.Indice_Ligne ? plan.ajustement : 0;
-    Création_Nouvel_Enregistrement(c, e.Enr, p.Version_Source, e.Choix, e.Code, e.Nouveau_Montant, e.Nouveau_Enr,
-                                   p.Symbole_décimal, ajustement);
+    Création_Nouvel_Enregistrement(c, ajustement);
     if (francs && e.Indice_Ligne == plan.derniere_ligne_montant && !plan.compte_rendu.empty())
       c.compte_rendu->ligne(plan.compte_rendu);
   } else if (e.Memorisees && (code == '6' || code == '7') && Paire_en_francs(e.Choix)) {
     // A memorized loan's current balance and original amount.
-    Création_Nouvel_Enregistrement(c, e.Enr, p.Version_Source, e.Choix, e.Code, e.Nouveau_Montant, e.Nouveau_Enr,
-                                   p.Symbole_décimal);
+    Création_Nouvel_Enregistrement(c);
   } else if (e.Memorisees && code == 'I' && Paire_en_francs(e.Choix)) {
     Cours_memorise(c);
   } else if (code == '^') {

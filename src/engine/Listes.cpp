@@ -30,10 +30,7 @@ std::string_view sans_espaces(std::string_view t) {
 }
 
 void montant(Contexte& c) {
-  Etat_Execution& e = c.execution;
-  Etat_Programme& p = c.programme;
-  Création_Nouvel_Enregistrement(c, e.Enr, p.Version_Source, e.Choix, e.Code, e.Nouveau_Montant, e.Nouveau_Enr,
-                                 p.Symbole_décimal);
+  Création_Nouvel_Enregistrement(c);
 }
 
 // After the "^" of an "!Account" block: the next record is another account when it holds a T line
@@ -137,7 +134,7 @@ void champ_cours(Contexte& c, std::string_view texte, std::string& ligne) {
 
 // "SYMBOL",price,"date"[,high,low,volume]: the second, fourth and fifth fields are prices.
 void ligne_cours(Contexte& c) {
-  const std::string& Enr = c.execution.Enr;
+  const std::string_view Enr = c.execution.Enr;
   if (Enr.empty() || Enr[0] != '"') {
     c.nouveau->ecrire_ligne(Enr);
     return;
@@ -153,7 +150,7 @@ void ligne_cours(Contexte& c) {
     }
     fin = Enr.find(',', fin);
     if (fin == std::string::npos) fin = Enr.size();
-    const std::string_view texte = std::string_view(Enr).substr(debut, fin - debut);
+    const std::string_view texte = Enr.substr(debut, fin - debut);
     if (champ == 1 || champ == 3 || champ == 4)
       champ_cours(c, texte, ligne);
     else
@@ -184,7 +181,7 @@ void Traitement_Ligne_Liste(Contexte& c) {
     switch (e.Liste) {
       case Genre_Liste::Comptes:
         if (code == 'B' || code == 'L' || code == '$') return montant(c);
-        if (code == 'T') e.Type_Compte.assign(sans_espaces(std::string_view(e.Enr).substr(1)));
+        if (code == 'T') e.Type_Compte.assign(sans_espaces(e.Enr.substr(1)));
         c.nouveau->ecrire_ligne(e.Enr);
         if (code == '^' && !e.AutoSwitch) fin_bloc_compte(c);
         return;

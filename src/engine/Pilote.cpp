@@ -199,6 +199,8 @@ class Execution {
     f_.etat(en_1252("Traitement en cours."));
     int64_t lignes = 0;
     std::string_view ligne;
+    // The line in hand is a view of the table: none until the writing phase takes one.
+    e_.Enr = {};
     e_.Table_Lignes.clear();
     // Room for the text of the lines at once, up to a bound, so that a huge file still reaches the
     // count of its lines instead of failing for memory.
@@ -343,9 +345,7 @@ class Execution {
     const bool autre_section =
         entete && (genre == Genre_Entete::Transactions || (genre == Genre_Entete::Bourse && Paire_en_francs(e_.Choix)));
     if (e_.Section_Bourse != 0 && !autre_section) {
-      std::string Code = e_.Code;
-      Traitement_Compte_Bourse(c, e_.Enr, p_.Version_Source, e_.Choix, Code, p_.Symbole_décimal);
-      e_.Code = Code;
+      Traitement_Compte_Bourse(c);
       return;
     }
     Traitement_Ligne_Bancaire(c);

@@ -7,6 +7,7 @@
 
 #include "amounts/Conversion_Euro.h"
 #include "amounts/Formes_Nombres.h"
+#include "amounts/Montant_Direct.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Etat.h"
 #include "base/Windows1252.h"
@@ -25,11 +26,20 @@ struct Montant_Plan {
 bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
   const std::string_view ligne = c.execution.Table_Lignes[static_cast<size_t>(numero - 1)];
   if (ligne.size() > 32767) return false;
-  std::string& Montant = c.execution.Montant;
-  Montant.assign(ligne.substr(ligne.empty() ? 0 : 1));
-  if (!Montant_lisible(Montant, c.programme.Version_Source)) return false;
-  Preparer_Montant(c, c.programme.Version_Source, Montant);
-  const double francs = Lecture_point_decimal(Montant);
+  const std::string_view lu = ligne.substr(ligne.empty() ? 0 : 1);
+  const bool source_q4 = c.programme.Version_Source == std::string_view("Q4_ou_6");
+  Montant_Francs simple;
+  double francs = 0;
+  // A plain amount is read once; the others as the conversion reads them.
+  if (Lire_montant_simple(lu, source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, simple)) {
+    francs = simple.valeur();
+  } else {
+    std::string& Montant = c.execution.Montant;
+    Montant.assign(lu);
+    if (!Montant_lisible(Montant, c.programme.Version_Source)) return false;
+    Preparer_Montant(c, Montant);
+    francs = Lecture_point_decimal(Montant);
+  }
   try {
     m.centimes = Centimes_Euro(francs);
   } catch (const Faute&) {

@@ -3,6 +3,7 @@
 // the user through Traitement_des_erreurs under that same name and return normally. File faults are
 // not cleared here: they stop the run in the driver.
 #include <string>
+#include <string_view>
 
 #include "base/Faute.h"
 #include "errors/Rapport_Fautes.h"
@@ -10,15 +11,16 @@
 
 namespace orvalis {
 
-// `nom` is the procedure's name as Windows-1252 text.
+// `nom` is the procedure's name as Windows-1252 text, held for the whole program (a static text):
+// the name in hand is a view of it, not a copy made at every call.
 template <class Corps>
-void Sous_gestionnaire(Rapport_Fautes& r, const std::string& nom, Corps&& corps) {
+void Sous_gestionnaire(Rapport_Fautes& r, std::string_view nom, Corps&& corps) {
   r.Procédure_Courante() = nom;
   try {
     corps();
   } catch (const Faute& f) {
     if (f.de_fichier()) throw;
-    std::string Nom_procédure = nom;  // by reference to the handler, as every caller passes its own
+    std::string Nom_procédure(nom);  // by reference to the handler, as every caller passes its own
     Traitement_des_erreurs(r, Nom_procédure, f);
   }
 }

@@ -26,10 +26,10 @@ std::string cause(const Faute& faute) {
 
 }  // namespace
 
-std::string Message_faute_procedure(const Faute& faute, const std::string& Nom_procédure, const std::string* Enr) {
+std::string Message_faute_procedure(const Faute& faute, const std::string& Nom_procédure, const std::string_view* Enr) {
   static const std::string provoquee = en_1252(" a été provoquée par la procédure ");
   std::string texte = debut(faute.numero()) + provoquee + Nom_procédure;
-  if (Enr != nullptr) texte += " sur l 'enregistrement :" + std::string(1, '\r') + "-> " + *Enr;
+  if (Enr != nullptr) (texte += " sur l 'enregistrement :" + std::string(1, '\r') + "-> ") += *Enr;
   return texte + '\r' + cause(faute);
 }
 

@@ -16,7 +16,7 @@
 namespace orvalis {
 
 // `Enr` null: the short form of the start-up checks, which have no input line.
-std::string Message_faute_procedure(const Faute& faute, const std::string& Nom_procédure, const std::string* Enr);
+std::string Message_faute_procedure(const Faute& faute, const std::string& Nom_procédure, const std::string_view* Enr);
 
 std::string Message_faute_execution(const Faute& faute);
 

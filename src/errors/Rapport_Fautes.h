@@ -4,6 +4,7 @@
 // message box. A conversion run and the start-up each provide one.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/Faute.h"
 
@@ -12,9 +13,10 @@ namespace orvalis {
 class Rapport_Fautes {
  public:
   virtual ~Rapport_Fautes() = default;
-  virtual std::string& Procédure_Courante() = 0;
+  // A view of the running procedure's static name.
+  virtual std::string_view& Procédure_Courante() = 0;
   // The line being converted, or null outside a conversion run.
-  virtual const std::string* Enregistrement() const = 0;
+  virtual const std::string_view* Enregistrement() const = 0;
   // A modal message box; the text and the style are kept as the last message's (Texte_Message,
   // Style_Message) and the button pressed is returned (6 for Yes).
   virtual int32_t message(const std::string& texte, int32_t style, const std::string& titre,

@@ -2,6 +2,7 @@
 // The state of the program, from start-up to exit, under the names the procedures use.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "settings/Versions.h"
 #include "errors/Rapport_Fautes.h"
@@ -24,7 +25,7 @@ struct Etat_Programme {
   int32_t Valeur_Ascii_espace = 160;
   Reglages_Numeriques Réglages;
   // Fault and message state.
-  std::string Procédure_Courante;
+  std::string_view Procédure_Courante;  // a static name
   std::string Texte_Message;
   int32_t Style_Message = 0;
   std::string Reponse_Message;
@@ -42,8 +43,8 @@ int32_t Message_programme(Etat_Programme& p, Boite_Message& boite, const std::st
 class Rapport_Programme final : public Rapport_Fautes {
  public:
   Rapport_Programme(Etat_Programme& p, Boite_Message& boite) : p_(p), boite_(boite) {}
-  std::string& Procédure_Courante() override { return p_.Procédure_Courante; }
-  const std::string* Enregistrement() const override { return nullptr; }
+  std::string_view& Procédure_Courante() override { return p_.Procédure_Courante; }
+  const std::string_view* Enregistrement() const override { return nullptr; }
   int32_t message(const std::string& texte, int32_t style, const std::string& titre,
                   const Reference_Aide& aide) override {
     return Message_programme(p_, boite_, texte, style, titre, aide);

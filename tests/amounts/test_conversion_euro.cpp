@@ -11,7 +11,7 @@ using test::Banc_Essai;
 
 std::string convertir(Banc_Essai& banc, std::string montant, std::string code, std::string precedent = "avant") {
   std::string nouveau = std::move(precedent);
-  Conversion_Euro(banc.contexte(), montant, nouveau, code, banc.programme().Symbole_décimal);
+  Conversion_Euro(banc.contexte(), montant, nouveau, code);
   return nouveau;
 }
 

@@ -18,11 +18,9 @@ Sorties reecrire(const std::string& choix, std::string ligne, char decimal = ','
   Banc_Essai banc(choix);
   banc.reglages(decimal, separateur);
   auto& e = banc.execution();
-  auto& p = banc.programme();
   e.Enr = ligne;
   e.Code = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(ligne[0]))));
-  Création_Nouvel_Enregistrement(banc.contexte(), e.Enr, p.Version_Source, e.Choix, e.Code, e.Nouveau_Montant,
-                                 e.Nouveau_Enr, p.Symbole_décimal);
+  Création_Nouvel_Enregistrement(banc.contexte());
   return {banc.nouveau(), banc.compte_rendu()};
 }
 
@@ -63,11 +61,10 @@ TEST(CreationNouvelEnregistrement, SameTextsUnderEverySupportedRegionalSetting) 
 TEST(CreationNouvelEnregistrement, AFaultEndsTheTraceLineWhereItStands) {
   Banc_Essai banc("a_plus_d");
   auto& e = banc.execution();
-  auto& p = banc.programme();
-  e.Enr = "T" + std::string(40000, '1');
+  const std::string ligne = "T" + std::string(40000, '1');
+  e.Enr = ligne;
   e.Code = "T";
-  Création_Nouvel_Enregistrement(banc.contexte(), e.Enr, p.Version_Source, e.Choix, e.Code, e.Nouveau_Montant,
-                                 e.Nouveau_Enr, p.Symbole_décimal);
+  Création_Nouvel_Enregistrement(banc.contexte());
   EXPECT_EQ(banc.nouveau(), "");
   EXPECT_EQ(banc.compte_rendu(), "Code T " + std::string(40000, '1') + " F = \r\n");
   const auto& m = banc.fenetre().messages;
@@ -97,11 +94,9 @@ TEST(CreationNouvelEnregistrement, ALineThatIsNotAnAmountIsWrittenAsRead) {
   for (const auto& c : cas) {
     Banc_Essai banc(c.choix);
     auto& e = banc.execution();
-    auto& p = banc.programme();
     e.Enr = c.ligne;
     e.Code = std::string(1, c.ligne[0]);
-    Création_Nouvel_Enregistrement(banc.contexte(), e.Enr, p.Version_Source, e.Choix, e.Code, e.Nouveau_Montant,
-                                   e.Nouveau_Enr, p.Symbole_décimal);
+    Création_Nouvel_Enregistrement(banc.contexte());
     const auto messages = banc.fenetre().messages;
     EXPECT_EQ(banc.nouveau(), c.nouveau) << c.choix << " " << c.ligne;
     EXPECT_EQ(banc.compte_rendu(), en_1252(c.trace) + "\r\n") << c.choix << " " << c.ligne;

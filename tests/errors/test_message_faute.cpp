@@ -1,6 +1,8 @@
 // The texts of fault messages: a file fault ends its "Cause : " line with the path concerned.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "errors/Message_Faute.h"
 #include "base/Windows1252.h"
 
@@ -8,7 +10,7 @@ namespace orvalis {
 namespace {
 
 TEST(Message_Faute, AFileFaultNamesItsPathAndNoOtherFaultDoes) {
-  const std::string enr = "T1,234.56";
+  const std::string_view enr = "T1,234.56";
   const struct {
     Faute faute;
     std::string execution, procedure;

@@ -98,12 +98,14 @@ TEST(Verifications_Regionales, TheirHandlerShowsTheFaultWithoutALineAndEndsTheCh
     Fenetre_Scriptee fenetre;
     std::string valeur = "avant";
     Rapport_Programme rapport(p, fenetre);
-    Sous_gestionnaire(rapport, en_1252(c.nom), [&] {
+    // A procedure's name outlives its call, as the static names of the procedures do.
+    const std::string nom = en_1252(c.nom);
+    Sous_gestionnaire(rapport, nom, [&] {
       valeur = "pendant";
       throw Faute(c.numero);
     });
     EXPECT_EQ(valeur, "pendant");  // the by-reference value keeps what it held when the fault arose
-    EXPECT_EQ(p.Procédure_Courante, en_1252(c.nom));
+    EXPECT_EQ(p.Procédure_Courante, nom);
     ASSERT_EQ(fenetre.messages.size(), 1u);
     EXPECT_EQ(fenetre.messages[0].texte, c.attendu);
     EXPECT_EQ(fenetre.messages[0].titre, "Erreur");

@@ -1,0 +1,39 @@
+#pragma once
+// The common amount read once into its digits and written straight in the target's form. The
+// general path (Preparer_Montant, Conversion_Euro, Forme_cible) brings the text through several
+// intermediate forms; for a plain amount under ordinary regional settings these give the same
+// bytes, with the same double arithmetic:
+//
+//   plain amount      [-] digits, the source's group separator only between groups of three (the
+//                     first of one to three digits, not beginning with 0), at most one decimal
+//                     symbol, 1 to 15 digits in all, nothing else: «-1,234.56» «.50» «12.» (US),
+//                     «-1.234,56» (Quicken 4/6); not «», « 12», «+5», «1e5», «1,2345.6», «12,34»
+//                     (US), 16 digits or more
+//   written           US «-1,234.57», Quicken 4/6 «-1.234,57» (no points from eleven integer
+//                     digits on), from a count of cents
+//
+// Any other text, and the cents beyond 32 bits (fault 6 on the general path), are left to it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvalis {
+
+// How an amount text is written: «1,234.56» (US, Quicken 98 and 2000) or «1.234,56» (Quicken 4/6).
+enum class Forme_Texte { US, Quicken_4_6 };
+
+// mantisse x 10^-decimales, as the point-decimal reading takes it.
+struct Montant_Francs {
+  bool negatif = false;
+  uint64_t mantisse = 0;
+  int32_t decimales = 0;
+  double valeur() const;
+};
+
+// False for any text that is not a plain amount of the form.
+bool Lire_montant_simple(std::string_view texte, Forme_Texte forme, Montant_Francs& m);
+
+// The cents in the form, written in place of `texte`'s contents.
+void Ecrire_centimes(int64_t centimes, Forme_Texte forme, std::string& texte);
+
+}  // namespace orvalis
