@@ -29,6 +29,7 @@
 
 #include "bench/Generateur_QIF.h"
 #include "cli/Conversion_Ligne_Commande.h"
+#include "platform/Systeme_Assemble.h"
 #include "platform/posix/Dossier_Parametres_Posix.h"
 #include "platform/posix/Fichiers_Posix.h"
 #include "platform/posix/Horloge_Posix.h"
@@ -163,9 +164,9 @@ int main(int argc, char* argv[]) {
   Dossier_Parametres_Posix parametres;
   Regional_Posix regional;
   Volumes_Posix volumes;
-  Services_Fenetre services{fichiers, horloge, lanceur, parametres, regional, volumes};
+  Systeme_Assemble systeme(fichiers, horloge, lanceur, parametres, regional, volumes);
   QDir::setCurrent(dossier.path() + "/in");
-  Fenetre_Principale fenetre(services);
+  Fenetre_Principale fenetre(systeme);
   fenetre.Form_Load();
   fenetre.show();
   QApplication::processEvents();
@@ -174,11 +175,7 @@ int main(int argc, char* argv[]) {
   auto* ok = controle<QPushButton>(fenetre, "OK1");
 
   std::string sortie_erreur;
-  Environnement_Ligne_Commande env{fichiers,
-                                   horloge,
-                                   lanceur,
-                                   regional,
-                                   parametres,
+  Environnement_Ligne_Commande env{systeme,
                                    d + "/in",
                                    false,
                                    [](std::string_view) {},

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "amounts/Formes_Nombres.h"
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "fuzz/Support_Fuzz.h"
 
 namespace {

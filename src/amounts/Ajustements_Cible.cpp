@@ -3,12 +3,12 @@
 #include "amounts/Formes_Nombres.h"
 #include "amounts/Reecritures.h"
 #include "errors/Gestionnaire.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 
 void Format_Vers_Q4(Contexte_Montants& c, std::string& Nouveau_Montant) {
-  static const std::string nom = T("Format_Vers_Q4");
+  static const std::string nom = en_1252("Format_Vers_Q4");
   Sous_gestionnaire(c, nom, [&] {
     std::string& t = Nouveau_Montant;
     Verifier_longueur_16(t);

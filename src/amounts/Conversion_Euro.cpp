@@ -6,7 +6,7 @@
 
 #include "amounts/Formes_Nombres.h"
 #include "errors/Gestionnaire.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 
@@ -64,7 +64,7 @@ bool Centimes_Euro_32_bits(double francs, int32_t& centimes) {
 void Conversion_Euro(Contexte_Montants& c, std::string_view Montant, std::string& Nouveau_Montant,
                      std::string_view Code) {
   const Reglages_Numeriques& r = c.Réglages;
-  static const std::string nom = T("Conversion_Euro");
+  static const std::string nom = en_1252("Conversion_Euro");
   Sous_gestionnaire(c, nom, [&] {
     const double x = Lecture_point_decimal(Montant);
     if (Code == "I"sv) {

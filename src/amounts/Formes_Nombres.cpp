@@ -6,7 +6,7 @@
 #include <limits>
 #include <system_error>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 
 namespace orvalis {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "amounts/Formes_Nombres.h"
 #include "errors/Gestionnaire.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {
@@ -105,7 +105,7 @@ bool Nombre_de_la_forme(std::string_view texte, char groupe, char decimal) {
 }
 
 void Format_US_Vers_Europe(Contexte_Montants& c, std::string& Montant) {
-  static const std::string nom = T("Format_US_Vers_Europe");
+  static const std::string nom = en_1252("Format_US_Vers_Europe");
   Sous_gestionnaire(c, nom, [&] {
     Verifier_longueur_16(Montant);
     supprimer_tous(Montant, ',');
@@ -113,7 +113,7 @@ void Format_US_Vers_Europe(Contexte_Montants& c, std::string& Montant) {
 }
 
 void Format_Europe_Vers_US(Contexte_Montants& c, std::string& Nouveau_Montant, int32_t& Valeur_Ascii_espace) {
-  static const std::string nom = T("Format_Europe_Vers_US");
+  static const std::string nom = en_1252("Format_Europe_Vers_US");
   Sous_gestionnaire(c, nom, [&] {
     Verifier_longueur_16(Nouveau_Montant);
     remplacer_premier(Nouveau_Montant, ',', '.');
@@ -123,7 +123,7 @@ void Format_Europe_Vers_US(Contexte_Montants& c, std::string& Nouveau_Montant, i
 }
 
 void Format_Cours_Valeur_Pour_Conversion(Contexte_Montants& c, std::string& Montant_Transaction_Bourse) {
-  static const std::string nom = T("Format_Cours_Valeur_Pour_Conversion");
+  static const std::string nom = en_1252("Format_Cours_Valeur_Pour_Conversion");
   Sous_gestionnaire(c, nom, [&] {
     Verifier_longueur_16(Montant_Transaction_Bourse);
     remplacer_premier(Montant_Transaction_Bourse, ',', '.');

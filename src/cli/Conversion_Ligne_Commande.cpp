@@ -8,7 +8,7 @@
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
 #include "platform/Chemins_Utf8.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/console/Console.h"
 #include "settings/Demarrage.h"
 #include "settings/Versions.h"
@@ -20,6 +20,29 @@ std::string absolu(const std::string& chemin, const std::string& dossier_courant
   std::filesystem::path p = chemin_utf8(chemin);
   if (p.is_relative()) p = chemin_utf8(dossier_courant) / p;
   return texte_utf8(p.lexically_normal());
+}
+
+// The settings of this call over those of the settings file; false, said, when a folder has no
+// Windows-1252 form.
+bool appliquer_options(const Options_Ligne_Commande& o, Etat_Programme& p, Environnement_Ligne_Commande& env) {
+  auto dossier_option = [&](const std::optional<std::string>& option, std::string& cible) -> bool {
+    if (!option) return true;
+    const auto texte = depuis_utf8(absolu(*option, env.dossier_courant));
+    if (!texte) {
+      env.sortie_erreur("orvalis-convert : le dossier « " + *option +
+                        " » contient un caractère que ce programme ne sait pas écrire (hors Windows-1252)\n");
+      return false;
+    }
+    cible = *texte;
+    return true;
+  };
+  if (!dossier_option(o.dest, p.DEST) || !dossier_option(o.dossier_cr, p.DECR)) return false;
+  if (o.compte_rendu) p.CRCR = *o.compte_rendu;
+  if (o.horodatage) p.CRHD = *o.horodatage;
+  p.Version_Source = o.source;
+  p.Version_Cible = o.cible;
+  Gestion_Label_Source_Cible(p.Version_Source, p.Version_Cible, p.Texte_Version_Source, p.Texte_Version_Cible);
+  return true;
 }
 
 }  // namespace
@@ -43,28 +66,11 @@ int Conversion_ligne_commande(const std::vector<std::string>& arguments, Environ
   Console_Conversion console(env.sortie_erreur, o.remplacer, env.erreur_est_terminal && !o.silencieux, o.forcer);
   Etat_Programme p;
   // The main window's start-up, its warnings printed like every message box.
-  Services_Demarrage demarrage{env.fichiers, env.parametres, env.regional, console};
-  Démarrage(p, demarrage);
+  Démarrage(p, env.systeme, console);
 
-  auto dossier_option = [&](const std::optional<std::string>& option, std::string& cible) -> bool {
-    if (!option) return true;
-    const auto texte = depuis_utf8(absolu(*option, env.dossier_courant));
-    if (!texte) {
-      env.sortie_erreur("orvalis-convert : le dossier « " + *option +
-                        " » contient un caractère que ce programme ne sait pas écrire (hors Windows-1252)\n");
-      return false;
-    }
-    cible = *texte;
-    return true;
-  };
-  if (!dossier_option(o.dest, p.DEST) || !dossier_option(o.dossier_cr, p.DECR)) return Sortie_Ligne_Commande;
-  if (o.compte_rendu) p.CRCR = *o.compte_rendu;
-  if (o.horodatage) p.CRHD = *o.horodatage;
-  p.Version_Source = o.source;
-  p.Version_Cible = o.cible;
-  Gestion_Label_Source_Cible(p.Version_Source, p.Version_Cible, p.Texte_Version_Source, p.Texte_Version_Cible);
+  if (!appliquer_options(o, p, env)) return Sortie_Ligne_Commande;
 
-  Services services{env.fichiers, env.horloge, env.lanceur, console};
+  Services services = Services_de(env.systeme, console);
   Etat_Execution e;
   // A new file or a report written by one file of the call is never replaced by another's.
   Ecrits_Meme_Appel ecrits;

@@ -8,21 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Dossier_Parametres.h"
-#include "platform/Fichiers.h"
-#include "platform/Horloge.h"
-#include "platform/Lanceur.h"
-#include "platform/Regional.h"
+#include "platform/Systeme.h"
 
 namespace orvalis {
 
+// What the command line's main gives besides the system: the process's current folder and its
+// standard outputs.
 struct Environnement_Ligne_Commande {
-  Systeme_Fichiers& fichiers;
-  Horloge& horloge;
-  Lanceur& lanceur;
-  Source_Regionale& regional;
-  Dossier_Parametres& parametres;  // the folder of the settings file
-  std::string dossier_courant;     // UTF-8, absolute
+  Systeme& systeme;
+  std::string dossier_courant;  // UTF-8, absolute
   bool erreur_est_terminal = false;
   std::function<void(std::string_view)> sortie_standard, sortie_erreur;
 };

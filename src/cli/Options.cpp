@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "settings/Versions.h"
@@ -47,110 +49,129 @@ std::string usage() {
          "n'a pas abouti ; 2 ligne de commande incorrecte.\n";
 }
 
-Analyse_Options analyser_options(const std::vector<std::string>& arguments) {
-  Analyse_Options r;
-  Options_Ligne_Commande& o = r.options;
-  bool fin_options = false;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    std::string argument = arguments[i];
-    if (fin_options || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
-      if (!fin_options && argument.size() > 1 && argument[0] == '-') {
-        r.erreur = "option inconnue « " + argument + " »";
-        return r;
+namespace {
+
+enum class Genre_Option { Drapeau, Oui_Non, Dossier, Source, Cible };
+
+// An option and the member of the options that it sets.
+struct Option {
+  std::string_view nom;
+  Genre_Option genre;
+  bool Options_Ligne_Commande::*drapeau = nullptr;
+  std::optional<std::string> Options_Ligne_Commande::*texte = nullptr;
+};
+using O = Options_Ligne_Commande;
+constexpr Option Options_Connues[] = {
+    {"--source", Genre_Option::Source},
+    {"--cible", Genre_Option::Cible},
+    {"--dest", Genre_Option::Dossier, nullptr, &O::dest},
+    {"--dossier-cr", Genre_Option::Dossier, nullptr, &O::dossier_cr},
+    {"--compte-rendu", Genre_Option::Oui_Non, nullptr, &O::compte_rendu},
+    {"--horodatage", Genre_Option::Oui_Non, nullptr, &O::horodatage},
+    {"--remplacer", Genre_Option::Drapeau, &O::remplacer},
+    {"--forcer", Genre_Option::Drapeau, &O::forcer},
+    {"--silencieux", Genre_Option::Drapeau, &O::silencieux},
+    {"--help", Genre_Option::Drapeau, &O::aide},
+    {"--version", Genre_Option::Drapeau, &O::version},
+};
+
+// Reads the arguments in order; the first error ends the reading.
+class Lecture_Options {
+ public:
+  explicit Lecture_Options(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+  Analyse_Options lire() {
+    bool fin_options = false;
+    for (i_ = 0; i_ < arguments_.size() && r_.erreur.empty(); ++i_) {
+      const std::string& argument = arguments_[i_];
+      if (fin_options || !argument.starts_with("--")) {
+        if (!fin_options && argument.size() > 1 && argument[0] == '-')
+          r_.erreur = "option inconnue « " + argument + " »";
+        else
+          r_.options.fichiers.push_back(argument);
+      } else if (argument == "--") {
+        fin_options = true;
+      } else {
+        option(argument);
       }
-      o.fichiers.push_back(argument);
-      continue;
     }
-    if (argument == "--") {
-      fin_options = true;
-      continue;
-    }
-    std::optional<std::string> valeur_jointe;
+    const Options_Ligne_Commande& o = r_.options;
+    if (r_.erreur.empty() && o.fichiers.empty() && !o.aide && !o.version) r_.erreur = "aucun fichier à convertir";
+    return r_;
+  }
+
+ private:
+  // "--nom" or "--nom=valeur".
+  void option(std::string argument) {
+    std::optional<std::string> jointe;
     if (const auto egal = argument.find('='); egal != std::string::npos) {
-      valeur_jointe = argument.substr(egal + 1);
+      jointe = argument.substr(egal + 1);
       argument.resize(egal);
     }
-    auto valeur = [&](std::string& v) -> bool {
-      if (valeur_jointe) {
-        v = *valeur_jointe;
-        return true;
-      }
-      if (i + 1 >= arguments.size()) {
-        r.erreur = "l'option « " + argument + " » attend une valeur";
-        return false;
-      }
-      v = arguments[++i];
-      return true;
-    };
-    auto sans_valeur = [&]() -> bool {
-      if (!valeur_jointe) return true;
-      r.erreur = "l'option « " + argument + " » ne prend pas de valeur";
-      return false;
-    };
-    auto oui_non = [&](std::optional<std::string>& cible) -> bool {
-      std::string v;
-      if (!valeur(v)) return false;
-      if (v != "O" && v != "N") {
-        r.erreur = "l'option « " + argument + " » attend O ou N, pas « " + v + " »";
-        return false;
-      }
-      cible = v;
-      return true;
-    };
-    auto dossier = [&](std::optional<std::string>& cible) -> bool {
-      std::string v;
-      if (!valeur(v)) return false;
-      if (v.empty()) {
-        r.erreur = "l'option « " + argument + " » attend un dossier";
-        return false;
-      }
-      cible = v;
-      return true;
-    };
-    bool bon = true;
-    if (argument == "--source") {
-      bon = valeur(o.source);
-      if (bon && Version_source(o.source) == nullptr) {
-        r.erreur = "version source inconnue « " + o.source + " » (" + liste_codes(Versions_Source, ", ", " ou ") + ")";
-        bon = false;
-      }
-    } else if (argument == "--cible") {
-      bon = valeur(o.cible);
-      if (bon && Version_cible(o.cible) == nullptr) {
-        r.erreur = "version cible inconnue « " + o.cible + " » (" + liste_codes(Versions_Cible, ", ", " ou ") + ")";
-        bon = false;
-      }
-    } else if (argument == "--dest") {
-      bon = dossier(o.dest);
-    } else if (argument == "--dossier-cr") {
-      bon = dossier(o.dossier_cr);
-    } else if (argument == "--compte-rendu") {
-      bon = oui_non(o.compte_rendu);
-    } else if (argument == "--horodatage") {
-      bon = oui_non(o.horodatage);
-    } else if (argument == "--remplacer") {
-      bon = sans_valeur();
-      o.remplacer = true;
-    } else if (argument == "--forcer") {
-      bon = sans_valeur();
-      o.forcer = true;
-    } else if (argument == "--silencieux") {
-      bon = sans_valeur();
-      o.silencieux = true;
-    } else if (argument == "--help") {
-      bon = sans_valeur();
-      o.aide = true;
-    } else if (argument == "--version") {
-      bon = sans_valeur();
-      o.version = true;
-    } else {
-      r.erreur = "option inconnue « " + argument + " »";
-      bon = false;
+    const auto connue = std::find_if(std::begin(Options_Connues), std::end(Options_Connues),
+                                     [&](const Option& o) { return o.nom == argument; });
+    if (connue == std::end(Options_Connues)) {
+      r_.erreur = "option inconnue « " + argument + " »";
+      return;
     }
-    if (!bon) return r;
+    Options_Ligne_Commande& o = r_.options;
+    if (connue->genre == Genre_Option::Drapeau) {
+      if (jointe) r_.erreur = "l'option « " + argument + " » ne prend pas de valeur";
+      o.*connue->drapeau = true;
+      return;
+    }
+    std::string v;
+    if (!valeur(argument, jointe, v)) return;
+    switch (connue->genre) {
+      case Genre_Option::Source:
+        o.source = v;
+        if (Version_source(v) == nullptr)
+          r_.erreur = "version source inconnue « " + v + " » (" + liste_codes(Versions_Source, ", ", " ou ") + ")";
+        break;
+      case Genre_Option::Cible:
+        o.cible = v;
+        if (Version_cible(v) == nullptr)
+          r_.erreur = "version cible inconnue « " + v + " » (" + liste_codes(Versions_Cible, ", ", " ou ") + ")";
+        break;
+      case Genre_Option::Oui_Non:
+        if (v != "O" && v != "N")
+          r_.erreur = "l'option « " + argument + " » attend O ou N, pas « " + v + " »";
+        else
+          o.*connue->texte = v;
+        break;
+      case Genre_Option::Dossier:
+        if (v.empty())
+          r_.erreur = "l'option « " + argument + " » attend un dossier";
+        else
+          o.*connue->texte = v;
+        break;
+      case Genre_Option::Drapeau: break;
+    }
   }
-  if (o.fichiers.empty() && !o.aide && !o.version) r.erreur = "aucun fichier à convertir";
-  return r;
+
+  // The value joined by "=", else the next argument.
+  bool valeur(const std::string& argument, const std::optional<std::string>& jointe, std::string& v) {
+    if (jointe) {
+      v = *jointe;
+      return true;
+    }
+    if (i_ + 1 >= arguments_.size()) {
+      r_.erreur = "l'option « " + argument + " » attend une valeur";
+      return false;
+    }
+    v = arguments_[++i_];
+    return true;
+  }
+
+  const std::vector<std::string>& arguments_;
+  size_t i_ = 0;
+  Analyse_Options r_;
+};
+
+}  // namespace
+
+Analyse_Options analyser_options(const std::vector<std::string>& arguments) {
+  return Lecture_Options(arguments).lire();
 }
 
 }  // namespace orvalis

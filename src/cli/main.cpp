@@ -1,17 +1,12 @@
 #include <unistd.h>
 
-#include <csignal>
-#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/Conversion_Ligne_Commande.h"
-#include "platform/posix/Dossier_Parametres_Posix.h"
-#include "platform/posix/Fichiers_Posix.h"
-#include "platform/posix/Horloge_Posix.h"
-#include "platform/posix/Lanceur_Posix.h"
-#include "platform/posix/Regional_Posix.h"
+#include "platform/Systeme.h"
 
 namespace {
 
@@ -26,24 +21,11 @@ void ecrire(int fd, std::string_view texte) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A file size limit or a closed pipe is a write error to report, not a signal that kills the run.
-  std::signal(SIGXFSZ, SIG_IGN);
-  std::signal(SIGPIPE, SIG_IGN);
-  orvalis::Fichiers_Posix fichiers;
-  orvalis::Horloge_Posix horloge;
-  orvalis::Lanceur_Posix lanceur;
-  orvalis::Regional_Posix regional;
-  orvalis::Dossier_Parametres_Posix parametres;
+  const std::unique_ptr<orvalis::Systeme> systeme = orvalis::Systeme_du_programme();
   std::error_code erreur;
   std::string courant = std::filesystem::current_path(erreur).string();
   if (erreur) courant = "/";
-  orvalis::Environnement_Ligne_Commande env{fichiers,
-                                            horloge,
-                                            lanceur,
-                                            regional,
-                                            parametres,
-                                            courant,
-                                            ::isatty(2) == 1,
+  orvalis::Environnement_Ligne_Commande env{*systeme, courant, ::isatty(2) == 1,
                                             [](std::string_view t) { ecrire(1, t); },
                                             [](std::string_view t) { ecrire(2, t); }};
   const std::vector<std::string> arguments(argv + 1, argv + argc);

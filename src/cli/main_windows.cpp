@@ -4,16 +4,13 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/Conversion_Ligne_Commande.h"
-#include "platform/windows/Dossier_Parametres_Windows.h"
-#include "platform/windows/Fichiers_Windows.h"
-#include "platform/windows/Horloge_Windows.h"
-#include "platform/windows/Lanceur_Windows.h"
+#include "platform/Systeme.h"
 #include "platform/windows/Noms_Windows.h"
-#include "platform/windows/Regional_Windows.h"
 
 namespace {
 
@@ -67,17 +64,8 @@ std::vector<std::string> arguments() {
 }  // namespace
 
 int main() {
-  orvalis::Fichiers_Windows fichiers;
-  orvalis::Horloge_Windows horloge;
-  orvalis::Lanceur_Windows lanceur;
-  orvalis::Regional_Windows regional;
-  orvalis::Dossier_Parametres_Windows parametres;
-  orvalis::Environnement_Ligne_Commande env{fichiers,
-                                            horloge,
-                                            lanceur,
-                                            regional,
-                                            parametres,
-                                            dossier_courant(),
+  const std::unique_ptr<orvalis::Systeme> systeme = orvalis::Systeme_du_programme();
+  orvalis::Environnement_Ligne_Commande env{*systeme, dossier_courant(),
                                             progression_possible(::GetStdHandle(STD_ERROR_HANDLE)),
                                             [](std::string_view t) { ecrire(STD_OUTPUT_HANDLE, t); },
                                             [](std::string_view t) { ecrire(STD_ERROR_HANDLE, t); }};

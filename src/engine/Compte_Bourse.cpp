@@ -12,7 +12,7 @@
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Sections.h"
 #include "errors/Gestionnaire.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 
@@ -29,7 +29,7 @@ struct Enregistrement_Bourse {
 };
 
 const std::string& nom() {
-  static const std::string texte = T("Traitement_Compte_Bourse");
+  static const std::string texte = en_1252("Traitement_Compte_Bourse");
   return texte;
 }
 

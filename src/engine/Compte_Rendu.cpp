@@ -2,7 +2,7 @@
 
 #include "amounts/Formes_Nombres.h"
 #include "engine/Etat.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 
@@ -13,7 +13,7 @@ std::string Nom_compte_rendu(const std::string& CRHD, const std::string& Date_CR
 }
 
 void Compte_Rendu::entete(const Etat_Programme& p, const Etat_Execution& e) {
-  static const std::string titre = T(" - Compte_rendu du traitement d'Orvalis - ");
+  static const std::string titre = en_1252(" - Compte_rendu du traitement d'Orvalis - ");
   ligne(e.Date_Jour + titre);
   ligne("Conversion du fichier: " + e.Fichier_Source);
   ligne("de " + p.Texte_Version_Source + " vers " + p.Texte_Version_Cible);
@@ -21,8 +21,8 @@ void Compte_Rendu::entete(const Etat_Programme& p, const Etat_Execution& e) {
 }
 
 void Compte_Rendu::bloc_transaction(int32_t Numero_Transaction) {
-  static const std::string debut = T("***** Transaction n°");
-  static const std::string fin = T("traitée *****");
+  static const std::string debut = en_1252("***** Transaction n°");
+  static const std::string fin = en_1252("traitée *****");
   ligne(" ");
   morceau(debut);
   morceau(Forme_signee_entier(Numero_Transaction));

@@ -9,7 +9,7 @@
 #include "amounts/Reecritures.h"
 #include "engine/Compte_Rendu.h"
 #include "errors/Gestionnaire.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 
@@ -109,7 +109,7 @@ void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement) {
   std::string& Nouveau_Enr = c.execution.Nouveau_Enr;
   Compte_Rendu& cr = *c.compte_rendu;
   Fichier_Ecriture& nouveau = *c.nouveau;
-  static const std::string nom = T("Création_Nouvel_Enregistrement");
+  static const std::string nom = en_1252("Création_Nouvel_Enregistrement");
   Sous_gestionnaire(c, nom, [&] {
     const std::string_view lu = Enr.size() > 1 ? Enr.substr(1) : std::string_view();
     cr.trace_francs(Code, lu);
@@ -152,7 +152,7 @@ void Cours_en_euros(Contexte& c, std::string& Cours, std::string& Nouveau_Montan
 }
 
 void Format_Cours_Valeur_Pour_Nouvel_Enregistrement(Contexte& c, std::string& Montant_Transaction_Bourse) {
-  static const std::string nom = T("Format_Cours_Valeur_Pour_Nouvel_Enregistrement");
+  static const std::string nom = en_1252("Format_Cours_Valeur_Pour_Nouvel_Enregistrement");
   Sous_gestionnaire(c, nom, [&] {
     std::string& t = Montant_Transaction_Bourse;
     t = Forme_signee(t, c.programme.Réglages);

@@ -1,6 +1,6 @@
 #include "engine/Ecrits_Meme_Appel.h"
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 
@@ -15,8 +15,8 @@ const Fichier_Ecrit* Ecrit_remplace(Systeme_Fichiers& fs, const Ecrits_Meme_Appe
 
 std::string Message_ecrit_remplace(const std::string& nom_ecrit, const Fichier_Ecrit& ecrit,
                                    const std::string& source) {
-  return nom_ecrit + T(" vient d'être créé à partir de") + '\n' + ecrit.source + '\n' +
-         T("et ne sera pas remplacé par celui de") + '\n' + source + ".";
+  return nom_ecrit + en_1252(" vient d'être créé à partir de") + '\n' + ecrit.source + '\n' +
+         en_1252("et ne sera pas remplacé par celui de") + '\n' + source + ".";
 }
 
 }  // namespace orvalis

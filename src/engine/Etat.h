@@ -14,6 +14,7 @@
 #include "platform/Horloge.h"
 #include "platform/Interface_Utilisateur.h"
 #include "platform/Lanceur.h"
+#include "platform/Systeme.h"
 #include "settings/Etat_Programme.h"
 
 namespace orvalis {
@@ -28,7 +29,6 @@ struct Etat_Execution {
   int32_t Indice_Ligne = 0;
   int32_t Numero_Transaction = 0;
   std::string_view Enr;  // the line in hand, a view of Table_Lignes
-  int32_t Longueur_Ligne = 0;
   std::string Code;
   int32_t Section_Bourse = 0;
   bool Section_Liste = false;               // inside a list ("!Account", "!Type:Cat", ...)
@@ -47,13 +47,17 @@ struct Etat_Execution {
   int32_t Differences_Relecture = 0;
 };
 
-// The services a run talks to.
+// The services a run talks to: those of the system, and the front end that started it.
 struct Services {
   Systeme_Fichiers& fichiers;
   Horloge& horloge;
   Lanceur& lanceur;
-  Fenetre_Conversion& fenetre;
+  Interface_Execution& fenetre;
 };
+
+inline Services Services_de(Systeme& systeme, Interface_Execution& fenetre) {
+  return {systeme.fichiers(), systeme.horloge(), systeme.lanceur(), fenetre};
+}
 
 class Compte_Rendu;
 

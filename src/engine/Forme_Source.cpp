@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Sections.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {
@@ -93,11 +93,11 @@ std::string Question_forme_source(const Formes_Relevees& formes, const std::stri
   const bool source_virgule = Version_Source == "Q4_ou_6";
   const int64_t contraires = source_virgule ? formes.point : formes.virgule;
   if (lues == 0 || contraires < std::min<int64_t>(5, lues) || 10 * contraires <= 9 * lues) return {};
-  const std::string question = T("Voulez-vous tout de même convertir ce fichier ?");
+  const std::string question = en_1252("Voulez-vous tout de même convertir ce fichier ?");
   if (source_virgule)
-    return T("Les montants de ce fichier sont écrits sous la forme 1,234.56 (Quicken 98 ou 2000)") + '\n' +
+    return en_1252("Les montants de ce fichier sont écrits sous la forme 1,234.56 (Quicken 98 ou 2000)") + '\n' +
            "alors que la version Source choisie est Quicken 4 ou 6." + '\n' + question;
-  return T("Les montants de ce fichier sont écrits sous la forme 1.234,56 (Quicken 4 ou 6)") + '\n' +
+  return en_1252("Les montants de ce fichier sont écrits sous la forme 1.234,56 (Quicken 4 ou 6)") + '\n' +
          "alors que la version Source choisie est Quicken 98 ou 2000." + '\n' + question;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/Compte_Rendu.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Etat.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 
@@ -19,7 +19,7 @@ using namespace std::string_view_literals;
 namespace {
 
 const std::string& nom() {
-  static const std::string texte = T("Traitement_Ligne_Liste");
+  static const std::string texte = en_1252("Traitement_Ligne_Liste");
   return texte;
 }
 
@@ -126,7 +126,7 @@ void champ_cours(Contexte& c, std::string_view texte, std::string& ligne) {
   cr.morceau(" F = ");
   Cours_en_euros(c, Cours, e.Nouveau_Montant);
   const std::string euros = forme_point(e.Nouveau_Montant, c.programme.Réglages);
-  static const std::string euro = T(" €");
+  static const std::string euro = en_1252(" €");
   cr.morceau(euros);
   cr.ligne(euro);
   ligne += euros;

@@ -17,7 +17,7 @@
 #include "engine/Sections.h"
 #include "settings/Versions.h"
 #include "errors/Message_Faute.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {
@@ -47,8 +47,7 @@ class Execution {
   Fin_Execution derouler() {
     if (std::string paire = Code_paire(p_.Version_Source, p_.Version_Cible); !paire.empty()) e_.Choix = std::move(paire);
     if (std::string refus = Message_paire_refusee(e_.Choix); !refus.empty()) return refuser_paire(refus);
-    f_.visible_OK1(false);
-    f_.visible_Annuler1(false);
+    f_.execution_commencee();
 
     former_noms();
     Systeme_Fichiers& fs = s_.fichiers;
@@ -65,7 +64,7 @@ class Execution {
     Examen_QIF examen;
     const int64_t lignes = lire_source(examen);
     if (!examen.est_qif()) {
-      message(T("Le fichier choisi n'est pas un fichier QIF.") + '\n' + f_.fichier_File1(), Style_Critique,
+      message(en_1252("Le fichier choisi n'est pas un fichier QIF.") + '\n' + f_.fichier_choisi(), Style_Critique,
               "Choix du fichier");
       refuser_choix();
       return Fin_Execution::Fichier_non_QIF;
@@ -73,7 +72,7 @@ class Execution {
     if (lignes > Lignes_Maximum) {
       message("Le fichier choisi contient " + Forme_entier(lignes) + " enregistrements." + '\n' +
                   "Ce programme ne traite que des fichiers contenant " + '\n' + "au maximum 100000 enregistrements." +
-                  '\n' + T("Scindez votre fichier en deux et ré-essayez."),
+                  '\n' + en_1252("Scindez votre fichier en deux et ré-essayez."),
               Style_Critique, "Choix du fichier");
       refuser_choix();
       return Fin_Execution::Trop_de_lignes;
@@ -83,27 +82,8 @@ class Execution {
     for (const std::string* chemin : {&e_.Nouveau_Fichier, &e_.Fichier_CR})
       if (fs.existe(*chemin).empty() && fs.meme_fichier(*chemin, *chemin))
         throw Faute_fichier(Erreur_acces_chemin, *chemin);
-    if (const std::string question = Question_forme_source(Relever_formes(e_.Table_Lignes), p_.Version_Source);
-        !question.empty()) {
-      if (message(question, Style_Oui_Non_Exclamation_Non, T("Vérification Source et Cible ")) == Bouton_Oui) {
-        retirer_question("");
-      } else {
-        retirer_question(T("Traitement annulé."));
-        return Fin_Execution::Forme_refusee;
-      }
-    }
-    const std::string existant = fs.existe(e_.Nouveau_Fichier);
-    if (!existant.empty()) {
-      const int32_t reponse = message(existant + T(" est déjà créé.") + '\n' +
-                                          "Voulez-vous le supprimer et recommencer le traitement ?",
-                                      Style_Oui_Non_Critique, T("Fichier à créer"));
-      if (reponse == Bouton_Oui) {
-        retirer_question("");
-      } else {
-        retirer_question(T("Traitement annulé."));
-        return Fin_Execution::Remplacement_refuse;
-      }
-    }
+    if (!forme_acceptee()) return Fin_Execution::Forme_refusee;
+    if (!remplacement_accepte()) return Fin_Execution::Remplacement_refuse;
     constexpr double parts[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
     for (size_t k = 0; k < e_.Seuils.size(); ++k)
       e_.Seuils[k] = static_cast<int32_t>(std::floor(e_.Nombre_Lignes * parts[k]));
@@ -113,11 +93,32 @@ class Execution {
     return Fin_Execution::Terminee;
   }
 
+  // Amounts that are not in the source version's form: the user is asked, No the default answer.
+  bool forme_acceptee() {
+    const std::string question = Question_forme_source(Relever_formes(e_.Table_Lignes), p_.Version_Source);
+    if (question.empty()) return true;
+    const bool oui =
+        message(question, Style_Oui_Non_Exclamation_Non, en_1252("Vérification Source et Cible ")) == Bouton_Oui;
+    retirer_question(oui ? "" : en_1252("Traitement annulé."));
+    return oui;
+  }
+
+  // A new file of that name already made: the user is asked before it is replaced.
+  bool remplacement_accepte() {
+    const std::string existant = s_.fichiers.existe(e_.Nouveau_Fichier);
+    if (existant.empty()) return true;
+    const bool oui = message(existant + en_1252(" est déjà créé.") + '\n' +
+                                 "Voulez-vous le supprimer et recommencer le traitement ?",
+                             Style_Oui_Non_Critique, en_1252("Fichier à créer")) == Bouton_Oui;
+    retirer_question(oui ? "" : en_1252("Traitement annulé."));
+    return oui;
+  }
+
   // The input's path, the date texts, the new file's and the report's paths.
   void former_noms() {
     Systeme_Fichiers& fs = s_.fichiers;
-    const std::string nom = f_.fichier_File1();
-    e_.Fichier_Source = fs.joindre(f_.dossier_Dir1(), nom);
+    const std::string nom = f_.fichier_choisi();
+    e_.Fichier_Source = fs.joindre(f_.dossier_choisi(), nom);
     const Date_Heure maintenant = s_.horloge.maintenant();
     e_.Date_CR = Forme_entier(maintenant.jour) + "_" + Forme_entier(maintenant.mois) + "_" + Forme_entier(maintenant.annee);
     e_.Date_Jour = s_.horloge.date_courte(maintenant);
@@ -129,52 +130,45 @@ class Execution {
     temporaire_cr_ = fs.joindre(p_.DECR, Nom_temporaire_compte_rendu(nom_cr));
   }
 
-  // The window after a normal end, then the report offered or deleted.
+  // The front end told of the normal end, then the report offered or deleted.
   void terminer() {
-    f_.valeur_ProgressBar1(1);
-    f_.visible_ProgressBar1(false);
-    f_.legende_Selection(" ");
-    f_.legende_Commentaire(T("Traitement terminé."));
-    f_.relire_File1();
-    f_.visible_Source_Cible(false);
+    f_.progression_terminee();
+    f_.question_retiree();
+    f_.etat(en_1252("Traitement terminé."));
+    f_.fichiers_changes();
     signaler_relecture();
     if (p_.CRCR != "O") {
       s_.fichiers.supprimer(e_.Fichier_CR);
       return;
     }
-    const int32_t reponse = message(std::string("Souhaitez-vous lire le compte-rendu") + '\n' + T("d'exécution ?"),
-                                    Style_Oui_Non_Information, T("Traitement terminé"));
+    const int32_t reponse = message(std::string("Souhaitez-vous lire le compte-rendu") + '\n' + en_1252("d'exécution ?"),
+                                    Style_Oui_Non_Information, en_1252("Traitement terminé"));
     if (reponse == Bouton_Oui) {
       ouvrir_compte_rendu();
     } else {
-      message(T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR, Style_Information,
+      message(en_1252("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR, Style_Information,
               "Lecture Compte rendu");
     }
   }
 
   Fin_Execution refuser_paire(const std::string& texte) {
-    message(texte, Style_Critique, T("Vérification Source et Cible "));
-    f_.legende_Selection(" ");
-    f_.visible_Source_Cible(false);
-    f_.visible_OK1(false);
-    f_.visible_Annuler1(false);
+    message(texte, Style_Critique, en_1252("Vérification Source et Cible "));
+    f_.question_retiree();
     return Fin_Execution::Paire_refusee;
   }
 
-  // The file chosen is refused before anything is asked: the window as after the line limit.
+  // The file chosen is refused before anything is asked: the status line emptied.
   void refuser_choix() {
-    f_.legende_Commentaire(" ");
-    f_.legende_Selection(" ");
-    f_.relire_File1();
-    f_.visible_OK1(false);
-    f_.visible_Annuler1(false);
+    f_.etat(" ");
+    f_.question_retiree();
+    f_.fichiers_changes();
   }
 
   Fin_Execution refuser_ecrit(const Fichier_Ecrit& ecrit) {
     std::string nom = s_.fichiers.existe(ecrit.chemin);
     if (nom.empty()) nom = ecrit.chemin;
-    message(Message_ecrit_remplace(nom, ecrit, e_.Fichier_Source), Style_Critique, T("Fichier à créer"));
-    retirer_question(T("Traitement annulé."));
+    message(Message_ecrit_remplace(nom, ecrit, e_.Fichier_Source), Style_Critique, en_1252("Fichier à créer"));
+    retirer_question(en_1252("Traitement annulé."));
     return Fin_Execution::Deja_ecrit;
   }
 
@@ -182,30 +176,27 @@ class Execution {
     const bool compte_rendu = s_.fichiers.meme_fichier(e_.Fichier_CR, e_.Fichier_Source) ||
                               s_.fichiers.meme_fichier(temporaire_cr_, e_.Fichier_Source);
     const std::string texte =
-        compte_rendu ? T("Le fichier choisi est aussi le compte-rendu d'exécution de ce traitement :") + '\n' +
-                           T("il serait effacé. Choisissez un autre dossier pour le compte-rendu.")
-                     : T("Le fichier choisi est aussi le nouveau fichier de ce traitement :") + '\n' +
-                           T("il serait effacé. Choisissez un autre dossier de destination.");
+        compte_rendu ? en_1252("Le fichier choisi est aussi le compte-rendu d'exécution de ce traitement :") + '\n' +
+                           en_1252("il serait effacé. Choisissez un autre dossier pour le compte-rendu.")
+                     : en_1252("Le fichier choisi est aussi le nouveau fichier de ce traitement :") + '\n' +
+                           en_1252("il serait effacé. Choisissez un autre dossier de destination.");
     message(texte, Style_Critique, "Choix du fichier");
-    retirer_question(T("Traitement annulé."));
+    retirer_question(en_1252("Traitement annulé."));
     return Fin_Execution::Fichier_protege;
   }
 
   // The question withdrawn; the status line changed only when a text is given.
   void retirer_question(const std::string& commentaire) {
-    f_.legende_Selection(" ");
-    f_.visible_Source_Cible(false);
-    if (!commentaire.empty()) f_.legende_Commentaire(commentaire);
-    f_.relire_File1();
-    f_.visible_OK1(false);
-    f_.visible_Annuler1(false);
+    f_.question_retiree();
+    if (!commentaire.empty()) f_.etat(commentaire);
+    f_.fichiers_changes();
   }
 
   // Every line counts; only the first 100000 are kept. A NUL byte ends the reading: the file is refused.
   int64_t lire_source(Examen_QIF& examen) {
     auto source = s_.fichiers.ouvrir_lecture(e_.Fichier_Source);
     e_.Nombre_Lignes = 0;
-    f_.legende_Commentaire(T("Traitement en cours."));
+    f_.etat(en_1252("Traitement en cours."));
     int64_t lignes = 0;
     std::string_view ligne;
     // The line in hand is a view of the table: none until the writing phase takes one.
@@ -255,20 +246,17 @@ class Execution {
     e_.Fautes_Signalées = 0;
     e_.Differences_Relecture = 0;
     cr.entete(p_, e_);
-    f_.bornes_ProgressBar1(1, e_.Nombre_Lignes);
-    f_.visible_ProgressBar1(true);
+    f_.progression_commencee(e_.Nombre_Lignes);
     const int32_t fin = e_.Nombre_Lignes;
     // The thresholds rise with k: only the first one not yet passed can be met, a line that an
     // investment record skipped passing its threshold silently.
     size_t seuil = 0;
     for (e_.Indice_Ligne = 1; e_.Indice_Ligne <= fin; ++e_.Indice_Ligne) {
-      f_.valeur_ProgressBar1(e_.Indice_Ligne);
+      f_.progression(e_.Indice_Ligne);
       while (seuil < e_.Seuils.size() && e_.Seuils[seuil] < e_.Indice_Ligne) ++seuil;
       if (seuil < e_.Seuils.size() && e_.Seuils[seuil] == e_.Indice_Ligne)
-        f_.legende_Commentaire("Traitement en cours, " + Forme_entier(static_cast<int64_t>(seuil + 1) * 10) +
-                               T("% réalisé."));
+        f_.etat("Traitement en cours, " + Forme_entier(static_cast<int64_t>(seuil + 1) * 10) + en_1252("% réalisé."));
       e_.Enr = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
-      e_.Longueur_Ligne = static_cast<int32_t>(e_.Enr.size());
       e_.Code.assign(1, e_.Enr.empty() ? ' ' : majuscule(e_.Enr[0]));
       traiter_ligne(c);
     }
@@ -322,7 +310,7 @@ class Execution {
     std::string texte = Bilan_relecture(relecture_, p_.Réglages);
     for (size_t k = 0; k < d.size() && k < Montrees; ++k) texte += '\n' + d[k];
     if (d.size() > Montrees)
-      texte += '\n' + T("… et ") + Forme_entier(static_cast<int64_t>(d.size() - Montrees)) + " autres.";
+      texte += '\n' + en_1252("… et ") + Forme_entier(static_cast<int64_t>(d.size() - Montrees)) + " autres.";
     message(texte, Style_Exclamation, "Relecture");
   }
 
@@ -369,8 +357,8 @@ class Execution {
     } catch (const Faute& f) {
       if (f.numero() != Fichier_introuvable && f.numero() != Erreur_acces_chemin && f.numero() != Chemin_introuvable)
         throw;
-      message(s_.lanceur.echec_ouverture() + '\n' + T("Compte rendu d'exécution dans le fichier:") + '\n' +
-                  e_.Fichier_CR + '\n' + T("Utilisez votre traitement de texte préféré pour le consulter !"),
+      message(s_.lanceur.echec_ouverture() + '\n' + en_1252("Compte rendu d'exécution dans le fichier:") + '\n' +
+                  e_.Fichier_CR + '\n' + en_1252("Utilisez votre traitement de texte préféré pour le consulter !"),
               Style_Critique, "Lecture Compte rendu");
     }
   }
@@ -392,8 +380,8 @@ class Execution {
         try {
           compte_rendu_->terminer_ligne_entamee();
           compte_rendu_->ligne(" ");
-          compte_rendu_->ligne(T("Traitement interrompu : erreur n° ") + Forme_entier(faute.numero()) +
-                               T(", le nouveau fichier n'a pas été créé."));
+          compte_rendu_->ligne(en_1252("Traitement interrompu : erreur n° ") + Forme_entier(faute.numero()) +
+                               en_1252(", le nouveau fichier n'a pas été créé."));
         } catch (const Faute&) {
           // The report's own disk is full: it keeps what it holds.
         }
@@ -407,7 +395,7 @@ class Execution {
     }
     std::string texte = Message_faute_execution(faute);
     // The report is named only when this run has made it: a failure before that leaves none.
-    if (compte_rendu_place_) texte += '\r' + T("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR;
+    if (compte_rendu_place_) texte += '\r' + en_1252("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR;
     message(texte, Style_OK, "Erreur", faute.aide());
     return Fin_Execution::Echec;
   }
@@ -416,7 +404,7 @@ class Execution {
   Etat_Execution& e_;
   Services& s_;
   const Options_Execution& o_;
-  Fenetre_Conversion& f_;
+  Interface_Execution& f_;
   std::unique_ptr<Fichier_Ecriture> nouveau_, rapport_;
   std::unique_ptr<Compte_Rendu> compte_rendu_;
   std::string temporaire_, temporaire_cr_;  // the new file and the report while they are written

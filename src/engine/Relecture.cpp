@@ -7,7 +7,7 @@
 
 #include "amounts/Formes_Nombres.h"
 #include "engine/Relecture_Montants.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {
@@ -447,6 +447,7 @@ class Lecteur {
     lignes.push_back(x);
   }
 
+  // NOLINTNEXTLINE(readability-function-size): one pass of the second reading, still to be split.
   void bourse_francs(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
     constexpr std::string_view ordre = "DNYIQCUTPMOL$";
     struct Case {
@@ -646,7 +647,7 @@ class Lecteur {
 // The comparison of a block of the input with a block of the new file.
 
 std::string cite(std::string_view texte) {
-  static const std::string ouvre = T("« "), ferme = T(" »"), coupe = T("…");
+  static const std::string ouvre = en_1252("« "), ferme = en_1252(" »"), coupe = en_1252("…");
   if (texte.size() > 80) return ouvre + std::string(texte.substr(0, 80)) + coupe + ferme;
   return ouvre + std::string(texte) + ferme;
 }
@@ -669,7 +670,7 @@ class Comparaison {
     while (k < att.size()) {
       const Attente& x = att[k];
       if (x.sorte == Sorte::Perdue) {
-        difference(m, [&] { return T("il manque ") + cite(x.lue) + origine(x); });
+        difference(m, [&] { return en_1252("il manque ") + cite(x.lue) + origine(x); });
         ++k;
         continue;
       }
@@ -684,7 +685,7 @@ class Comparaison {
         continue;
       }
       if (m >= b.fin) {
-        difference(m, [&] { return T("il manque ") + cite(x.lue) + origine(x); });
+        difference(m, [&] { return en_1252("il manque ") + cite(x.lue) + origine(x); });
         ++k;
         continue;
       }
@@ -695,20 +696,20 @@ class Comparaison {
       if (k2 < att.size()) {
         for (; k < k2; ++k)
           if (!att[k].a(Facultative))
-            difference(m, [&] { return T("il manque ") + cite(att[k].lue) + origine(att[k]); });
+            difference(m, [&] { return en_1252("il manque ") + cite(att[k].lue) + origine(att[k]); });
         continue;
       }
       size_t m2 = m + 1;
       while (m2 < b.fin && !correspond(x, nouvelles_[m2])) ++m2;
       if (m2 < b.fin) {
-        for (; m < m2; ++m) difference(m, [&] { return cite(nouvelles_[m]) + T(" n'a pas de ligne d'origine."); });
+        for (; m < m2; ++m) difference(m, [&] { return cite(nouvelles_[m]) + en_1252(" n'a pas de ligne d'origine."); });
         continue;
       }
-      difference(m, [&] { return cite(nouvelles_[m]) + T(" au lieu de ") + cite(attendu_texte(x)) + origine(x); });
+      difference(m, [&] { return cite(nouvelles_[m]) + en_1252(" au lieu de ") + cite(attendu_texte(x)) + origine(x); });
       ++k;
       ++m;
     }
-    for (; m < b.fin; ++m) difference(m, [&] { return cite(nouvelles_[m]) + T(" n'a pas de ligne d'origine."); });
+    for (; m < b.fin; ++m) difference(m, [&] { return cite(nouvelles_[m]) + en_1252(" n'a pas de ligne d'origine."); });
     if (a.ventilations) verifier_ventilations();
     if (montants != nullptr) *montants += montants_;
     return ecarts_;
@@ -756,12 +757,12 @@ class Comparaison {
   }
 
   std::string euros(int64_t unites, int32_t k) const {
-    return Format_motif(chiffres_decimaux(unites, k), Motif{k, true}, r_) + T(" €");
+    return Format_motif(chiffres_decimaux(unites, k), Motif{k, true}, r_) + en_1252(" €");
   }
 
   std::string francs_de(const Attente& x) const {
     const std::string_view t = sans_espaces_finaux(apres_code(x.lue));
-    return std::string(t.substr(0, 80)) + (t.size() > 80 ? T("…") : std::string()) + " F";
+    return std::string(t.substr(0, 80)) + (t.size() > 80 ? en_1252("…") : std::string()) + " F";
   }
 
   void verifier(const Attente& x, size_t m) {
@@ -779,7 +780,7 @@ class Comparaison {
         const auto c = Lire_euros_simples(texte);
         if (!Convertible(x.francs, 2))
           return difference(
-              m, [&] { return cite(s) + " : " + francs_de(x) + T(" n'a pas pu être converti") + origine(x); });
+              m, [&] { return cite(s) + " : " + francs_de(x) + en_1252(" n'a pas pu être converti") + origine(x); });
         if (!c || !Dans_arrondi_centimes(x.francs, *c)) ecart_montant(x, m);
         return;
       }
@@ -790,7 +791,7 @@ class Comparaison {
         if (!c || std::fabs(static_cast<double>(*c) - attendu) > 0.5 + 1e-6) {
           const auto arrondi = static_cast<int64_t>(std::llround(attendu));
           difference(m, [&] {
-            return cite(s) + T(" au lieu de ") + euros(arrondi, 2) + T(" (cours × quantité et commission, ligne ") +
+            return cite(s) + en_1252(" au lieu de ") + euros(arrondi, 2) + en_1252(" (cours × quantité et commission, ligne ") +
                    Forme_entier(x.source) + " du fichier d'origine).";
           });
         }
@@ -811,25 +812,25 @@ class Comparaison {
     const std::string_view s = nouvelles_[m];
     const std::string_view texte = apres_code(s);
     if (x.a(Non_Nombre)) {
-      difference(m, [&] { return cite(s) + T(" est resté tel quel : ce n'est pas un montant") + origine(x); });
+      difference(m, [&] { return cite(s) + en_1252(" est resté tel quel : ce n'est pas un montant") + origine(x); });
       return;
     }
     const auto c = Lire_euros(texte, regles_.groupe_cible, regles_.decimal_cible);
     if (x.a(Vide)) {
       if (s != x.lue && (!c || *c != 0))
         difference(m, [&] {
-          return cite(s) + T(" au lieu de ") + euros(0, 2) + T(" (montant vide, ligne ") + Forme_entier(x.source) +
+          return cite(s) + en_1252(" au lieu de ") + euros(0, 2) + en_1252(" (montant vide, ligne ") + Forme_entier(x.source) +
                  " du fichier d'origine).";
         });
       return;
     }
     if (!Convertible(x.francs, 2)) {
-      difference(m, [&] { return cite(s) + " : " + francs_de(x) + T(" n'a pas pu être converti") + origine(x); });
+      difference(m, [&] { return cite(s) + " : " + francs_de(x) + en_1252(" n'a pas pu être converti") + origine(x); });
       return;
     }
     if (!c) {
       difference(m, [&] {
-        return cite(s) + T(" n'a pas la forme d'un montant en euros (") + francs_de(x) + ", ligne " +
+        return cite(s) + en_1252(" n'a pas la forme d'un montant en euros (") + francs_de(x) + ", ligne " +
                Forme_entier(x.source) + " du fichier d'origine).";
       });
       return;
@@ -848,7 +849,7 @@ class Comparaison {
 
   void ecart_montant(const Attente& x, size_t m) {
     difference(m, [&] {
-      return cite(nouvelles_[m]) + T(" au lieu de ") + euros(Conversion_exacte(x.francs, 2).value_or(0), 2) + " (" +
+      return cite(nouvelles_[m]) + en_1252(" au lieu de ") + euros(Conversion_exacte(x.francs, 2).value_or(0), 2) + " (" +
              francs_de(x) + ", ligne " + Forme_entier(x.source) + " du fichier d'origine).";
     });
   }
@@ -876,7 +877,7 @@ class Comparaison {
     }
     if (somme_ecrite != total_centimes_)
       difference(total_ligne_, [&] {
-        return T("les ventilations font ") + euros(somme_ecrite, 2) + " pour un total de " + euros(total_centimes_, 2) +
+        return en_1252("les ventilations font ") + euros(somme_ecrite, 2) + " pour un total de " + euros(total_centimes_, 2) +
                ".";
       });
     if (hors_arrondi > 1 || somme_ecrite != total_centimes_)
@@ -889,7 +890,7 @@ class Comparaison {
     const auto ecrit = Lire_cours_ecrit(apres_code(s));
     if (x.a(Non_Nombre) || x.a(Vide)) {
       if (s != x.lue && (!ecrit || !ecrit->est_zero()))
-        difference(m, [&] { return cite(s) + T(" au lieu de ") + cite(x.lue) + origine(x); });
+        difference(m, [&] { return cite(s) + en_1252(" au lieu de ") + cite(x.lue) + origine(x); });
       return;
     }
     verifier_cours(x, m, s, x.francs, ecrit, apres_code(x.lue));
@@ -899,12 +900,12 @@ class Comparaison {
                       const std::optional<Decimal_Exact>& ecrit, std::string_view lu) {
     const int32_t k = Decimales_cours(francs);
     if (!Convertible(francs, k)) {
-      difference(m, [&] { return cite(s) + " : " + std::string(lu) + T(" F n'a pas pu être converti") + origine(x); });
+      difference(m, [&] { return cite(s) + " : " + std::string(lu) + en_1252(" F n'a pas pu être converti") + origine(x); });
       return;
     }
     if (!ecrit || !Dans_arrondi(francs, *ecrit, k))
       difference(m, [&] {
-        return cite(s) + T(" au lieu de ") + euros(Conversion_exacte(francs, k).value_or(0), k) + " (" +
+        return cite(s) + en_1252(" au lieu de ") + euros(Conversion_exacte(francs, k).value_or(0), k) + " (" +
                std::string(lu) + " F, ligne " + Forme_entier(x.source) + " du fichier d'origine).";
       });
   }
@@ -915,7 +916,7 @@ class Comparaison {
     const std::string_view s = nouvelles_[m];
     const std::vector<std::string_view> lus = champs(x.lue), ecrits = champs(s);
     if (lus.size() != ecrits.size()) {
-      difference(m, [&] { return cite(s) + T(" au lieu de ") + cite(x.lue) + origine(x); });
+      difference(m, [&] { return cite(s) + en_1252(" au lieu de ") + cite(x.lue) + origine(x); });
       return;
     }
     std::string attendus, francs;
@@ -936,12 +937,12 @@ class Comparaison {
       const auto attendu = Conversion_exacte(*lu, d);
       const auto ecrit = ecrits[k].find(',') == std::string_view::npos ? Lire_cours_ecrit(ecrits[k]) : std::nullopt;
       if (!attendu || !ecrit || !Dans_arrondi(*lu, *ecrit, d)) ecart = true;
-      attendus += (attendus.empty() ? "" : ", ") + (attendu ? euros(*attendu, d) : T("impossible"));
+      attendus += (attendus.empty() ? "" : ", ") + (attendu ? euros(*attendu, d) : en_1252("impossible"));
       francs += (francs.empty() ? "" : ", ") + std::string(lus[k]) + " F";
     }
     if (ecart)
       difference(m, [&] {
-        return cite(s) + T(" au lieu de ") + attendus + " (" + francs + ", ligne " + Forme_entier(x.source) +
+        return cite(s) + en_1252(" au lieu de ") + attendus + " (" + francs + ", ligne " + Forme_entier(x.source) +
                " du fichier d'origine).";
       });
   }
@@ -1012,11 +1013,10 @@ bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& en
         somme += *euros;
         ventilations = true;
       }
-    } else if (memorises && r.francs && (c == '6' || c == '7' || c == 'I')) {
-      return false;
     } else if (c == 'D' && r.a_plus_d) {
       if (!date_q6_egale(l, s)) return false;
-    } else if (l != s) {
+    } else if ((memorises && r.francs && (c == '6' || c == '7' || c == 'I')) || l != s) {
+      // Lines that differ, and a memorized record's investment lines in francs, go the long way.
       return false;
     }
   }
@@ -1028,12 +1028,13 @@ bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& en
 
 std::string lignes_de(size_t debut, size_t fin) {
   if (fin - debut == 1) return "la ligne " + Forme_entier(static_cast<int64_t>(debut + 1));
-  return "les lignes " + Forme_entier(static_cast<int64_t>(debut + 1)) + T(" à ") +
+  return "les lignes " + Forme_entier(static_cast<int64_t>(debut + 1)) + en_1252(" à ") +
          Forme_entier(static_cast<int64_t>(fin));
 }
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-size): one pass of the second reading, still to be split.
 Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,
                                              std::string_view Choix, const Reglages_Numeriques& r) {
   Resultat_Relecture resultat;
@@ -1085,16 +1086,16 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
   size_t j = 0;
   auto manque = [&](Bloc b) {
     const size_t ligne = j < blocs_nouveaux.size() ? blocs_nouveaux[j].debut : nouvelles.size();
-    std::string texte = T("il manque ") + lignes_de(b.debut, b.fin) + T(" du fichier d'origine");
+    std::string texte = en_1252("il manque ") + lignes_de(b.debut, b.fin) + en_1252(" du fichier d'origine");
     texte += b.fin - b.debut == 1 ? " " + cite(entree[b.debut]) + "." : std::string(".");
     messages.push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(ligne + 1)) + " : " + texte);
   };
   auto en_trop = [&](Bloc b) {
     if (b.fin - b.debut == 1) {
       messages.push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(b.debut + 1)) + " : " +
-                         cite(nouvelles[b.debut]) + T(" n'a pas de ligne d'origine."));
+                         cite(nouvelles[b.debut]) + en_1252(" n'a pas de ligne d'origine."));
     } else {
-      messages.push_back("Relecture, " + lignes_de(b.debut, b.fin).substr(4) + T(" : absentes du fichier d'origine."));
+      messages.push_back("Relecture, " + lignes_de(b.debut, b.fin).substr(4) + en_1252(" : absentes du fichier d'origine."));
     }
   };
   for (size_t debut = 0; debut < entree.size();) {
@@ -1149,13 +1150,13 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
   for (; j < blocs_nouveaux.size(); ++j) en_trop(blocs_nouveaux[j]);
   if (sans_fin)
     messages.push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(nouvelles.size())) +
-                       T(" : la ligne ne finit pas par CR LF."));
+                       en_1252(" : la ligne ne finit pas par CR LF."));
   return resultat;
 }
 
 std::string Bilan_relecture(const Resultat_Relecture& resultat, const Reglages_Numeriques& r) {
   auto nombre = [&](int64_t n, const char* mot) {
-    std::string t = Format_motif(chiffres_decimaux(n, 0), Motif{0, true}, r) + " " + T(mot);
+    std::string t = Format_motif(chiffres_decimaux(n, 0), Motif{0, true}, r) + " " + en_1252(mot);
     if (n > 1) t += "s";
     return t;
   };

@@ -261,7 +261,7 @@ std::optional<int64_t> Lire_euros(std::string_view texte, char groupe, char deci
   const bool sans_points = groupe == '.' && chiffres >= 11;
   if (chiffres > 3 && groupes == sans_points) return std::nullopt;
   if (f - p != 3 || *p != decimal || !chiffre(p[1]) || !chiffre(p[2])) return std::nullopt;
-  v = v * 100 + (p[1] - '0') * 10 + (p[2] - '0');
+  v = v * 100 + static_cast<int64_t>(p[1] - '0') * 10 + (p[2] - '0');
   if (v == 0 && negatif) return std::nullopt;
   return negatif ? -v : v;
 }

@@ -10,7 +10,7 @@
 #include "amounts/Montant_Direct.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Etat.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {
@@ -50,8 +50,21 @@ bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
 }
 
 std::string euros(int64_t centimes, const Reglages_Numeriques& r) {
-  static const std::string euro = T(" €");
+  static const std::string euro = en_1252(" €");
   return Format_motif(chiffres_decimaux(centimes, 2), Motif_Europeen, r) + euro;
+}
+
+// The split that takes the difference: the largest in francs among those that are not transfers,
+// else among all.
+const Montant_Plan& Ventilation_a_ajuster(const std::vector<Montant_Plan>& ventilations) {
+  const Montant_Plan* cible = nullptr;
+  for (const bool virements_aussi : {false, true}) {
+    for (const Montant_Plan& m : ventilations)
+      if ((virements_aussi || !m.virement) && (cible == nullptr || std::llabs(m.francs) > std::llabs(cible->francs)))
+        cible = &m;
+    if (cible != nullptr) break;
+  }
+  return *cible;
 }
 
 }  // namespace
@@ -102,17 +115,11 @@ void Prevoir_Ventilation(Contexte& c) {
     centimes += m.centimes;
   }
   if (francs != total.francs || centimes == total.centimes) return;
-  const Montant_Plan* cible = nullptr;
-  for (const bool virements_aussi : {false, true}) {
-    for (const Montant_Plan& m : ventilations)
-      if ((virements_aussi || !m.virement) && (cible == nullptr || std::llabs(m.francs) > std::llabs(cible->francs)))
-        cible = &m;
-    if (cible != nullptr) break;
-  }
+  const Montant_Plan* cible = &Ventilation_a_ajuster(ventilations);
   plan.ligne_ajustee = cible->ligne;
   plan.ajustement = total.centimes - centimes;
-  static const std::string debut = T("Ventilation ajustée : "), devient = " devient ",
-                           egaler = T(" pour égaler le total de ");
+  static const std::string debut = en_1252("Ventilation ajustée : "), devient = " devient ",
+                           egaler = en_1252(" pour égaler le total de ");
   const Reglages_Numeriques& r = c.programme.Réglages;
   plan.compte_rendu.assign(debut)
       .append(euros(cible->centimes, r))

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "errors/Rapport_Fautes.h"
 #include "errors/Traitement_des_erreurs.h"
 

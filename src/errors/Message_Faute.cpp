@@ -2,14 +2,14 @@
 
 #include <charconv>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {
 
 // "L’erreur n° " and the number with a space or a minus for its sign.
 std::string debut(int32_t numero) {
-  static const std::string erreur = T("L’erreur n° ");
+  static const std::string erreur = en_1252("L’erreur n° ");
   char chiffres[16];
   const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, numero).ptr;
   std::string texte = erreur;
@@ -27,14 +27,14 @@ std::string cause(const Faute& faute) {
 }  // namespace
 
 std::string Message_faute_procedure(const Faute& faute, const std::string& Nom_procédure, const std::string_view* Enr) {
-  static const std::string provoquee = T(" a été provoquée par la procédure ");
+  static const std::string provoquee = en_1252(" a été provoquée par la procédure ");
   std::string texte = debut(faute.numero()) + provoquee + Nom_procédure;
   if (Enr != nullptr) (texte += " sur l 'enregistrement :" + std::string(1, '\r') + "-> ") += *Enr;
   return texte + '\r' + cause(faute);
 }
 
 std::string Message_faute_execution(const Faute& faute) {
-  static const std::string provoquee = T(" a été provoquée. ");
+  static const std::string provoquee = en_1252(" a été provoquée. ");
   return debut(faute.numero()) + provoquee + '\r' + cause(faute);
 }
 

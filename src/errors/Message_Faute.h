@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 
 namespace orvalis {
 

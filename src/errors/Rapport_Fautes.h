@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 
 namespace orvalis {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "errors/Rapport_Fautes.h"
 
 namespace orvalis {

@@ -1,10 +1,11 @@
 #pragma once
-// The user-interface operations that the logic calls: the message box and the controls of the main
-// window that a conversion run drives. Every caption or visibility change is drawn at once.
+// The user-interface operations that the logic calls: the message box, and what a conversion run
+// tells the front end that started it, in the run's words; the main window shows it on its
+// controls, the console on its lines.
 #include <cstdint>
 #include <string>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 
 namespace orvalis {
 
@@ -30,19 +31,23 @@ class Boite_Message {
                           const Reference_Aide& aide) = 0;
 };
 
-class Fenetre_Conversion : public Boite_Message {
+class Interface_Execution : public Boite_Message {
  public:
-  virtual std::string dossier_Dir1() = 0;
-  virtual std::string fichier_File1() = 0;
-  virtual void legende_Selection(const std::string& texte) = 0;
-  virtual void legende_Commentaire(const std::string& texte) = 0;
-  virtual void visible_Source_Cible(bool visible) = 0;
-  virtual void visible_OK1(bool visible) = 0;
-  virtual void visible_Annuler1(bool visible) = 0;
-  virtual void relire_File1() = 0;
-  virtual void bornes_ProgressBar1(int32_t minimum, int32_t maximum) = 0;
-  virtual void valeur_ProgressBar1(int32_t valeur) = 0;
-  virtual void visible_ProgressBar1(bool visible) = 0;
+  // The file to convert, as the front end chose it.
+  virtual std::string dossier_choisi() = 0;
+  virtual std::string fichier_choisi() = 0;
+  // The run has begun: the question about the file is no longer answered.
+  virtual void execution_commencee() = 0;
+  // The question about the file withdrawn: its text and its buttons go.
+  virtual void question_retiree() = 0;
+  // The status of the run, in a sentence ("Traitement en cours.").
+  virtual void etat(const std::string& texte) = 0;
+  // The lines 1 to `lignes` are about to be written, one at a time; then the progress is over.
+  virtual void progression_commencee(int32_t lignes) = 0;
+  virtual void progression(int32_t ligne) = 0;
+  virtual void progression_terminee() = 0;
+  // The run changed the folder's files: the file list is to be read again.
+  virtual void fichiers_changes() = 0;
 };
 
 }  // namespace orvalis

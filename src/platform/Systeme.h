@@ -1,6 +1,7 @@
 #pragma once
-// The services of the system a program runs on, made once by its main: the window program names
-// no system of its own, so that it builds on each system with only its CMake option.
+// The services of the system a program runs on, made once by its main through the one factory: no
+// front end names a system of its own, so that each builds on every system with only its CMake
+// option. The front ends and the start-up take from it what they need.
 #include <memory>
 
 #include "platform/Dossier_Parametres.h"

@@ -1,18 +1,14 @@
 #pragma once
 // The services of a system as one object, from the classes of that system's layer.
-#include "platform/Systeme.h"
+#include "platform/Systeme_Assemble.h"
 
 namespace orvalis {
 
 template <class Fichiers_, class Horloge_, class Lanceur_, class Dossier_, class Regional_, class Volumes_>
-class Systeme_De final : public Systeme {
+class Systeme_De final : public Systeme_Assemble {
  public:
-  Systeme_Fichiers& fichiers() override { return fichiers_; }
-  Horloge& horloge() override { return horloge_; }
-  Lanceur& lanceur() override { return lanceur_; }
-  Dossier_Parametres& dossier_parametres() override { return dossier_; }
-  Source_Regionale& regional() override { return regional_; }
-  Volumes& volumes() override { return volumes_; }
+  // The members are only named here, not used, before they are made.
+  Systeme_De() : Systeme_Assemble(fichiers_, horloge_, lanceur_, dossier_, regional_, volumes_) {}
 
  private:
   Fichiers_ fichiers_;

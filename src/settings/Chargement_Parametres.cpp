@@ -1,6 +1,6 @@
 #include "settings/Chargement_Parametres.h"
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "settings/Fichier_Ini.h"
 
 namespace orvalis {

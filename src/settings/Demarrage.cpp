@@ -5,10 +5,10 @@
 
 namespace orvalis {
 
-void Démarrage(Etat_Programme& p, Services_Demarrage& s) {
-  Chargement_Parametres(p, s.fichiers, s.dossier);
-  p.Réglages = s.regional.reglages_numeriques();
-  Rapport_Programme rapport(p, s.boite);
+void Démarrage(Etat_Programme& p, Systeme& systeme, Boite_Message& boite) {
+  Chargement_Parametres(p, systeme.fichiers(), systeme.dossier_parametres());
+  p.Réglages = systeme.regional().reglages_numeriques();
+  Rapport_Programme rapport(p, boite);
   Vérification_symbole_décimal(rapport, p.Adresse_Contact, p.Réglages, p.Symbole_décimal);
   Vérification_valeur_Ascii_espace(rapport, p.Adresse_Contact, p.Réglages, p.Valeur_Ascii_espace);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "errors/Faute.h"
-#include "platform/Windows1252.h"
+#include "base/Faute.h"
+#include "base/Windows1252.h"
 #include "settings/Fichier_Ini.h"
 #include "settings/Remplacement_Fichier.h"
 

@@ -1,6 +1,6 @@
 #include "settings/Remplacement_Fichier.h"
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 
 namespace orvalis {
 namespace {

@@ -1,6 +1,6 @@
 #include "settings/Versions.h"
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {
@@ -27,10 +27,10 @@ std::string Code_paire(std::string_view Version_Source, std::string_view Version
 std::string Message_paire_refusee(std::string_view Choix) {
   if (Choix == "b_plus_d")
     return std::string("Conversion d'un fichier Quicken 98 ou Quicken 2000") + '\n' +
-           T("avec Titres en Francs vers Quicken 4 non supportée.");
+           en_1252("avec Titres en Francs vers Quicken 4 non supportée.");
   if (Choix == "c_plus_d")
     return std::string("Conversion d'un fichier Quicken 2000 avec Titres") + '\n' +
-           T("en Euros vers Quicken 4 non supportée.");
+           en_1252("en Euros vers Quicken 4 non supportée.");
   return {};
 }
 

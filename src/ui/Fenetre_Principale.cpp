@@ -17,7 +17,7 @@
 #include <iterator>
 
 #include "engine/Pilote.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/qt/Texte_Qt.h"
 #include "settings/Demarrage.h"
 #include "settings/Versions.h"
@@ -67,8 +67,8 @@ QString nom_affiche(const QLabel* l, const QString& nom) {
 
 }  // namespace
 
-Fenetre_Principale::Fenetre_Principale(Services_Fenetre& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), boite_(this), cadence_(*this) {
+Fenetre_Principale::Fenetre_Principale(Systeme& systeme, QWidget* parent)
+    : QMainWindow(parent), systeme_(systeme), boite_(this), cadence_(*this) {
   setObjectName(nom_objet("Fenêtre_Principale"));
   construire();
   construire_menus();
@@ -90,7 +90,14 @@ void Fenetre_Principale::construire() {
   Infos_Créateurs_ = etiquette(fond, "Infos_Créateurs", false);
   Infos_Créateurs_->setAlignment(Qt::AlignCenter);
   placer(Infos_Créateurs_, 120, 120, 10215, 255);
+  construire_versions(fond);
+  construire_listes(fond);
+  construire_question(fond);
+  construire_etat(fond);
+  connecter();
+}
 
+void Fenetre_Principale::construire_versions(QWidget* fond) {
   Choix_version_source_ = new QGroupBox(QStringLiteral("Version Quicken du fichier Source"), fond);
   Choix_version_source_->setObjectName(QStringLiteral("Choix_version_source"));
   placer(Choix_version_source_, 120, 600, 3855, 1455);
@@ -99,8 +106,11 @@ void Fenetre_Principale::construire() {
   Choix_version_cible_->setObjectName(QStringLiteral("Choix_version_cible"));
   placer(Choix_version_cible_, 120, 2400, 3855, 1335);
   options(Choix_version_cible_, Versions_Cible, Cible_Initiale, false);
+}
 
-  Drive1_ = new Liste_Unites(services_.volumes, fond);
+// The drive, folder and file lists, on the current folder of the process, and the type filter.
+void Fenetre_Principale::construire_listes(QWidget* fond) {
+  Drive1_ = new Liste_Unites(systeme_.volumes(), fond);
   Drive1_->setObjectName(QStringLiteral("Drive1"));
   placer(Drive1_, 4200, 720, 2775, 315);
   Dir1_ = new Liste_Dossiers(fond);
@@ -122,6 +132,13 @@ void Fenetre_Principale::construire() {
   Extension_fichier_->setCompleter(nullptr);
   placer(Extension_fichier_, 5400, 3360, 1575, 315);
 
+  Dir1_->ouvrir(QDir::currentPath());
+  Drive1_->montrer_unite_de(Dir1_->chemin());
+  File1_->changer_chemin(Dir1_->chemin());
+}
+
+// The question about the file double-clicked, hidden until then, and the banner beside it.
+void Fenetre_Principale::construire_question(QWidget* fond) {
   Sélection_ = etiquette(fond, "Sélection", true);
   Sélection_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   placer(Sélection_, 240, 3960, 3735, 495);
@@ -147,7 +164,10 @@ void Fenetre_Principale::construire() {
   Annuler1_->setAutoDefault(true);
   OK1_->hide();
   Annuler1_->hide();
+}
 
+// The status line and the progress bar of a run.
+void Fenetre_Principale::construire_etat(QWidget* fond) {
   Commentaire_ = etiquette(fond, "Commentaire", true);
   QFont grand = Commentaire_->font();
   grand.setPointSizeF(grand.pointSizeF() * 1.4);
@@ -158,12 +178,9 @@ void Fenetre_Principale::construire() {
   ProgressBar1_ = new Barre_Progression(fond);
   ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
   placer(ProgressBar1_, 120, 6960, 10095, 255);
+}
 
-  // The lists start on the current folder of the process.
-  Dir1_->ouvrir(QDir::currentPath());
-  Drive1_->montrer_unite_de(Dir1_->chemin());
-  File1_->changer_chemin(Dir1_->chemin());
-
+void Fenetre_Principale::connecter() {
   connect(Drive1_, &Liste_Unites::uniteChoisie, this, &Fenetre_Principale::Drive1_Change);
   connect(Dir1_, &Liste_Dossiers::cheminChange, this, &Fenetre_Principale::Dir1_Change);
   connect(Dir1_, &Liste_Dossiers::rouvert, File1_, &Liste_Fichiers::relire);
@@ -230,7 +247,7 @@ void Fenetre_Principale::ajuster_textes() {
   if (deux_lignes > Sélection_->height()) Sélection_->resize(Sélection_->width(), deux_lignes);
   if (Source_Cible_->y() < Sélection_->geometry().bottom() + 1)
     Source_Cible_->move(Source_Cible_->x(), Sélection_->geometry().bottom() + 1);
-  const std::string longue = T("créé en version  ") + std::string(Versions_Source[1].texte) + " vers la version  " +
+  const std::string longue = en_1252("créé en version  ") + std::string(Versions_Source[1].texte) + " vers la version  " +
                              std::string(Versions_Cible[0].texte) + " ?";
   const int hauteur = Source_Cible_->fontMetrics()
                           .boundingRect(QRect(0, 0, Source_Cible_->width(), 10000), Qt::TextWordWrap, texte_qt(longue))
@@ -243,8 +260,7 @@ void Fenetre_Principale::ajuster_textes() {
 
 void Fenetre_Principale::Form_Load() {
   // 1 and 2: the settings, then the regional decimal symbol and thousands separator.
-  Services_Demarrage demarrage{services_.fichiers, services_.dossier, services_.regional, boite_};
-  Démarrage(programme_, demarrage);
+  Démarrage(programme_, systeme_, boite_);
   // 3: centred on the screen; the window keeps its size.
   adjustSize();
   setFixedSize(size());
@@ -270,11 +286,11 @@ void Fenetre_Principale::Form_Load() {
   Source_Cible_->setText(texte_qt(phrase_versions()));
   // 8: the reminder of the user guide.
   if (programme_.MELU == "N")
-    Message_programme(programme_, boite_, T("Pensez à consulter le mode d'emploi !"), Style_Information, "Rappel");
+    Message_programme(programme_, boite_, en_1252("Pensez à consulter le mode d'emploi !"), Style_Information, "Rappel");
 }
 
 std::string Fenetre_Principale::phrase_versions() const {
-  return T("créé en version  ") + programme_.Texte_Version_Source + " vers la version  " +
+  return en_1252("créé en version  ") + programme_.Texte_Version_Source + " vers la version  " +
          programme_.Texte_Version_Cible + " ?";
 }
 
@@ -282,12 +298,12 @@ std::string Fenetre_Principale::phrase_versions() const {
 
 // The other windows are modal, made when opened and gone when closed.
 void Fenetre_Principale::Paramètres_Click() {
-  Param fenetre(programme_, services_.fichiers, boite_, this, &services_.volumes);
+  Param fenetre(programme_, systeme_.fichiers(), boite_, this, &systeme_.volumes());
   fenetre.exec();
 }
 
 void Fenetre_Principale::Contenu_Guide_Click() {
-  Guide fenetre(programme_, services_.fichiers, this);
+  Guide fenetre(programme_, systeme_.fichiers(), this);
   fenetre.exec();
 }
 
@@ -322,7 +338,7 @@ void Fenetre_Principale::Option_Click(const Version_Quicken& version, bool sourc
 void Fenetre_Principale::Drive1_Change() {
   const int32_t faute = Drive1_->ouvrir();
   if (faute == Peripherique_indisponible) {
-    Message_programme(programme_, boite_, T("Unité ") + Drive1_->nom() + " non disponible !", Style_Critique,
+    Message_programme(programme_, boite_, en_1252("Unité ") + Drive1_->nom() + " non disponible !", Style_Critique,
                       "Choix du fichier");
     return;
   }
@@ -343,7 +359,7 @@ void Fenetre_Principale::File1_DblClick() {
   if (nom.isEmpty()) return;
   const auto nom_1252 = texte_1252(nom);
   if (!nom_1252 || !chemin_1252(Dir1_->chemin())) {
-    boite_.message(T("Le nom de ce fichier ou de son dossier contient un caractère que ce programme ne sait pas "
+    boite_.message(en_1252("Le nom de ce fichier ou de son dossier contient un caractère que ce programme ne sait pas "
                      "écrire : renommez-le pour le convertir."),
                    Style_Critique, "Choix du fichier", {});
     return;
@@ -364,20 +380,17 @@ void Fenetre_Principale::File1_DblClick() {
 }
 
 void Fenetre_Principale::Annuler1_Click() {
-  legende_Selection(" ");
-  visible_Source_Cible(false);
-  legende_Commentaire(T("Traitement annulé."));
+  question_retiree();
+  etat(en_1252("Traitement annulé."));
   File1_->relire();
   cadence_.changement(*File1_);
-  visible_OK1(false);
-  visible_Annuler1(false);
   cadence_.dessiner();
   dossier_question_.clear();
   fichier_question_.clear();
 }
 
 void Fenetre_Principale::OK1_Click() {
-  Services services{services_.fichiers, services_.horloge, services_.lanceur, *this};
+  Services services = Services_de(systeme_, *this);
   // The run reports its own faults; anything else it meets is shown here and goes no further.
   bool imprevue = false;
   std::string cause;
@@ -387,13 +400,13 @@ void Fenetre_Principale::OK1_Click() {
     fin = orvalis::OK1_Click(programme_, execution_, services);
   } catch (const std::exception& e) {
     imprevue = true;
-    cause = T(e.what());
+    cause = en_1252(e.what());
   } catch (...) {
     imprevue = true;
   }
   apres_execution(fin);
   if (!imprevue) return;
-  std::string texte = T("Le traitement s'est arrêté sur une erreur imprévue.");
+  std::string texte = en_1252("Le traitement s'est arrêté sur une erreur imprévue.");
   if (!cause.empty()) texte += '\n' + ("Cause : " + cause);
   try {
     boite_.message(texte, Style_Critique, "Erreur", {});
@@ -405,7 +418,7 @@ namespace {
 
 std::string fin_en_mots(Fin_Execution fin) {
   switch (fin) {
-    case Fin_Execution::Terminee: return T("Traitement terminé.");
+    case Fin_Execution::Terminee: return en_1252("Traitement terminé.");
     case Fin_Execution::Echec: return "Traitement interrompu.";
     case Fin_Execution::Paire_refusee:
     case Fin_Execution::Remplacement_refuse:
@@ -413,7 +426,7 @@ std::string fin_en_mots(Fin_Execution fin) {
     case Fin_Execution::Fichier_protege:
     case Fin_Execution::Fichier_non_QIF:
     case Fin_Execution::Forme_refusee:
-    case Fin_Execution::Deja_ecrit: return T("Traitement annulé.");
+    case Fin_Execution::Deja_ecrit: return en_1252("Traitement annulé.");
   }
   return "Traitement interrompu.";
 }
@@ -427,16 +440,10 @@ void Fenetre_Principale::apres_execution(Fin_Execution fin) {
   execution_.Table_Lignes.clear();
   dossier_question_.clear();
   fichier_question_.clear();
-  legende_Selection(" ");
-  visible_Source_Cible(false);
-  visible_OK1(false);
-  visible_Annuler1(false);
-  if (ProgressBar1_->isVisibleTo(this)) {
-    valeur_ProgressBar1(1);
-    visible_ProgressBar1(false);
-  }
-  legende_Commentaire(fin_en_mots(fin));
-  if (!liste_relue_) relire_File1();
+  question_retiree();
+  progression_terminee();
+  etat(fin_en_mots(fin));
+  if (!liste_relue_) fichiers_changes();
   // The window as the run leaves it is on screen before the program waits for the user.
   cadence_.dessiner();
 }
@@ -453,17 +460,17 @@ int32_t Fenetre_Principale::message(const std::string& texte, int32_t style, con
   return boite_.message(texte, style, titre, aide);
 }
 
-std::string Fenetre_Principale::dossier_Dir1() {
+std::string Fenetre_Principale::dossier_choisi() {
   const QString dossier = fichier_question_.isEmpty() ? Dir1_->chemin() : dossier_question_;
   if (auto d = chemin_1252(dossier)) return *d;
-  return T(QDir::toNativeSeparators(dossier).toStdString());
+  return en_1252(QDir::toNativeSeparators(dossier).toStdString());
 }
 
-std::string Fenetre_Principale::fichier_File1() {
+std::string Fenetre_Principale::fichier_choisi() {
   // A name without a Windows-1252 form cannot be opened under that name: the run says so.
   const QString nom = fichier_question_.isEmpty() ? File1_->fichier() : fichier_question_;
   if (auto n = texte_1252(nom)) return *n;
-  return T(nom.toStdString());
+  return en_1252(nom.toStdString());
 }
 
 bool Fenetre_Principale::legende(QLabel* etiquette, const std::string& texte) {
@@ -471,15 +478,6 @@ bool Fenetre_Principale::legende(QLabel* etiquette, const std::string& texte) {
   if (etiquette->text() == nouveau) return false;
   etiquette->setText(nouveau);
   return true;
-}
-
-void Fenetre_Principale::legende_Selection(const std::string& texte) {
-  if (legende(Sélection_, texte)) cadence_.changement(*Sélection_);
-}
-
-// Each step of a run is told here: the window is drawn with it.
-void Fenetre_Principale::legende_Commentaire(const std::string& texte) {
-  if (legende(Commentaire_, texte)) cadence_.etape(*Commentaire_);
 }
 
 void Fenetre_Principale::montrer(QWidget* controle, bool visible) {
@@ -491,37 +489,47 @@ void Fenetre_Principale::montrer(QWidget* controle, bool visible) {
     cadence_.changement(*parent, controle->geometry());
 }
 
-void Fenetre_Principale::visible_Source_Cible(bool visible) {
-  montrer(Source_Cible_, visible);
-}
-void Fenetre_Principale::visible_OK1(bool visible) {
-  montrer(OK1_, visible);
-}
-void Fenetre_Principale::visible_Annuler1(bool visible) {
-  montrer(Annuler1_, visible);
+void Fenetre_Principale::execution_commencee() {
+  montrer(OK1_, false);
+  montrer(Annuler1_, false);
 }
 
-// The list is drawn again with the window's next drawing, as soon as the run lets it.
-void Fenetre_Principale::relire_File1() {
-  File1_->relire();
-  liste_relue_ = true;
+void Fenetre_Principale::question_retiree() {
+  if (legende(Sélection_, " ")) cadence_.changement(*Sélection_);
+  montrer(Source_Cible_, false);
+  montrer(OK1_, false);
+  montrer(Annuler1_, false);
 }
 
-void Fenetre_Principale::bornes_ProgressBar1(int32_t minimum, int32_t maximum) {
-  ProgressBar1_->bornes(minimum, maximum);
+// Each step of a run is told here: the window is drawn with it.
+void Fenetre_Principale::etat(const std::string& texte) {
+  if (legende(Commentaire_, texte)) cadence_.etape(*Commentaire_);
+}
+
+void Fenetre_Principale::progression_commencee(int32_t lignes) {
+  ProgressBar1_->bornes(1, lignes);
   if (ProgressBar1_->isVisibleTo(this)) cadence_.changement(*ProgressBar1_);
+  montrer(ProgressBar1_, true);
 }
 
 // At every line of a run.
-void Fenetre_Principale::valeur_ProgressBar1(int32_t valeur) {
-  if (ProgressBar1_->avancer(valeur) && ProgressBar1_->isVisibleTo(this))
+void Fenetre_Principale::progression(int32_t ligne) {
+  if (ProgressBar1_->avancer(ligne) && ProgressBar1_->isVisibleTo(this))
     cadence_.changement(*ProgressBar1_);
   else
     cadence_.verifier();
 }
 
-void Fenetre_Principale::visible_ProgressBar1(bool visible) {
-  montrer(ProgressBar1_, visible);
+void Fenetre_Principale::progression_terminee() {
+  if (!ProgressBar1_->isVisibleTo(this)) return;
+  progression(1);
+  montrer(ProgressBar1_, false);
+}
+
+// The list is drawn again with the window's next drawing, as soon as the run lets it.
+void Fenetre_Principale::fichiers_changes() {
+  File1_->relire();
+  liste_relue_ = true;
 }
 
 }  // namespace orvalis

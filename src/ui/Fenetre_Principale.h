@@ -8,8 +8,7 @@
 
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
-#include "platform/Dossier_Parametres.h"
-#include "platform/Volumes.h"
+#include "platform/Systeme.h"
 #include "platform/qt/Boite_Message_Qt.h"
 #include "settings/Versions.h"
 #include "ui/Cadence_Dessin.h"
@@ -29,20 +28,10 @@ class Liste_Dossiers;
 class Liste_Fichiers;
 class Liste_Unites;
 
-// The system services of the window program.
-struct Services_Fenetre {
-  Systeme_Fichiers& fichiers;
-  Horloge& horloge;
-  Lanceur& lanceur;
-  Dossier_Parametres& dossier;
-  Source_Regionale& regional;
-  Volumes& volumes;
-};
-
-class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
+class Fenetre_Principale final : public QMainWindow, public Interface_Execution {
   Q_OBJECT
  public:
-  explicit Fenetre_Principale(Services_Fenetre& services, QWidget* parent = nullptr);
+  explicit Fenetre_Principale(Systeme& systeme, QWidget* parent = nullptr);
   ~Fenetre_Principale() override;
 
   // The start-up, once, before the window is first shown: every message it gives comes first.
@@ -61,22 +50,25 @@ class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
   void Contenu_Guide_Click();
   void Contact_Click();
 
-  // Fenetre_Conversion: what the run drives, each change drawn with the window's pace (Cadence_Dessin).
+  // What the run tells, shown on the controls, each change drawn with the window's pace (Cadence_Dessin).
   int32_t message(const std::string& texte, int32_t style, const std::string& titre,
                   const Reference_Aide& aide) override;
   // While the question is shown, the folder and the name of the file it names, the one
   // double-clicked, whatever the lists show since; else those of the lists.
-  std::string dossier_Dir1() override;
-  std::string fichier_File1() override;
-  void legende_Selection(const std::string& texte) override;
-  void legende_Commentaire(const std::string& texte) override;
-  void visible_Source_Cible(bool visible) override;
-  void visible_OK1(bool visible) override;
-  void visible_Annuler1(bool visible) override;
-  void relire_File1() override;
-  void bornes_ProgressBar1(int32_t minimum, int32_t maximum) override;
-  void valeur_ProgressBar1(int32_t valeur) override;
-  void visible_ProgressBar1(bool visible) override;
+  std::string dossier_choisi() override;
+  std::string fichier_choisi() override;
+  // OK1 and Annuler1 hidden.
+  void execution_commencee() override;
+  // Sélection emptied, Source_Cible, OK1 and Annuler1 hidden.
+  void question_retiree() override;
+  // In Commentaire.
+  void etat(const std::string& texte) override;
+  // ProgressBar1 shown over the lines, advanced, set back to 1 and hidden.
+  void progression_commencee(int32_t lignes) override;
+  void progression(int32_t ligne) override;
+  void progression_terminee() override;
+  // File1 read again.
+  void fichiers_changes() override;
 
  protected:
   // The window active again: the files of its folder may have changed meanwhile.
@@ -84,6 +76,11 @@ class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
 
  private:
   void construire();
+  void construire_versions(QWidget* fond);
+  void construire_listes(QWidget* fond);
+  void construire_question(QWidget* fond);
+  void construire_etat(QWidget* fond);
+  void connecter();
   void construire_menus();
   void ajuster_textes();
   // The option buttons of one version group, from the table of versions, `initiale` chosen.
@@ -107,7 +104,7 @@ class Fenetre_Principale final : public QMainWindow, public Fenetre_Conversion {
   // False when the label already says so.
   bool legende(QLabel* etiquette, const std::string& texte);
 
-  Services_Fenetre& services_;
+  Systeme& systeme_;
   Etat_Programme programme_;
   Etat_Execution execution_;
   Boite_Message_Qt boite_;

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/qt/Texte_Qt.h"
 #include "settings/Reecriture_Ini.h"
 #include "ui/Centrage.h"
@@ -24,7 +24,7 @@ namespace {
 // The guide's lines as they are written: the trailing spaces belong to them, and the last three
 // pieces make one paragraph that the label wraps.
 std::string Texte_Guide() {
-  return T("\nRecherchez, puis sélectionnez par un double-clic le  \n"
+  return en_1252("\nRecherchez, puis sélectionnez par un double-clic le  \n"
            "fichier à convertir. Le nom du fichier créé commencera\n"
            "par 'New_'.\n"
            "Exemple: 'Cpte01.QIF' deviendra 'New_Cpte01.QIF'.\n"
@@ -39,7 +39,7 @@ std::string Texte_Guide() {
 // Seven pieces, a line feed between each two; the single spaces leave a blank line between the
 // paragraphs.
 std::string Texte_Avertissement() {
-  return T("Ce logiciel est distribué gratuitement\u00A0: vous pouvez\n"
+  return en_1252("Ce logiciel est distribué gratuitement\u00A0: vous pouvez\n"
            "le copier et le donner librement, sans le vendre.\n"
            "Il est fourni en l'état, sans aucune garantie.\n"
            " \n"
@@ -71,33 +71,42 @@ Guide::Guide(Etat_Programme& p, Systeme_Fichiers& fichiers, QWidget* parent)
   setObjectName("Guide");
   setWindowTitle(QStringLiteral("Mode d'emploi"));
   setModal(true);
+  construire_guide();
+  construire_reponse();
+  construire_avertissement();
+  ajuster_au_texte();
+  Form_Load();
+}
 
+void Guide::construire_guide() {
   auto* EuroIcone = new QLabel(this);
   EuroIcone->setObjectName("EuroIcone");
   EuroIcone->setPixmap(Icone_Euro());
   EuroIcone->setAlignment(Qt::AlignCenter);
   placer(EuroIcone, 240, 120, 540, 540);
 
-  auto* Cadre_pour_faire_joli = new QGroupBox(this);
-  Cadre_pour_faire_joli->setObjectName("Cadre_pour_faire_joli");
-  placer(Cadre_pour_faire_joli, 1080, 0, 5295, 3615);
+  Cadre_pour_faire_joli_ = new QGroupBox(this);
+  Cadre_pour_faire_joli_->setObjectName("Cadre_pour_faire_joli");
+  placer(Cadre_pour_faire_joli_, 1080, 0, 5295, 3615);
 
-  auto* Contenu_Guide = new QLabel(texte_qt(Texte_Guide()), Cadre_pour_faire_joli);
-  Contenu_Guide->setObjectName("Contenu_Guide");
-  Contenu_Guide->setTextFormat(Qt::PlainText);
-  Contenu_Guide->setWordWrap(true);
-  Contenu_Guide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  placer(Contenu_Guide, 120, 120, 5055, 3375);
+  Contenu_Guide_ = new QLabel(texte_qt(Texte_Guide()), Cadre_pour_faire_joli_);
+  Contenu_Guide_->setObjectName("Contenu_Guide");
+  Contenu_Guide_->setTextFormat(Qt::PlainText);
+  Contenu_Guide_->setWordWrap(true);
+  Contenu_Guide_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  placer(Contenu_Guide_, 120, 120, 5055, 3375);
 
-  auto* Line1 = new QFrame(this);
-  Line1->setObjectName("Line1");
-  Line1->setFrameShape(QFrame::HLine);
-  Line1->setFrameShadow(QFrame::Plain);
-  QPalette gris = Line1->palette();
+  Line1_ = new QFrame(this);
+  Line1_->setObjectName("Line1");
+  Line1_->setFrameShape(QFrame::HLine);
+  Line1_->setFrameShadow(QFrame::Plain);
+  QPalette gris = Line1_->palette();
   gris.setColor(QPalette::WindowText, Qt::gray);
-  Line1->setPalette(gris);
-  Line1->setGeometry(twips_x(this, 90), twips_y(this, 3765), twips_x(this, 6600 - 90), 1);
+  Line1_->setPalette(gris);
+  Line1_->setGeometry(twips_x(this, 90), twips_y(this, 3765), twips_x(this, 6600 - 90), 1);
+}
 
+void Guide::construire_reponse() {
   Check1_ = new QCheckBox(QStringLiteral("Ne plus me demander de lire le mode d'emploi"), this);
   Check1_->setObjectName("Check1");
   placer(Check1_, 1200, 3960, 3852, 372);
@@ -110,46 +119,48 @@ Guide::Guide(Etat_Programme& p, Systeme_Fichiers& fichiers, QWidget* parent)
   placer(Guide_lu_, 5205, 3960, 1260, 345);
   elargir_au_libelle(Guide_lu_);
   connect(Guide_lu_, &QPushButton::clicked, this, &QDialog::accept);
+}
 
-  auto* Avertissement = new QLabel(texte_qt(Texte_Avertissement()), this);
-  Avertissement->setObjectName("Avertissement");
-  Avertissement->setTextFormat(Qt::PlainText);
-  Avertissement->setWordWrap(true);
-  Avertissement->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QPalette noir = Avertissement->palette();
+void Guide::construire_avertissement() {
+  Avertissement_ = new QLabel(texte_qt(Texte_Avertissement()), this);
+  Avertissement_->setObjectName("Avertissement");
+  Avertissement_->setTextFormat(Qt::PlainText);
+  Avertissement_->setWordWrap(true);
+  Avertissement_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette noir = Avertissement_->palette();
   noir.setColor(QPalette::WindowText, Qt::black);
-  Avertissement->setPalette(noir);
-  placer(Avertissement, 120, 4680, 4830, 1665);
+  Avertissement_->setPalette(noir);
+  placer(Avertissement_, 120, 4680, 4830, 1665);
+}
 
-  // Where a font needs more room than the arrangement gives: the guide's frame widens until each of
-  // its written lines fits (only the last paragraph is the label's to wrap), pushing the button and
-  // the window's right edge; it grows downwards and pushes what lies below it; the check box pushes
-  // the button to the right; the notice grows downwards. The window grows with them.
+// Where a font needs more room than the arrangement gives: the guide's frame widens until each of
+// its written lines fits (only the last paragraph is the label's to wrap), pushing the button and
+// the window's right edge; it grows downwards and pushes what lies below it; the check box pushes
+// the button to the right; the notice grows downwards. The window grows with them.
+void Guide::ajuster_au_texte() {
   int plus_longue = 0;
-  const QStringList lignes = Contenu_Guide->text().split('\n');
+  const QStringList lignes = Contenu_Guide_->text().split('\n');
   for (qsizetype k = 0; k + 1 < lignes.size(); ++k)
-    plus_longue = std::max(plus_longue, Contenu_Guide->fontMetrics().horizontalAdvance(lignes[k]) + 1);
-  const int elargissement = std::max(0, plus_longue - Contenu_Guide->width());
-  Contenu_Guide->resize(Contenu_Guide->width() + elargissement, Contenu_Guide->height());
-  Cadre_pour_faire_joli->resize(Cadre_pour_faire_joli->width() + elargissement, Cadre_pour_faire_joli->height());
+    plus_longue = std::max(plus_longue, Contenu_Guide_->fontMetrics().horizontalAdvance(lignes[k]) + 1);
+  const int elargissement = std::max(0, plus_longue - Contenu_Guide_->width());
+  Contenu_Guide_->resize(Contenu_Guide_->width() + elargissement, Contenu_Guide_->height());
+  Cadre_pour_faire_joli_->resize(Cadre_pour_faire_joli_->width() + elargissement, Cadre_pour_faire_joli_->height());
   Guide_lu_->move(Guide_lu_->x() + elargissement, Guide_lu_->y());
 
-  const int bas_guide = std::max(0, Contenu_Guide->heightForWidth(Contenu_Guide->width()) - Contenu_Guide->height());
-  Contenu_Guide->resize(Contenu_Guide->width(), Contenu_Guide->height() + bas_guide);
-  Cadre_pour_faire_joli->resize(Cadre_pour_faire_joli->width(), Cadre_pour_faire_joli->height() + bas_guide);
-  for (QWidget* dessous : {static_cast<QWidget*>(Line1), static_cast<QWidget*>(Check1_),
-                           static_cast<QWidget*>(Guide_lu_), static_cast<QWidget*>(Avertissement)})
+  const int bas_guide = std::max(0, Contenu_Guide_->heightForWidth(Contenu_Guide_->width()) - Contenu_Guide_->height());
+  Contenu_Guide_->resize(Contenu_Guide_->width(), Contenu_Guide_->height() + bas_guide);
+  Cadre_pour_faire_joli_->resize(Cadre_pour_faire_joli_->width(), Cadre_pour_faire_joli_->height() + bas_guide);
+  for (QWidget* dessous : {static_cast<QWidget*>(Line1_), static_cast<QWidget*>(Check1_),
+                           static_cast<QWidget*>(Guide_lu_), static_cast<QWidget*>(Avertissement_)})
     dessous->move(dessous->x(), dessous->y() + bas_guide);
   const int ecart = twips_x(this, 150);
   const int droite_bouton = std::max(0, Check1_->geometry().right() + ecart - Guide_lu_->x());
   Guide_lu_->move(Guide_lu_->x() + droite_bouton, Guide_lu_->y());
-  const int bas_avis = std::max(0, Avertissement->heightForWidth(Avertissement->width()) - Avertissement->height());
-  Avertissement->resize(Avertissement->width(), Avertissement->height() + bas_avis);
+  const int bas_avis = std::max(0, Avertissement_->heightForWidth(Avertissement_->width()) - Avertissement_->height());
+  Avertissement_->resize(Avertissement_->width(), Avertissement_->height() + bas_avis);
   const int elargi = std::max(0, Guide_lu_->geometry().right() + 1 + twips_x(this, 225) - twips_x(this, 6690));
-  Line1->resize(Line1->width() + elargi, Line1->height());
+  Line1_->resize(Line1_->width() + elargi, Line1_->height());
   setFixedSize(twips_x(this, 6690) + elargi, twips_y(this, 6450) + bas_guide + bas_avis);
-
-  Form_Load();
 }
 
 void Guide::Form_Load() {

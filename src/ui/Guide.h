@@ -7,6 +7,9 @@
 #include "platform/Fichiers.h"
 
 class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
 class QPushButton;
 
 namespace orvalis {
@@ -21,13 +24,23 @@ class Guide : public QDialog {
   void keyPressEvent(QKeyEvent* evenement) override;
 
  private:
+  // The euro sign, the guide's text in its frame and the line under it.
+  void construire_guide();
+  // Check1 and Guide_lu.
+  void construire_reponse();
+  void construire_avertissement();
+  void ajuster_au_texte();
   void Form_Load();
   void Check1_Click(bool coche);
 
   Etat_Programme& p_;
   Systeme_Fichiers& fichiers_;
-  QCheckBox* Check1_;
-  QPushButton* Guide_lu_;
+  QGroupBox* Cadre_pour_faire_joli_ = nullptr;
+  QLabel* Contenu_Guide_ = nullptr;
+  QFrame* Line1_ = nullptr;
+  QCheckBox* Check1_ = nullptr;
+  QPushButton* Guide_lu_ = nullptr;
+  QLabel* Avertissement_ = nullptr;
 };
 
 }  // namespace orvalis

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "platform/qt/Texte_Qt.h"
 
 namespace orvalis {
@@ -105,7 +105,7 @@ void Liste_Dossiers::relire() {
     parents.prepend(d.absolutePath());
     if (d.isRoot() || !d.cdUp()) break;
   }
-  int niveau = 0;
+  qsizetype niveau = 0;
   for (const QString& p : parents) {
     const QString nom = QDir(p).isRoot() ? QDir::toNativeSeparators(p) : QFileInfo(p).fileName();
     auto* element = new QListWidgetItem(ouvert, QString(niveau * 2, ' ') + nom, this);

@@ -29,6 +29,17 @@ class Param : public QDialog {
   int exec() override;
 
  private:
+  // The four options, each with its frame and the setting it writes.
+  struct Choix_Reglage;
+  static const Choix_Reglage Choix[4];
+
+  void construire_cadres();
+  void construire_options();
+  void construire_dossiers();
+  void construire_boutons();
+  void ajuster_au_texte();
+  // Each row below a frame whose title needs more room moves down by it; returns how far the last went.
+  int descendre_sous_titres();
   void Form_Load();
   void Changer_dossier(const char* type);
 
@@ -37,8 +48,11 @@ class Param : public QDialog {
   Boite_Message& boite_;
   Volumes* volumes_;
   std::string Type_dossier_;  // set when a folder is to be changed
-  QRadioButton *Option1_, *Option2_, *Option3_, *Option4_;
-  QLabel *Label1_, *Label2_;
+  // The controls, under their names in the program's design.
+  QGroupBox *Frame1_ = nullptr, *Frame2_ = nullptr, *Frame3_ = nullptr, *Frame4_ = nullptr;
+  QRadioButton *Option1_ = nullptr, *Option2_ = nullptr, *Option3_ = nullptr, *Option4_ = nullptr;
+  QLabel *Label1_ = nullptr, *Label2_ = nullptr;
+  QPushButton *Command1_ = nullptr, *Command2_ = nullptr, *Command3_ = nullptr;
 };
 
 }  // namespace orvalis

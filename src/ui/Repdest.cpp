@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "amounts/Formes_Nombres.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/qt/Texte_Qt.h"
 #include "settings/Fichier_Ini.h"
 #include "settings/Reecriture_Ini.h"
@@ -89,7 +89,7 @@ void Repdest::Drive2_Change() {
     Dir2_->ouvrir(Drive2_->racine());
   } else if (faute == Peripherique_indisponible) {
     // The drive list keeps showing the volume; the folder list stays where it was.
-    boite_.message(T("Unite ") + Drive2_->nom() + T(" non disponible !"), Style_Critique, T("Choix du fichier"), {});
+    boite_.message(en_1252("Unite ") + Drive2_->nom() + en_1252(" non disponible !"), Style_Critique, en_1252("Choix du fichier"), {});
   }
 }
 
@@ -97,19 +97,19 @@ void Repdest::OK_Rep_Dest_Click() {
   const std::optional<std::string> dossier = chemin_1252(Dir2_->chemin());
   if (!dossier) {
     // The settings file holds Windows-1252 texts only.
-    boite_.message(T("Le nom de ce dossier contient des caractères que le fichier des paramètres ne peut pas "
+    boite_.message(en_1252("Le nom de ce dossier contient des caractères que le fichier des paramètres ne peut pas "
                      "enregistrer.\nChoisissez un autre dossier."),
-                   Style_Exclamation, T("Choix du dossier de destination"), {});
+                   Style_Exclamation, en_1252("Choix du dossier de destination"), {});
     return;
   }
   if (dossier->size() > Longueur_Max_Valeur) {
     // The settings file keeps the first 80 characters of a value: the folder would come back cut
     // at the next start, and every run would then fail on a folder that does not exist.
-    boite_.message(T("Le nom de ce dossier compte ") + Forme_entier(static_cast<int64_t>(dossier->size())) +
-                       T(" caractères : le fichier des paramètres n'en garde que ") +
+    boite_.message(en_1252("Le nom de ce dossier compte ") + Forme_entier(static_cast<int64_t>(dossier->size())) +
+                       en_1252(" caractères : le fichier des paramètres n'en garde que ") +
                        Forme_entier(static_cast<int64_t>(Longueur_Max_Valeur)) + "." + '\n' +
                        "Choisissez un dossier dont le nom est plus court.",
-                   Style_Exclamation, T("Choix du dossier de destination"), {});
+                   Style_Exclamation, en_1252("Choix du dossier de destination"), {});
     return;
   }
   Maj_ini_Dossier(p_, fichiers_, Type_dossier_, *dossier, Noms_Sans_Casse);

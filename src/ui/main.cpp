@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/Systeme.h"
 #include "platform/qt/Boite_Message_Qt.h"
 #include "ui/Dessins.h"
@@ -17,15 +17,12 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(orvalis::Icone_Programme());
   orvalis::Installer_Francais(application);
 
-  orvalis::Services_Fenetre services{systeme->fichiers(), systeme->horloge(), systeme->lanceur(),
-                                     systeme->dossier_parametres(), systeme->regional(), systeme->volumes()};
-
-  orvalis::Fenetre_Principale fenetre(services);
+  orvalis::Fenetre_Principale fenetre(*systeme);
   try {
     fenetre.Form_Load();
   } catch (const std::exception& e) {
     // The start-up reports its own faults; what it cannot handle ends the program with a message.
-    orvalis::Message_Qt(nullptr, orvalis::T("Orvalis ne peut pas démarrer.") + '\n' + "Cause : " + orvalis::T(e.what()),
+    orvalis::Message_Qt(nullptr, orvalis::en_1252("Orvalis ne peut pas démarrer.") + '\n' + "Cause : " + orvalis::en_1252(e.what()),
                         orvalis::Style_Critique, "Erreur");
     return 1;
   }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "amounts/Ajustements_Cible.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Banc_Essai.h"
 
 namespace orvalis {
@@ -47,7 +47,7 @@ TEST(FormatVersQ4, WithoutACommaIsAnInvalidArgumentAndNothingChanges) {
   }
   const auto& m = banc.fenetre().messages;
   ASSERT_EQ(m.size(), 3u);
-  EXPECT_EQ(m[0].texte, T("L’erreur n°  5 a été provoquée par la procédure Format_Vers_Q4 sur l 'enregistrement :\r"
+  EXPECT_EQ(m[0].texte, en_1252("L’erreur n°  5 a été provoquée par la procédure Format_Vers_Q4 sur l 'enregistrement :\r"
                            "-> T12\rCause : Argument ou appel de procédure incorrect"));
 }
 

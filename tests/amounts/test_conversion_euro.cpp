@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "amounts/Conversion_Euro.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Banc_Essai.h"
 
 namespace orvalis {
@@ -72,7 +72,7 @@ TEST(ConversionEuro, OverflowIsToldAndTheAmountCountsAsZero) {
   ASSERT_EQ(m.size(), std::size(cas));
   EXPECT_EQ(m[0].titre, "Erreur");
   EXPECT_EQ(m[0].style, 0);
-  EXPECT_EQ(m[0].texte, T("L’erreur n°  6 a été provoquée par la procédure Conversion_Euro sur l 'enregistrement :\r"
+  EXPECT_EQ(m[0].texte, en_1252("L’erreur n°  6 a été provoquée par la procédure Conversion_Euro sur l 'enregistrement :\r"
                            "-> I14086,57\rCause : Dépassement de capacité"));
   EXPECT_EQ(banc.execution().Fautes_Signalées, static_cast<int32_t>(std::size(cas)));
   // Just below the bounds nothing fails.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "amounts/Formes_Nombres.h"
-#include "errors/Faute.h"
+#include "base/Faute.h"
 
 namespace orvalis {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "amounts/Reecritures.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Banc_Essai.h"
 
 namespace orvalis {
@@ -180,9 +180,9 @@ TEST(Reecritures, BeyondSixteenBitPositionsNothingChanges) {
   EXPECT_EQ(t, long_texte);
   const auto& m = banc.fenetre().messages;
   ASSERT_EQ(m.size(), 3u);
-  EXPECT_NE(m[0].texte.find(T("procédure Format_US_Vers_Europe sur")), std::string::npos);
-  EXPECT_NE(m[1].texte.find(T("procédure Format_Europe_Vers_US sur")), std::string::npos);
-  EXPECT_NE(m[2].texte.find(T("procédure Format_Cours_Valeur_Pour_Conversion sur")), std::string::npos);
+  EXPECT_NE(m[0].texte.find(en_1252("procédure Format_US_Vers_Europe sur")), std::string::npos);
+  EXPECT_NE(m[1].texte.find(en_1252("procédure Format_Europe_Vers_US sur")), std::string::npos);
+  EXPECT_NE(m[2].texte.find(en_1252("procédure Format_Cours_Valeur_Pour_Conversion sur")), std::string::npos);
   // 32 767 characters are still within reach.
   std::string juste = long_texte.substr(1);
   Suppression_Point(juste);

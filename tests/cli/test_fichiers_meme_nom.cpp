@@ -11,6 +11,7 @@
 
 #include "cli/Conversion_Ligne_Commande.h"
 #include "platform/Chemins_Utf8.h"
+#include "platform/Systeme_Assemble.h"
 #include "support/Banc_Essai.h"
 #include "support/Dossier_Temporaire.h"
 #include "support/Fichiers_Relais.h"
@@ -47,11 +48,7 @@ class Meme_Nom : public ::testing::Test {
   }
   int lancer(const std::vector<std::string>& fichiers) {
     erreur.clear();
-    Environnement_Ligne_Commande env{fichiers_systeme,
-                                     horloge,
-                                     lanceur,
-                                     regional,
-                                     dossier_parametres,
+    Environnement_Ligne_Commande env{systeme,
                                      d / "in",
                                      false,
                                      [&](std::string_view) {},
@@ -74,6 +71,8 @@ class Meme_Nom : public ::testing::Test {
   test::Horloge_Fixe horloge;
   test::Lanceur_Refuse lanceur;
   Regional_Fixe regional;
+  const std::unique_ptr<Volumes> volumes = Volumes_de_la_machine();  // which the command line never lists
+  Systeme_Assemble systeme{fichiers_systeme, horloge, lanceur, dossier_parametres, regional, *volumes};
   std::string erreur;
 };
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Execution_Essai.h"
 
 namespace orvalis {
@@ -16,7 +16,7 @@ std::string section_bourse(const std::vector<std::string>& lignes) {
   return texte + "^\r\n";
 }
 
-std::string bloc(int n) { return crlf({" ", T("***** Transaction n° ") + std::to_string(n) + T(" traitée *****"), " "}); }
+std::string bloc(int n) { return crlf({" ", en_1252("***** Transaction n° ") + std::to_string(n) + en_1252(" traitée *****"), " "}); }
 
 // Each amount line takes its own amount converted, as a bank amount line: the money that moved.
 TEST(CompteBourse, WorkedExampleOfSecuritiesInFrancs) {
@@ -26,7 +26,7 @@ TEST(CompteBourse, WorkedExampleOfSecuritiesInFrancs) {
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS A", "I15,244902", "Q10", "U152.45",
                                    "T152.45", "O7.62", "L[Banque]", "$160.07", "^"}));
   EXPECT_EQ(essai.corps_compte_rendu(),
-            crlf({T("Code I 100 F = 15,244902 €"), T("Code O 50 F = 7.62 €"), T("1,050.00F = 160.07 €")}) + bloc(1));
+            crlf({en_1252("Code I 100 F = 15,244902 €"), en_1252("Code O 50 F = 7.62 €"), en_1252("1,050.00F = 160.07 €")}) + bloc(1));
 }
 
 // The amount worked out from price, quantity and commission, for an amount line without an amount.
@@ -88,8 +88,8 @@ TEST(CompteBourse, TheRecordsTraceLineShowsItsLastAmountLineConverted) {
   Execution_Essai essai("b_plus_e");
   essai.convertir(
       section_bourse({"NSellX", "I1", "Q7,500", "T7,500.00", "$8,427.95", "^", "NBuy", "I100", "Q10", "T"}));
-  EXPECT_EQ(essai.corps_compte_rendu(), crlf({T("Code I 1 F = ,152449 €"), T("8,427.95F = 1,284.83 €")}) + bloc(1) +
-                                            crlf({T("Code I 100 F = 15,244902 €"), T("F = 152.45 €")}) + bloc(2));
+  EXPECT_EQ(essai.corps_compte_rendu(), crlf({en_1252("Code I 1 F = ,152449 €"), en_1252("8,427.95F = 1,284.83 €")}) + bloc(1) +
+                                            crlf({en_1252("Code I 100 F = 15,244902 €"), en_1252("F = 152.45 €")}) + bloc(2));
 }
 
 TEST(CompteBourse, FixedOrderLastLineOfACodeWinsOthersDropped) {
@@ -181,8 +181,8 @@ TEST(CompteBourse, SecuritiesInEurosConvertOnlyTheCommission) {
                         "L[Banque]", "$999.99", "Xautre", "^", "NSellX", "O24.94", "T1,234.50", "$1", "^", ""}));
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS", "I15.24", "Q10", "U152.40", "T152.40",
                                    "O3.81", "L[Banque]", "$152.40", "^", "NSellX", "O3.8", "T1,234.50", "$1,234.50", "^"}));
-  EXPECT_EQ(essai.corps_compte_rendu(), crlf({T("Code O 25 F = 3.81 €"), T("999.99 F = 152.40 €")}) + bloc(1) +
-                                            crlf({T("Code O 24.94 F = 3.8 €"), T("1 F = 1,234.50 €")}) + bloc(2));
+  EXPECT_EQ(essai.corps_compte_rendu(), crlf({en_1252("Code O 25 F = 3.81 €"), en_1252("999.99 F = 152.40 €")}) + bloc(1) +
+                                            crlf({en_1252("Code O 24.94 F = 3.8 €"), en_1252("1 F = 1,234.50 €")}) + bloc(2));
 }
 
 // A "$" line with no U or T line before it in its record has no amount to take: it stays as read,
@@ -202,9 +202,9 @@ TEST(CompteBourse, NumbersFollowTheBankTransactionsAndTheLastRecordNeedsNoCaret)
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "T0.15", "^", "T0.30", "^", "!Type:Invst", "NBuy", "I15,244902", "^",
                                    "NBuy", "I30,489803"}));
   const std::string cr = essai.corps_compte_rendu();
-  EXPECT_NE(cr.find(T("Code I 200 F = 30,489803 €")), std::string::npos);
-  EXPECT_NE(cr.find(T("n° 4 traitée")), std::string::npos);
-  EXPECT_EQ(cr.find(T("n° 5 traitée")), std::string::npos);
+  EXPECT_NE(cr.find(en_1252("Code I 200 F = 30,489803 €")), std::string::npos);
+  EXPECT_NE(cr.find(en_1252("n° 4 traitée")), std::string::npos);
+  EXPECT_EQ(cr.find(en_1252("n° 5 traitée")), std::string::npos);
   EXPECT_EQ(essai.fenetre.messages.size(), 2u);  // the two of the end: the second reading finds it whole
 }
 
@@ -218,7 +218,7 @@ TEST(CompteBourse, ARecordCutShortByAHeaderIsWrittenBeforeIt) {
     EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/10/06", "NShrsIn", "YIntuit", "Q50", "T152.45", entete}))
         << entete;
     EXPECT_EQ(essai.execution.Numero_Transaction, 1) << entete;
-    EXPECT_EQ(essai.corps_compte_rendu(), crlf({T("1,000.00F = 152.45 €")}) + bloc(1)) << entete;
+    EXPECT_EQ(essai.corps_compte_rendu(), crlf({en_1252("1,000.00F = 152.45 €")}) + bloc(1)) << entete;
   }
   // After an investment header the next record is read afresh; a header right after a "^" adds nothing.
   Execution_Essai essai("a_plus_d");
@@ -259,9 +259,9 @@ TEST(CompteBourse, AnAmountLineThatIsNotANumberIsWrittenAsRead) {
     EXPECT_EQ(essai.fenetre.messages[1].titre, "Relecture") << c.illisible;
     EXPECT_EQ(
         essai.fenetre.messages[0].texte,
-        T("L’erreur n°  13 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement :\r-> ") +
-            c.illisible + T("\rCause : Type incompatible"));
-    EXPECT_NE(essai.corps_compte_rendu().find(T(c.trace) + "\r\n"), std::string::npos) << essai.corps_compte_rendu();
+        en_1252("L’erreur n°  13 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement :\r-> ") +
+            c.illisible + en_1252("\rCause : Type incompatible"));
+    EXPECT_NE(essai.corps_compte_rendu().find(en_1252(c.trace) + "\r\n"), std::string::npos) << essai.corps_compte_rendu();
   }
 }
 
@@ -272,8 +272,8 @@ TEST(CompteBourse, AFaultAbandonsTheRecordAndTheRestIsARecordOfItsOwn) {
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "U152.45", "^"}));
   ASSERT_EQ(essai.messages_sans_relecture().size(), 3u);  // the fault, then the two messages of the end
   EXPECT_EQ(essai.fenetre.messages[0].texte,
-            T("L’erreur n°  6 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement :\r-> ") +
-                quantite + T("\rCause : Dépassement de capacité"));
+            en_1252("L’erreur n°  6 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement :\r-> ") +
+                quantite + en_1252("\rCause : Dépassement de capacité"));
   EXPECT_EQ(essai.execution.Fautes_Signalées, 1);
 }
 
@@ -282,9 +282,9 @@ TEST(CompteBourse, OverflowingPriceCountsAsZeroAndTheRunGoesOn) {
   essai.convertir(crlf({"!Type:Invst", "NBuyX", "I14086,57", "Q10", "T1.000,00", "^"}));
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "NBuyX", "I0", "Q10", "U152.45", "T152.45", "^"}));
   EXPECT_EQ(essai.fenetre.messages[0].texte,
-            T("L’erreur n°  6 a été provoquée par la procédure Conversion_Euro sur l 'enregistrement :\r"
+            en_1252("L’erreur n°  6 a été provoquée par la procédure Conversion_Euro sur l 'enregistrement :\r"
               "-> I14086,57\rCause : Dépassement de capacité"));
-  EXPECT_NE(essai.corps_compte_rendu().find(T("Code I 14086,57 F = 0 €")), std::string::npos);
+  EXPECT_NE(essai.corps_compte_rendu().find(en_1252("Code I 14086,57 F = 0 €")), std::string::npos);
 }
 
 }  // namespace

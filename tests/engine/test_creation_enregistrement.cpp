@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Creation_Nouvel_Enregistrement.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Banc_Essai.h"
 
 namespace orvalis {
@@ -46,7 +46,7 @@ TEST(CreationNouvelEnregistrement, EachPairWritesTheFormOfItsTarget) {
   for (const auto& c : cas) {
     const Sorties s = reecrire(c.choix, c.ligne);
     EXPECT_EQ(s.nouveau, c.nouveau) << c.choix << " " << c.ligne;
-    EXPECT_EQ(s.compte_rendu, T(c.trace) + "\r\n") << c.choix << " " << c.ligne;
+    EXPECT_EQ(s.compte_rendu, en_1252(c.trace) + "\r\n") << c.choix << " " << c.ligne;
   }
 }
 
@@ -69,7 +69,7 @@ TEST(CreationNouvelEnregistrement, AFaultEndsTheTraceLineWhereItStands) {
   EXPECT_EQ(banc.compte_rendu(), "Code T " + std::string(40000, '1') + " F = \r\n");
   const auto& m = banc.fenetre().messages;
   ASSERT_EQ(m.size(), 1u);
-  EXPECT_NE(m[0].texte.find(T("n°  6 a été provoquée par la procédure Création_Nouvel_Enregistrement sur")),
+  EXPECT_NE(m[0].texte.find(en_1252("n°  6 a été provoquée par la procédure Création_Nouvel_Enregistrement sur")),
             std::string::npos);
 }
 
@@ -99,12 +99,12 @@ TEST(CreationNouvelEnregistrement, ALineThatIsNotAnAmountIsWrittenAsRead) {
     Création_Nouvel_Enregistrement(banc.contexte());
     const auto messages = banc.fenetre().messages;
     EXPECT_EQ(banc.nouveau(), c.nouveau) << c.choix << " " << c.ligne;
-    EXPECT_EQ(banc.compte_rendu(), T(c.trace) + "\r\n") << c.choix << " " << c.ligne;
+    EXPECT_EQ(banc.compte_rendu(), en_1252(c.trace) + "\r\n") << c.choix << " " << c.ligne;
     ASSERT_EQ(messages.size(), 1u) << c.ligne;
     EXPECT_EQ(messages[0].texte,
-              T("L’erreur n°  13 a été provoquée par la procédure Création_Nouvel_Enregistrement sur "
+              en_1252("L’erreur n°  13 a été provoquée par la procédure Création_Nouvel_Enregistrement sur "
                 "l 'enregistrement :\r-> ") +
-                  c.ligne + T("\rCause : Type incompatible"));
+                  c.ligne + en_1252("\rCause : Type incompatible"));
   }
   const struct {
     const char* choix;

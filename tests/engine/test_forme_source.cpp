@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Forme_Source.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Execution_Essai.h"
 
 namespace orvalis {
@@ -31,10 +31,10 @@ TEST(Forme_Source, WhichFormReadsAnAmount) {
 }
 
 const std::string Question_Q4 =
-    T("Les montants de ce fichier sont écrits sous la forme 1,234.56 (Quicken 98 ou 2000)\n"
+    en_1252("Les montants de ce fichier sont écrits sous la forme 1,234.56 (Quicken 98 ou 2000)\n"
       "alors que la version Source choisie est Quicken 4 ou 6.\nVoulez-vous tout de même convertir ce fichier ?");
 const std::string Question_Q98 =
-    T("Les montants de ce fichier sont écrits sous la forme 1.234,56 (Quicken 4 ou 6)\n"
+    en_1252("Les montants de ce fichier sont écrits sous la forme 1.234,56 (Quicken 4 ou 6)\n"
       "alors que la version Source choisie est Quicken 98 ou 2000.\nVoulez-vous tout de même convertir ce fichier ?");
 
 std::vector<std::string> banque(const std::vector<std::string>& montants) {
@@ -123,17 +123,17 @@ TEST_P(Formes, AskBeforeAnythingIsWrittenWhenTheAmountsContradictTheSource) {
     const Fin_Execution fin = essai.relancer();
     if (c.question.empty()) {
       EXPECT_EQ(fin, Fin_Execution::Terminee);
-      EXPECT_EQ(essai.fenetre.messages.at(0).titre, T("Fichier à créer"));
+      EXPECT_EQ(essai.fenetre.messages.at(0).titre, en_1252("Fichier à créer"));
       break;
     }
     const test::Message_Vu& m = essai.fenetre.messages.at(0);
     EXPECT_EQ(m.texte, c.question);
-    EXPECT_EQ(m.titre, T("Vérification Source et Cible "));
+    EXPECT_EQ(m.titre, en_1252("Vérification Source et Cible "));
     EXPECT_EQ(m.style, Style_Oui_Non_Exclamation_Non);
     if (reponse == Bouton_Non) {
       EXPECT_EQ(fin, Fin_Execution::Forme_refusee);
       EXPECT_EQ(essai.fenetre.messages.size(), 1u);
-      EXPECT_EQ(essai.fenetre.commentaires.back(), T("Traitement annulé."));
+      EXPECT_EQ(essai.fenetre.etats.back(), en_1252("Traitement annulé."));
       EXPECT_EQ(test::contenu_dossier(essai.dossier.chemin()), avant);
     } else {
       EXPECT_EQ(fin, Fin_Execution::Terminee);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Execution_Essai.h"
 
 namespace orvalis {
@@ -9,7 +9,7 @@ namespace {
 using test::crlf;
 using test::Execution_Essai;
 
-std::string bloc(int n) { return crlf({" ", T("***** Transaction n° ") + std::to_string(n) + T(" traitée *****"), " "}); }
+std::string bloc(int n) { return crlf({" ", en_1252("***** Transaction n° ") + std::to_string(n) + en_1252(" traitée *****"), " "}); }
 
 TEST(LignesBancaires, CopiesConvertsAndNumbersTheTransactions) {
   Execution_Essai essai("b_plus_e");
@@ -18,9 +18,9 @@ TEST(LignesBancaires, CopiesConvertsAndNumbersTheTransactions) {
             Fin_Execution::Terminee);
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "D1/15' 1", "T-188.21", "PMarch\xE9", "", " note", "^", "D1/16'01",
                                    "T15.24", "U15.24", "^ fin", "D1/17'01", "T7.62", "S[Epargne]", "$7.62", "^"}));
-  EXPECT_EQ(essai.corps_compte_rendu(), crlf({T("Code T -1,234.56 F = -188.21 €")}) + bloc(1) +
-                                            crlf({T("Code T 100 F = 15.24 €"), T("Code U 100 F = 15.24 €")}) + bloc(2) +
-                                            crlf({T("Code T 50 F = 7.62 €"), T("Code $ 50 F = 7.62 €")}) + bloc(3));
+  EXPECT_EQ(essai.corps_compte_rendu(), crlf({en_1252("Code T -1,234.56 F = -188.21 €")}) + bloc(1) +
+                                            crlf({en_1252("Code T 100 F = 15.24 €"), en_1252("Code U 100 F = 15.24 €")}) + bloc(2) +
+                                            crlf({en_1252("Code T 50 F = 7.62 €"), en_1252("Code $ 50 F = 7.62 €")}) + bloc(3));
 }
 
 TEST(LignesBancaires, OnlyQuickenSixTargetsGetTheDateCorrection) {

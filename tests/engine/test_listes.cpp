@@ -2,7 +2,7 @@
 // records that follow an account's block.
 #include <gtest/gtest.h>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Execution_Essai.h"
 
 namespace orvalis {
@@ -18,7 +18,7 @@ std::string lignes(const std::vector<std::string_view>& l) {
 }
 
 std::string bloc(int n) {
-  return crlf({" ", T("***** Transaction n° ") + std::to_string(n) + T(" traitée *****"), " "});
+  return crlf({" ", en_1252("***** Transaction n° ") + std::to_string(n) + en_1252(" traitée *****"), " "});
 }
 
 // The lists of a Quicken export: an account list under AutoSwitch, categories, a budget.
@@ -83,9 +83,9 @@ TEST(Listes, BalancesLimitsAndBudgetsTakeTheFormOfABankAmount) {
   Execution_Essai essai("b_plus_e");
   essai.convertir(cas[0].entree);
   EXPECT_EQ(essai.corps_compte_rendu(),
-            crlf({T("Code B 25,000.00 F = 3,811.23 €"), T("Code L 15,000.00 F = 2,286.74 €"), T("Code B 0 F = 0.00 €"),
-                  T("Code $ -1,234.56 F = -188.21 €"), T("Code B 1.00 F = 0.15 €"), T("Code B -100.00 F = -15.24 €"),
-                  T("Code B -100.00 F = -15.24 €")}));
+            crlf({en_1252("Code B 25,000.00 F = 3,811.23 €"), en_1252("Code L 15,000.00 F = 2,286.74 €"), en_1252("Code B 0 F = 0.00 €"),
+                  en_1252("Code $ -1,234.56 F = -188.21 €"), en_1252("Code B 1.00 F = 0.15 €"), en_1252("Code B -100.00 F = -15.24 €"),
+                  en_1252("Code B -100.00 F = -15.24 €")}));
 }
 
 TEST(Listes, TheEuroPairCopiesEveryList) {
@@ -108,13 +108,13 @@ TEST(Listes, PricesWithThePriceBandsDecimalsAndAPoint) {
                   "\"PGRWX\",3.108435,\"1/10/06\",,,0", "\"WIN\",0.295370,\" 1/ 2'01\"", "\"A,B\",7.698675,\"1/3/01\"",
                   "\"BIG\",15244.90172,\"1/4/01\",0.142921", "^", "\"XYZ\",n/a,\"1/5/01\",3.048980", "!Type:Bank"}));
   EXPECT_EQ(essai.corps_compte_rendu(),
-            crlf({T("55.400 F = 8.445676 €"), T("55.560 F = 8.470067 €"), T("53.660 F = 8.180414 €"),
-                  T("20.390 F = 3.108435 €"), T("1 15/16 F = 0.295370 €"), T("50 1/2 F = 7.698675 €"),
-                  T("100000 F = 15244.90172 €"), T("15/16 F = 0.142921 €"), T("20 F = 3.048980 €")}));
+            crlf({en_1252("55.400 F = 8.445676 €"), en_1252("55.560 F = 8.470067 €"), en_1252("53.660 F = 8.180414 €"),
+                  en_1252("20.390 F = 3.108435 €"), en_1252("1 15/16 F = 0.295370 €"), en_1252("50 1/2 F = 7.698675 €"),
+                  en_1252("100000 F = 15244.90172 €"), en_1252("15/16 F = 0.142921 €"), en_1252("20 F = 3.048980 €")}));
   ASSERT_EQ(essai.fenetre.messages.size(), 3u);
   EXPECT_EQ(essai.fenetre.messages[0].texte,
-            T("L’erreur n°  13 a été provoquée par la procédure Traitement_Ligne_Liste sur l 'enregistrement :\r-> ") +
-                "\"XYZ\",n/a,\"1/5/01\",20" + T("\rCause : Type incompatible"));
+            en_1252("L’erreur n°  13 a été provoquée par la procédure Traitement_Ligne_Liste sur l 'enregistrement :\r-> ") +
+                "\"XYZ\",n/a,\"1/5/01\",20" + en_1252("\rCause : Type incompatible"));
 }
 
 // Outside AutoSwitch an "!Account" block describes one account; the records after it with no
@@ -216,12 +216,12 @@ TEST(Listes, MemorizedLoansAndPrices) {
                                    "KI",
                                    "^^"}));
   EXPECT_EQ(essai.corps_compte_rendu(),
-            crlf({T("Code T -50.00 F = -7.62 €")}) + bloc(1) +
-                crlf({T("Code T -1,140.17 F = -173.82 €"), T("Code $ -952.67 F = -145.23 €"),
-                      T("Code $ -187.50 F = -28.59 €"),
-                      T("Ventilation ajustée : -28,58 € devient -28,59 € pour égaler le total de -173,82 €"),
-                      T("Code 6 25,000.00 F = 3,811.23 €"), T("Code 7 25,000.00 F = 3,811.23 €")}) +
-                bloc(2) + crlf({T("Code I 22.096936 F = 3,368656 €"), T("Code U 3,500.00 F = 533.57 €")}) + bloc(3));
+            crlf({en_1252("Code T -50.00 F = -7.62 €")}) + bloc(1) +
+                crlf({en_1252("Code T -1,140.17 F = -173.82 €"), en_1252("Code $ -952.67 F = -145.23 €"),
+                      en_1252("Code $ -187.50 F = -28.59 €"),
+                      en_1252("Ventilation ajustée : -28,58 € devient -28,59 € pour égaler le total de -173,82 €"),
+                      en_1252("Code 6 25,000.00 F = 3,811.23 €"), en_1252("Code 7 25,000.00 F = 3,811.23 €")}) +
+                bloc(2) + crlf({en_1252("Code I 22.096936 F = 3,368656 €"), en_1252("Code U 3,500.00 F = 533.57 €")}) + bloc(3));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
+#include <string>
+#include <vector>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Execution_Essai.h"
 
 namespace orvalis {
@@ -13,13 +16,48 @@ using test::Execution_Essai;
 using test::fichier_existe;
 using test::lire_fichier;
 
+// What the front end is told, in order, from the start of a run to its end: the window and the
+// console show it in that order.
+TEST(Pilote, TheFrontEndIsToldEachStepInOrder) {
+  const std::string en_cours = en_1252("etat Traitement en cours."), annule = en_1252("etat Traitement annulé."),
+                    termine = en_1252("etat Traitement terminé.");
+  const struct {
+    const char* cas;
+    const char* choix;
+    bool nouveau_existant;
+    std::deque<int32_t> reponses;
+    std::vector<std::string> suivi;
+  } cas[] = {
+      {"normal end, the report not read",
+       "b_plus_e",
+       false,
+       {Bouton_Non},
+       {"commencee", en_cours, "barre 2", en_1252("etat Traitement en cours, 50% réalisé."), "barre finie", "retiree",
+        termine, "fichiers", en_1252("message Traitement terminé"), "message Lecture Compte rendu"}},
+      {"replace refused",
+       "b_plus_e",
+       true,
+       {Bouton_Non},
+       {"commencee", en_cours, en_1252("message Fichier à créer"), "retiree", annule, "fichiers"}},
+      {"pair refused", "b_plus_d", false, {}, {en_1252("message Vérification Source et Cible "), "retiree"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    Execution_Essai essai(c.choix);
+    if (c.nouveau_existant) test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "ancien");
+    essai.fenetre.reponses = c.reponses;
+    essai.convertir(crlf({"!Type:Bank", "T100"}));
+    EXPECT_EQ(essai.fenetre.suivi, c.suivi);
+  }
+}
+
 TEST(Pilote, RefusedPairsTouchNoFile) {
   const struct {
     const char* choix;
     std::string texte;
   } cas[] = {
-      {"b_plus_d", T("Conversion d'un fichier Quicken 98 ou Quicken 2000\navec Titres en Francs vers Quicken 4 non supportée.")},
-      {"c_plus_d", T("Conversion d'un fichier Quicken 2000 avec Titres\nen Euros vers Quicken 4 non supportée.")},
+      {"b_plus_d", en_1252("Conversion d'un fichier Quicken 98 ou Quicken 2000\navec Titres en Francs vers Quicken 4 non supportée.")},
+      {"c_plus_d", en_1252("Conversion d'un fichier Quicken 2000 avec Titres\nen Euros vers Quicken 4 non supportée.")},
   };
   for (const auto& c : cas) {
     Execution_Essai essai(c.choix);
@@ -28,13 +66,12 @@ TEST(Pilote, RefusedPairsTouchNoFile) {
     EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T100"})), Fin_Execution::Paire_refusee);
     ASSERT_EQ(essai.fenetre.messages.size(), 1u);
     EXPECT_EQ(essai.fenetre.messages[0].texte, c.texte);
-    EXPECT_EQ(essai.fenetre.messages[0].titre, T("Vérification Source et Cible "));
+    EXPECT_EQ(essai.fenetre.messages[0].titre, en_1252("Vérification Source et Cible "));
     EXPECT_EQ(essai.fenetre.messages[0].style, 16);
     EXPECT_EQ(lire_fichier(essai.dossier / "CR_Orvalis.WRI"), "ancien");
     EXPECT_EQ(lire_fichier(essai.dossier / "New_Cpte01.QIF"), "ancien");
     EXPECT_EQ(essai.execution.Choix, c.choix);
-    EXPECT_EQ(essai.fenetre.selection, " ");
-    EXPECT_FALSE(essai.fenetre.source_cible_visible || essai.fenetre.ok_visible || essai.fenetre.annuler_visible);
+    EXPECT_FALSE(essai.fenetre.question_visible);
   }
 }
 
@@ -48,10 +85,10 @@ TEST(Pilote, ReplaceQuestionAnsweredNoKeepsTheNewFileAndTheOldReport) {
   EXPECT_EQ(lire_fichier(essai.dossier / "CR_Orvalis.WRI"), "ancien rapport");
   ASSERT_EQ(essai.fenetre.messages.size(), 1u);
   EXPECT_EQ(essai.fenetre.messages[0].texte,
-            T("New_Cpte01.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le traitement ?"));
-  EXPECT_EQ(essai.fenetre.messages[0].titre, T("Fichier à créer"));
+            en_1252("New_Cpte01.QIF est déjà créé.\nVoulez-vous le supprimer et recommencer le traitement ?"));
+  EXPECT_EQ(essai.fenetre.messages[0].titre, en_1252("Fichier à créer"));
   EXPECT_EQ(essai.fenetre.messages[0].style, 20);
-  EXPECT_EQ(essai.fenetre.commentaires.back(), T("Traitement annulé."));
+  EXPECT_EQ(essai.fenetre.etats.back(), en_1252("Traitement annulé."));
   EXPECT_EQ(essai.programme.Reponse_Message, "7");
 }
 
@@ -62,7 +99,7 @@ TEST(Pilote, ReplaceQuestionAnsweredYesConvertsAgain) {
   essai.fenetre.reponses = {Bouton_Oui, Bouton_Non};
   EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T100"})), Fin_Execution::Terminee);
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "T15.24"}));
-  EXPECT_NE(essai.compte_rendu().find(T("Code T 100 F = 15.24 €")), std::string::npos);
+  EXPECT_NE(essai.compte_rendu().find(en_1252("Code T 100 F = 15.24 €")), std::string::npos);
   EXPECT_FALSE(fichier_existe(essai.dossier / "~New_Cpte01.QIF.tmp"));
 }
 
@@ -93,9 +130,9 @@ TEST(Pilote, TheNewFileIsWrittenUnderATemporaryNameBesideIt) {
   struct Fenetre_Qui_Regarde : test::Fenetre_Scriptee {
     std::string dossier_dest;
     bool nouveau_vu = true, temporaire_vu = false;
-    void legende_Commentaire(const std::string& t) override {
-      test::Fenetre_Scriptee::legende_Commentaire(t);
-      if (t.find(T("80% réalisé")) == std::string::npos) return;
+    void etat(const std::string& t) override {
+      test::Fenetre_Scriptee::etat(t);
+      if (t.find(en_1252("80% réalisé")) == std::string::npos) return;
       nouveau_vu = fichier_existe(dossier_dest + "/New_Cpte01.QIF");
       temporaire_vu = fichier_existe(dossier_dest + "/~New_Cpte01.QIF.tmp");
     }
@@ -119,33 +156,32 @@ TEST(Pilote, EmptyInputGivesAnEmptyFileAndAHeaderAndFooterReport) {
   Execution_Essai essai("c_plus_e");
   EXPECT_EQ(essai.convertir(""), Fin_Execution::Terminee);
   EXPECT_EQ(essai.nouveau(), "");
-  EXPECT_EQ(essai.compte_rendu(), crlf({T("05/03/2001 - Compte_rendu du traitement d'Orvalis - "),
+  EXPECT_EQ(essai.compte_rendu(), crlf({en_1252("05/03/2001 - Compte_rendu du traitement d'Orvalis - "),
                                         "Conversion du fichier: " + (essai.dossier / "Cpte01.QIF"),
                                         "de Q2000 avec Titres en Euros vers Q2000", " ",
-                                        T("Relecture du nouveau fichier : 0 opération, 0 montant, tous conformes."),
+                                        en_1252("Relecture du nouveau fichier : 0 opération, 0 montant, tous conformes."),
                                         " ", " ***** Fin du compte-rendu *****"}));
   const auto& m = essai.fenetre.messages;
   ASSERT_EQ(m.size(), 2u);
-  EXPECT_EQ(m[0].texte, T("Souhaitez-vous lire le compte-rendu\nd'exécution ?"));
-  EXPECT_EQ(m[0].titre, T("Traitement terminé"));
+  EXPECT_EQ(m[0].texte, en_1252("Souhaitez-vous lire le compte-rendu\nd'exécution ?"));
+  EXPECT_EQ(m[0].titre, en_1252("Traitement terminé"));
   EXPECT_EQ(m[0].style, 68);
-  EXPECT_EQ(m[1].texte, T("Compte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
+  EXPECT_EQ(m[1].texte, en_1252("Compte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
   EXPECT_EQ(m[1].titre, "Lecture Compte rendu");
   EXPECT_EQ(m[1].style, 64);
   EXPECT_FALSE(essai.fenetre.barre_visible);
-  EXPECT_EQ(essai.fenetre.barre_valeur, 1);
 }
 
 TEST(Pilote, ProgressCaptionsAtTheTenthMarks) {
   Execution_Essai essai;
   essai.convertir(crlf({"!A", "B", "C", "D", "E"}));
-  EXPECT_EQ(essai.fenetre.commentaires,
-            (std::vector<std::string>{T("Traitement en cours."), T("Traitement en cours, 20% réalisé."),
-                                      T("Traitement en cours, 40% réalisé."), T("Traitement en cours, 60% réalisé."),
-                                      T("Traitement en cours, 80% réalisé."), T("Traitement terminé.")}));
+  EXPECT_EQ(essai.fenetre.etats,
+            (std::vector<std::string>{en_1252("Traitement en cours."), en_1252("Traitement en cours, 20% réalisé."),
+                                      en_1252("Traitement en cours, 40% réalisé."), en_1252("Traitement en cours, 60% réalisé."),
+                                      en_1252("Traitement en cours, 80% réalisé."), en_1252("Traitement terminé.")}));
   EXPECT_EQ(essai.execution.Seuils, (std::array<int32_t, 9>{0, 1, 1, 2, 2, 3, 3, 4, 4}));
-  EXPECT_EQ(essai.fenetre.barre_min, 1);
-  EXPECT_EQ(essai.fenetre.barre_max, 5);
+  EXPECT_EQ(essai.fenetre.barre_lignes, 5);
+  EXPECT_EQ(essai.fenetre.barre_ligne, 5);
   std::string quatre_vingt_dix = "!X\r\n";
   for (int i = 1; i < 90; ++i) quatre_vingt_dix += "X\r\n";
   essai.fenetre.reponses = {Bouton_Oui, Bouton_Non};
@@ -164,7 +200,7 @@ TEST(Pilote, AtMostOneHundredThousandLines) {
   EXPECT_EQ(trop.convertir(lignes + "^"), Fin_Execution::Trop_de_lignes);
   ASSERT_EQ(trop.fenetre.messages.size(), 1u);
   EXPECT_EQ(trop.fenetre.messages[0].texte,
-            T("Le fichier choisi contient 100001 enregistrements.\nCe programme ne traite que des fichiers contenant \n"
+            en_1252("Le fichier choisi contient 100001 enregistrements.\nCe programme ne traite que des fichiers contenant \n"
               "au maximum 100000 enregistrements.\nScindez votre fichier en deux et ré-essayez."));
   EXPECT_EQ(trop.fenetre.messages[0].titre, "Choix du fichier");
   EXPECT_FALSE(fichier_existe(trop.dossier / "New_Cpte01.QIF"));
@@ -209,8 +245,8 @@ TEST(Pilote, ReadingTheReportStartsTheWordProcessorOrSaysWhereItIs) {
   EXPECT_EQ(essai.relancer(), Fin_Execution::Terminee);  // the conversion itself is complete
   ASSERT_EQ(essai.fenetre.messages.size(), 3u);
   EXPECT_EQ(essai.fenetre.messages[2].texte,
-            T("Impossible de trouver Wordpad dans C:\\Program Files\\Accessoires!\nCompte rendu d'exécution dans le "
-              "fichier:\n") + essai.execution.Fichier_CR + T("\nUtilisez votre traitement de texte préféré pour le consulter !"));
+            en_1252("Impossible de trouver Wordpad dans C:\\Program Files\\Accessoires!\nCompte rendu d'exécution dans le "
+              "fichier:\n") + essai.execution.Fichier_CR + en_1252("\nUtilisez votre traitement de texte préféré pour le consulter !"));
   EXPECT_EQ(essai.fenetre.messages[2].style, 16);
 }
 
@@ -223,7 +259,7 @@ TEST(Pilote, AMissingFolderEndsTheRunWithTheDriversMessage) {
   EXPECT_EQ(essai.fenetre.messages[0].style, 0);
   EXPECT_EQ(
       essai.fenetre.messages[0].texte,
-      T("L’erreur n°  76 a été provoquée. \rCause : Chemin d'accès introuvable : ") + essai.execution.Nouveau_Fichier);
+      en_1252("L’erreur n°  76 a été provoquée. \rCause : Chemin d'accès introuvable : ") + essai.execution.Nouveau_Fichier);
   EXPECT_EQ(lire_fichier(essai.dossier / "Cpte01.QIF"), crlf({"!Type:Bank", "T1"}));
 }
 
@@ -231,14 +267,14 @@ TEST(Pilote, AMissingInputOrAFolderAsInput) {
   Execution_Essai absent;
   absent.fenetre.fichier = "absent.qif";
   EXPECT_EQ(absent.relancer(), Fin_Execution::Echec);
-  EXPECT_NE(absent.fenetre.messages.at(0).texte.find(T("n°  53 a été provoquée. \rCause : Fichier introuvable")),
+  EXPECT_NE(absent.fenetre.messages.at(0).texte.find(en_1252("n°  53 a été provoquée. \rCause : Fichier introuvable")),
             std::string::npos);
 
   Execution_Essai dossier;
   std::filesystem::create_directory(dossier.dossier / "sous");
   dossier.fenetre.fichier = "sous";
   EXPECT_EQ(dossier.relancer(), Fin_Execution::Echec);
-  EXPECT_NE(dossier.fenetre.messages.at(0).texte.find(T("n°  75 a été provoquée.")), std::string::npos);
+  EXPECT_NE(dossier.fenetre.messages.at(0).texte.find(en_1252("n°  75 a été provoquée.")), std::string::npos);
 }
 
 TEST(Pilote, ADateFaultForQuickenSixStopsTheRunKeepsTheReportAndTheEarlierNewFile) {
@@ -248,11 +284,11 @@ TEST(Pilote, ADateFaultForQuickenSixStopsTheRunKeepsTheReportAndTheEarlierNewFil
   EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T1", "D1/1'" + std::string(33000, '9'), "T2"})), Fin_Execution::Echec);
   EXPECT_EQ(essai.nouveau(), "ancien");
   EXPECT_FALSE(fichier_existe(essai.dossier / "~New_Cpte01.QIF.tmp"));
-  EXPECT_NE(essai.compte_rendu().find(T("Code T 1 F = 0,15 €")), std::string::npos);
+  EXPECT_NE(essai.compte_rendu().find(en_1252("Code T 1 F = 0,15 €")), std::string::npos);
   EXPECT_EQ(essai.compte_rendu().find("Fin du compte-rendu"), std::string::npos);
   // The report was created: the message says where it stands.
   EXPECT_EQ(essai.fenetre.messages.at(1).texte,
-            T("L’erreur n°  6 a été provoquée. \rCause : Dépassement de capacité\rCompte rendu d'exécution dans le "
+            en_1252("L’erreur n°  6 a été provoquée. \rCause : Dépassement de capacité\rCompte rendu d'exécution dans le "
               "fichier:\n") + essai.execution.Fichier_CR);
 }
 
@@ -269,7 +305,7 @@ TEST(Pilote, AReadOnlyDestinationIsAPermissionFault) {
   if (!test::interdire_ecriture(essai.dossier / "lecture")) GTEST_SKIP() << test::Ecriture_Non_Interdite;
   essai.programme.DEST = essai.dossier / "lecture";
   EXPECT_EQ(essai.convertir(crlf({"!Type:Bank", "T1"})), Fin_Execution::Echec);
-  EXPECT_NE(essai.fenetre.messages.at(0).texte.find(T("n°  70 a été provoquée.")), std::string::npos);
+  EXPECT_NE(essai.fenetre.messages.at(0).texte.find(en_1252("n°  70 a été provoquée.")), std::string::npos);
 }
 
 }  // namespace

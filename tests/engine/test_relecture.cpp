@@ -2,7 +2,7 @@
 
 #include "engine/Relecture.h"
 #include "engine/Relecture_Montants.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Execution_Essai.h"
 
 namespace orvalis {
@@ -128,13 +128,13 @@ TEST_P(Relecture, FindsWhatDiffers) {
   EXPECT_EQ(r.montants, c.montants);
 }
 
-const std::vector<std::string> Banque = {"!Type:Bank", "D1/15'01", T("PCafé"), "T-1,234.56", "^"};
+const std::vector<std::string> Banque = {"!Type:Bank", "D1/15'01", en_1252("PCafé"), "T-1,234.56", "^"};
 
 // New files that follow every rule: nothing differs.
 INSTANTIATE_TEST_SUITE_P(
     Conformes, Relecture,
     ::testing::Values(
-        Cas_Relecture{"Bank", "b_plus_e", Banque, {"!Type:Bank", "D1/15'01", T("PCafé"), "T-188.21", "^"}, {}, 1, 1},
+        Cas_Relecture{"Bank", "b_plus_e", Banque, {"!Type:Bank", "D1/15'01", en_1252("PCafé"), "T-188.21", "^"}, {}, 1, 1},
         Cas_Relecture{"Quicken6DatesAndAmounts",
                       "a_plus_d",
                       {"!Type:Bank", "D1/15' 1", "T-1.234,56", "U-1.234,56", "^"},
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "c_plus_e",
                       {"!Type:Invst", "NBuy", "$12.00", "^", "NBuyX", "T152.40", "O25", "$999.99", "Xautre", "", "^"},
                       {"!Type:Invst", "NBuy", "$12.00", "^", "NBuyX", "T152.40", "O3.81", "$152.40", "^"},
-                      {"Relecture, ligne 9 : il manque " + T("« Xautre »") + " (ligne 9 du fichier d'origine)."},
+                      {"Relecture, ligne 9 : il manque " + en_1252("« Xautre »") + " (ligne 9 du fichier d'origine)."},
                       2,
                       3},
         Cas_Relecture{"EuroPairBankAsBefore",
@@ -270,44 +270,44 @@ INSTANTIATE_TEST_SUITE_P(
             "b_plus_e",
             Banque,
             {"!Type:Bank", "D1/15'01", "PCafe", "T-188.21", "^"},
-            {"Relecture, ligne 3 : " + T("« PCafe » au lieu de « PCafé »") + " (ligne 3 du fichier d'origine)."},
+            {"Relecture, ligne 3 : " + en_1252("« PCafe » au lieu de « PCafé »") + " (ligne 3 du fichier d'origine)."},
             1,
             1},
         Cas_Relecture{"AMissingRecord",
                       "b_plus_e",
                       {"!Type:Bank", "T100", "^", "T200", "PLoyer", "^", "T300", "^"},
                       {"!Type:Bank", "T15.24", "^", "T45.73", "^"},
-                      {"Relecture, ligne 4 : il manque les lignes 4 " + T("à") + " 6 du fichier d'origine."},
+                      {"Relecture, ligne 4 : il manque les lignes 4 " + en_1252("à") + " 6 du fichier d'origine."},
                       3,
                       2},
         Cas_Relecture{"ARecordTooMany",
                       "b_plus_e",
                       {"!Type:Bank", "T100", "^", "T300", "^"},
                       {"!Type:Bank", "T15.24", "^", "T30.49", "^", "T45.73", "^"},
-                      {"Relecture, lignes 4 " + T("à 5 : absentes du fichier d'origine.")},
+                      {"Relecture, lignes 4 " + en_1252("à 5 : absentes du fichier d'origine.")},
                       2,
                       2},
         Cas_Relecture{"ALineLostFromAnInvestmentRecord",
                       "b_plus_e",
                       {"!Type:Invst", "NBuy", "Xautre", "MNote", "^"},
                       {"!Type:Invst", "NBuy", "^"},
-                      {"Relecture, ligne 3 : il manque " + T("« MNote »") + " (ligne 4 du fichier d'origine).",
-                       "Relecture, ligne 3 : il manque " + T("« Xautre »") + " (ligne 3 du fichier d'origine)."},
+                      {"Relecture, ligne 3 : il manque " + en_1252("« MNote »") + " (ligne 4 du fichier d'origine).",
+                       "Relecture, ligne 3 : il manque " + en_1252("« Xautre »") + " (ligne 3 du fichier d'origine)."},
                       1,
                       0},
         Cas_Relecture{"AnAmountOffByACent",
                       "b_plus_e",
                       Banque,
-                      {"!Type:Bank", "D1/15'01", T("PCafé"), "T-188.22", "^"},
-                      {"Relecture, ligne 4 : " + T("« T-188.22 » au lieu de -188,21 €") +
+                      {"!Type:Bank", "D1/15'01", en_1252("PCafé"), "T-188.22", "^"},
+                      {"Relecture, ligne 4 : " + en_1252("« T-188.22 » au lieu de -188,21 €") +
                        " (-1,234.56 F, ligne 4 du fichier d'origine)."},
                       1,
                       1},
         Cas_Relecture{"AnAmountInTheWrongForm",
                       "b_plus_e",
                       Banque,
-                      {"!Type:Bank", "D1/15'01", T("PCafé"), "T-188,21", "^"},
-                      {"Relecture, ligne 4 : " + T("« T-188,21 » n'a pas la forme d'un montant en euros") +
+                      {"!Type:Bank", "D1/15'01", en_1252("PCafé"), "T-188,21", "^"},
+                      {"Relecture, ligne 4 : " + en_1252("« T-188,21 » n'a pas la forme d'un montant en euros") +
                        " (-1,234.56 F, ligne 4 du fichier d'origine)."},
                       1,
                       1},
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "b_plus_e",
                       Banque,
                       Banque,
-                      {"Relecture, ligne 4 : " + T("« T-1,234.56 » au lieu de -188,21 €") +
+                      {"Relecture, ligne 4 : " + en_1252("« T-1,234.56 » au lieu de -188,21 €") +
                        " (-1,234.56 F, ligne 4 du fichier d'origine)."},
                       1,
                       1},
@@ -323,16 +323,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "b_plus_e",
                       {"!Type:Bank", "T-500.00", "$-84.00", "$-416.00", "^"},
                       {"!Type:Bank", "T-76.22", "$-12.81", "$-63.42", "^"},
-                      {"Relecture, ligne 2 : les ventilations font -76,23 " + T("€ pour un total de -76,22 €.")},
+                      {"Relecture, ligne 2 : les ventilations font -76,23 " + en_1252("€ pour un total de -76,22 €.")},
                       1,
                       3},
         Cas_Relecture{"TwoSplitsAdjusted",
                       "b_plus_e",
                       {"!Type:Bank", "T-500.00", "$-84.00", "$-416.00", "^"},
                       {"!Type:Bank", "T-76.22", "$-12.82", "$-63.40", "^"},
-                      {"Relecture, ligne 3 : " + T("« $-12.82 » au lieu de -12,81 €") +
+                      {"Relecture, ligne 3 : " + en_1252("« $-12.82 » au lieu de -12,81 €") +
                            " (-84.00 F, ligne 3 du fichier d'origine).",
-                       "Relecture, ligne 4 : " + T("« $-63.40 » au lieu de -63,42 €") +
+                       "Relecture, ligne 4 : " + en_1252("« $-63.40 » au lieu de -63,42 €") +
                            " (-416.00 F, ligne 4 du fichier d'origine)."},
                       1,
                       3},
@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "b_plus_e",
                       {"!Type:Invst", "NBuy", "I100", "^"},
                       {"!Type:Invst", "NBuy", "I15,24", "^"},
-                      {"Relecture, ligne 3 : " + T("« I15,24 » au lieu de 15,244902 €") +
+                      {"Relecture, ligne 3 : " + en_1252("« I15,24 » au lieu de 15,244902 €") +
                        " (100 F, ligne 3 du fichier d'origine)."},
                       1,
                       1},
@@ -349,15 +349,15 @@ INSTANTIATE_TEST_SUITE_P(
             "b_plus_e",
             {"!Type:Prices", "\"INTU\",55.400,\"12/12/05\",55.560,53.660,3120461", "^"},
             {"!Type:Prices", "\"INTU\",8.445676,\"12/12/05\",8.47,8.180414,3120461", "^"},
-            {"Relecture, ligne 2 : " + T("« \"INTU\",8.445676,\"12/12/05\",8.47,8.180414,3120461 » au lieu de ") +
-             T("8,445676 €, 8,470067 €, 8,180414 € (55.400 F, 55.560 F, 53.660 F, ligne 2 du fichier d'origine).")},
+            {"Relecture, ligne 2 : " + en_1252("« \"INTU\",8.445676,\"12/12/05\",8.47,8.180414,3120461 » au lieu de ") +
+             en_1252("8,445676 €, 8,470067 €, 8,180414 € (55.400 F, 55.560 F, 53.660 F, ligne 2 du fichier d'origine).")},
             0,
             3},
         Cas_Relecture{"AWorkedOutAmountOff",
                       "b_plus_e",
                       {"!Type:Invst", "NBuyX", "I100", "Q10", "O50", "$", "^"},
                       {"!Type:Invst", "NBuyX", "I15,244902", "Q10", "O7.62", "$152.45", "^"},
-                      {"Relecture, ligne 6 : " + T("« $152.45 » au lieu de 160,07 € (cours × quantité et commission,") +
+                      {"Relecture, ligne 6 : " + en_1252("« $152.45 » au lieu de 160,07 € (cours × quantité et commission,") +
                        " ligne 6 du fichier d'origine)."},
                       1,
                       3},
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "b_plus_e",
                       {"!Type:Bank", "T42.32CX", "^"},
                       {"!Type:Bank", "T42.32CX", "^"},
-                      {"Relecture, ligne 2 : " + T("« T42.32CX » est resté tel quel : ce n'est pas un montant") +
+                      {"Relecture, ligne 2 : " + en_1252("« T42.32CX » est resté tel quel : ce n'est pas un montant") +
                        " (ligne 2 du fichier d'origine)."},
                       1,
                       1},
@@ -375,14 +375,14 @@ INSTANTIATE_TEST_SUITE_P(
             "b_plus_e",
             {"!Type:Bank", "T42.32CX", "^"},
             {"!Type:Bank", "T6.45", "^"},
-            {"Relecture, ligne 2 : " + T("« T6.45 » au lieu de « T42.32CX »") + " (ligne 2 du fichier d'origine)."},
+            {"Relecture, ligne 2 : " + en_1252("« T6.45 » au lieu de « T42.32CX »") + " (ligne 2 du fichier d'origine)."},
             1,
             0},
         Cas_Relecture{"AnAmountBeyondTheConversion",
                       "b_plus_e",
                       {"!Type:Bank", "T200,000,000.00", "^"},
                       {"!Type:Bank", "T0.00", "^"},
-                      {"Relecture, ligne 2 : " + T("« T0.00 » : 200,000,000.00 F n'a pas pu être converti") +
+                      {"Relecture, ligne 2 : " + en_1252("« T0.00 » : 200,000,000.00 F n'a pas pu être converti") +
                        " (ligne 2 du fichier d'origine)."},
                       1,
                       1},
@@ -391,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
             "a_plus_d",
             {"!Type:Bank", "D1/15' 1", "^"},
             {"!Type:Bank", "D1/15' 1", "^"},
-            {"Relecture, ligne 2 : " + T("« D1/15' 1 » au lieu de « D1/15'01 »") + " (ligne 2 du fichier d'origine)."},
+            {"Relecture, ligne 2 : " + en_1252("« D1/15' 1 » au lieu de « D1/15'01 »") + " (ligne 2 du fichier d'origine)."},
             1,
             0}),
     [](const auto& cas) { return std::string(cas.param.nom); });
@@ -407,15 +407,15 @@ TEST(Relecture, SummaryGroupsItsNumbers) {
   r.operations = 412;
   r.montants = 1306;
   EXPECT_EQ(Bilan_relecture(r, Virgule_Espace),
-            T("Relecture du nouveau fichier : 412 opérations, 1 306 montants, tous conformes."));
+            en_1252("Relecture du nouveau fichier : 412 opérations, 1 306 montants, tous conformes."));
   r.operations = 1;
   r.montants = 1;
   r.differences = {"a"};
   EXPECT_EQ(Bilan_relecture(r, {',', "\xA0"}),
-            T("Relecture du nouveau fichier : 1 opération, 1 montant, 1 différence."));
+            en_1252("Relecture du nouveau fichier : 1 opération, 1 montant, 1 différence."));
   r.montants = 1000;
   r.differences.assign(2, "a");
-  EXPECT_EQ(Bilan_relecture(r, {',', "\xA0"}), T("Relecture du nouveau fichier : 1 opération, 1\xC2\xA0"
+  EXPECT_EQ(Bilan_relecture(r, {',', "\xA0"}), en_1252("Relecture du nouveau fichier : 1 opération, 1\xC2\xA0"
                                                  "000 montants, 2 différences."));
 }
 
@@ -427,7 +427,7 @@ TEST(Relecture, TheConversionOfTheRulesThatStay) {
     std::vector<std::string> entree;
   } cas[] = {
       {"b_plus_e",
-       {"!Type:Bank", "D1/15'01", T("PCafé"), "T-1,234.56", "U-1,234.56", "MNote", "", " espace", "^", "!Type:CCard",
+       {"!Type:Bank", "D1/15'01", en_1252("PCafé"), "T-1,234.56", "U-1,234.56", "MNote", "", " espace", "^", "!Type:CCard",
         "T-20.00", "$-20.00", "^", "!Type:Class", "NPerso", "^"}},
       {"a_plus_d",
        {"!Type:Bank", "D1/15' 1", "T-1.234,56", "U-1.234,56", "$-1.234,56", "^", "!Type:Invst", "D1/15' 1", "NBuy",
@@ -454,14 +454,14 @@ TEST(Relecture, AWholeRunTellsItsDifferences) {
   test::Execution_Essai essai("b_plus_e");
   EXPECT_EQ(essai.convertir(crlf({"!Type:Invst", "NBuy", "Xautre", "T100", "^"})), Fin_Execution::Terminee);
   const std::string difference =
-      "Relecture, ligne 4 : il manque " + T("« Xautre »") + " (ligne 3 du fichier d'origine).";
-  const std::string bilan = T("Relecture du nouveau fichier : 1 opération, 1 montant, 1 différence.");
+      "Relecture, ligne 4 : il manque " + en_1252("« Xautre »") + " (ligne 3 du fichier d'origine).";
+  const std::string bilan = en_1252("Relecture du nouveau fichier : 1 opération, 1 montant, 1 différence.");
   EXPECT_TRUE(essai.compte_rendu().ends_with(crlf({" ", difference, bilan, " ", " ***** Fin du compte-rendu *****"})));
   ASSERT_EQ(essai.fenetre.messages.size(), 3u);
   EXPECT_EQ(essai.fenetre.messages[0].titre, "Relecture");
   EXPECT_EQ(essai.fenetre.messages[0].style, Style_Exclamation);
   EXPECT_EQ(essai.fenetre.messages[0].texte, bilan + "\n" + difference);
-  EXPECT_EQ(essai.fenetre.messages[1].titre, T("Traitement terminé"));
+  EXPECT_EQ(essai.fenetre.messages[1].titre, en_1252("Traitement terminé"));
   EXPECT_EQ(essai.execution.Differences_Relecture, 1);
   EXPECT_EQ(essai.execution.Fautes_Signalées, 0);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Sections.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Execution_Essai.h"
 
 namespace orvalis {

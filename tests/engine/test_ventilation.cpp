@@ -1,7 +1,7 @@
 // Split records: the total keeps its own conversion and the splits add up to it.
 #include <gtest/gtest.h>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Execution_Essai.h"
 
 namespace orvalis {
@@ -77,7 +77,7 @@ TEST(Ventilation, TheRoundingDifferenceGoesToTheLargestSplitThatIsNotATransfer) 
     }
     // The line follows the trace of the record's last amount line.
     const std::string derniere = c.entree[c.entree.size() - 2].substr(1);
-    EXPECT_NE(cr.find(derniere + " F = " + c.sortie[c.sortie.size() - 2].substr(1) + T(" €\r\n") + T(c.compte_rendu) +
+    EXPECT_NE(cr.find(derniere + " F = " + c.sortie[c.sortie.size() - 2].substr(1) + en_1252(" €\r\n") + en_1252(c.compte_rendu) +
                       "\r\n"),
               std::string::npos)
         << c.choix << " " << c.entree[0] << "\n"

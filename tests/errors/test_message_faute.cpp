@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "errors/Message_Faute.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {
@@ -16,21 +16,21 @@ TEST(Message_Faute, AFileFaultNamesItsPathAndNoOtherFaultDoes) {
     std::string execution, procedure;
   } cas[] = {
       {Faute_fichier(Chemin_introuvable, "C:\\TEMP\\New_Cpte01.QIF"),
-       T("L’erreur n°  76 a été provoquée. \rCause : Chemin d'accès introuvable : C:\\TEMP\\New_Cpte01.QIF"),
-       T("L’erreur n°  76 a été provoquée par la procédure P sur l 'enregistrement :\r-> T1,234.56\r"
+       en_1252("L’erreur n°  76 a été provoquée. \rCause : Chemin d'accès introuvable : C:\\TEMP\\New_Cpte01.QIF"),
+       en_1252("L’erreur n°  76 a été provoquée par la procédure P sur l 'enregistrement :\r-> T1,234.56\r"
          "Cause : Chemin d'accès introuvable : C:\\TEMP\\New_Cpte01.QIF")},
       {Faute_fichier(Permission_refusee, "/tmp/\xE9t\xE9/CR_Orvalis.WRI"),
-       T("L’erreur n°  70 a été provoquée. \rCause : Permission refusée : /tmp/") + "\xE9t\xE9/CR_Orvalis.WRI",
-       T("L’erreur n°  70 a été provoquée par la procédure P sur l 'enregistrement :\r-> T1,234.56\r"
+       en_1252("L’erreur n°  70 a été provoquée. \rCause : Permission refusée : /tmp/") + "\xE9t\xE9/CR_Orvalis.WRI",
+       en_1252("L’erreur n°  70 a été provoquée par la procédure P sur l 'enregistrement :\r-> T1,234.56\r"
          "Cause : Permission refusée : /tmp/") +
            "\xE9t\xE9/CR_Orvalis.WRI"},
       // A file fault whose path is not known, and faults of no file, keep the description alone.
-      {Faute(Disque_plein, true), T("L’erreur n°  61 a été provoquée. \rCause : Disque plein"),
-       T("L’erreur n°  61 a été provoquée par la procédure P sur l 'enregistrement :\r-> T1,234.56\rCause : Disque "
+      {Faute(Disque_plein, true), en_1252("L’erreur n°  61 a été provoquée. \rCause : Disque plein"),
+       en_1252("L’erreur n°  61 a été provoquée par la procédure P sur l 'enregistrement :\r-> T1,234.56\rCause : Disque "
          "plein")},
       {Faute(Depassement_capacite).sur_chemin("ignored"),
-       T("L’erreur n°  6 a été provoquée. \rCause : Dépassement de capacité"),
-       T("L’erreur n°  6 a été provoquée par la procédure P sur l 'enregistrement :\r-> T1,234.56\rCause : "
+       en_1252("L’erreur n°  6 a été provoquée. \rCause : Dépassement de capacité"),
+       en_1252("L’erreur n°  6 a été provoquée par la procédure P sur l 'enregistrement :\r-> T1,234.56\rCause : "
          "Dépassement de capacité")},
   };
   for (const auto& c : cas) {

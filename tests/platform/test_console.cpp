@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/console/Console.h"
 
 namespace orvalis {
@@ -9,8 +9,8 @@ namespace {
 TEST(Console, MessageBoxesAndAnswers) {
   std::string sortie;
   Console_Conversion console([&](std::string_view t) { sortie += t; }, false, false);
-  EXPECT_EQ(console.message(T("a\rb\r\nc\nd"), 0, "Erreur", {}), Bouton_OK);
-  EXPECT_EQ(console.message(T("x est déjà créé."), 20, T("Fichier à créer"), {}), Bouton_Non);
+  EXPECT_EQ(console.message(en_1252("a\rb\r\nc\nd"), 0, "Erreur", {}), Bouton_OK);
+  EXPECT_EQ(console.message(en_1252("x est déjà créé."), 20, en_1252("Fichier à créer"), {}), Bouton_Non);
   EXPECT_EQ(console.message("lire ?", 68, "Q", {}), Bouton_Non);
   EXPECT_EQ(sortie, "Erreur: a\nb\nc\nd\n\nFichier à créer: x est déjà créé.\n-> Non\n\nQ: lire ?\n-> Non\n\n");
 
@@ -42,9 +42,9 @@ TEST(Console, ProgressInPlaceOnATerminalOnlyTheEndOtherwise) {
   Console_Conversion en_place([&](std::string_view t) { terminal += t; }, false, true);
   Console_Conversion simple([&](std::string_view t) { fichier += t; }, false, false);
   for (Console_Conversion* c : {&en_place, &simple}) {
-    c->legende_Commentaire(T("Traitement en cours, 40% réalisé."));
+    c->etat(en_1252("Traitement en cours, 40% réalisé."));
     c->message("m", 0, "T", {});
-    c->legende_Commentaire(T("Traitement terminé."));
+    c->etat(en_1252("Traitement terminé."));
   }
   EXPECT_EQ(terminal, "\rTraitement en cours, 40% réalisé.\x1b[K\nT: m\n\n\rTraitement terminé.\x1b[K\n");
   EXPECT_EQ(fichier, "T: m\n\nTraitement terminé.\n");

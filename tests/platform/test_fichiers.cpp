@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "Systeme_Essai.h"
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "platform/Chemins_Utf8.h"
 #include "support/Dossier_Temporaire.h"
 #include "support/Numero_Faute.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "errors/Faute.h"
-#include "platform/Windows1252.h"
+#include "base/Faute.h"
+#include "base/Windows1252.h"
 #include "platform/posix/Lanceur_Posix.h"
 #include "support/Dossier_Temporaire.h"
 
@@ -57,7 +57,7 @@ TEST(Lanceur_Posix, TheDocumentIsOneArgumentWithoutAShellAndTheOpenerIsReaped) {
   fs::permissions(ouvreur, fs::perms::owner_all);
   Chemin_Pose chemin(d.chemin() + ":/usr/bin:/bin");
   // A name a shell would cut, expand or run.
-  const std::string document = d.chemin() + T("/Compte rendu; $(touch pris) `id` é.WRI");
+  const std::string document = d.chemin() + en_1252("/Compte rendu; $(touch pris) `id` é.WRI");
   Lanceur_Posix().demarrer("C:\\Program Files\\Accessoires\\Wordpad.exe", document);
   for (int i = 0; i < 500 && !fs::exists(trace); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(lire(trace), vers_utf8(document) + "\n");
@@ -130,7 +130,7 @@ TEST(Lanceur_Posix, AnOpenerStillRunningAfterTheWaitHasOpenedTheDocument) {
 
 TEST(Lanceur_Posix, TheFailureMessageSaysItInThisSystemsWords) {
   EXPECT_EQ(Lanceur_Posix().echec_ouverture(),
-            T("Impossible d'ouvrir le compte-rendu avec l'application par défaut !"));
+            en_1252("Impossible d'ouvrir le compte-rendu avec l'application par défaut !"));
 }
 
 }  // namespace

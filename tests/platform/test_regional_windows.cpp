@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "platform/Chemins_Utf8.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/windows/Dossier_Parametres_Windows.h"
 #include "platform/windows/Horloge_Windows.h"
 #include "platform/windows/Lanceur_Windows.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "platform/posix/Volumes_Posix.h"
 #include "support/Dossier_Temporaire.h"
 #include "support/Numero_Faute.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "platform/windows/Volumes_Windows.h"
 
 namespace orvalis {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {
 
 TEST(Windows1252, LiteralsAndTerminalTexts) {
-  EXPECT_EQ(T("é€°’\u00A0"), "\xE9\x80\xB0\x92\xA0");
+  EXPECT_EQ(en_1252("é€°’\u00A0"), "\xE9\x80\xB0\x92\xA0");
   EXPECT_EQ(vers_utf8("\xE9\x80\xB0\x92\xA0"), "é€°’\u00A0");
   // Bytes the code page leaves undefined keep their Latin-1 meaning.
   EXPECT_EQ(vers_utf8("\x81\x8D"), "\u0081\u008D");

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/Pilote.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "settings/Reecriture_Ini.h"
 #include "support/Execution_Essai.h"
 #include "support/Fichiers_Relais.h"
@@ -77,8 +77,8 @@ TEST(Disque_Plein, ADiskThatFillsStopsTheRunKeepsTheReportAndLeavesNoNewFile) {
   EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Echec);
   ASSERT_EQ(essai.fenetre.messages.size(), 1u);
   EXPECT_EQ(essai.fenetre.messages[0].texte,
-            T("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") + essai.execution.Fichier_CR +
-                T("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
+            en_1252("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") + essai.execution.Fichier_CR +
+                en_1252("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
   // The report holds what was written before the disk was full; the unfinished new file is gone,
   // so that nothing that looks complete is left.
   EXPECT_EQ(essai.compte_rendu().size(), 20000u);
@@ -104,14 +104,14 @@ TEST(Disque_Plein, ANewFileThatCannotBeClosedIsNotMadeAndTheReportSaysSo) {
     EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Echec);
     const std::string rapport = essai.compte_rendu();
     EXPECT_TRUE(
-        rapport.ends_with(T("Code T -1,234.56 F = -188.21 €\r\n \r\n***** Transaction n° 1 traitée *****\r\n"
+        rapport.ends_with(en_1252("Code T -1,234.56 F = -188.21 €\r\n \r\n***** Transaction n° 1 traitée *****\r\n"
                             " \r\n \r\nTraitement interrompu : erreur n° 61, le nouveau fichier n'a pas été "
                             "créé.\r\n")))
         << rapport;
     EXPECT_EQ(rapport.find("Fin du compte-rendu"), std::string::npos);
     EXPECT_EQ(essai.fenetre.messages.back().texte,
-              T("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") + essai.execution.Nouveau_Fichier +
-                  T("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
+              en_1252("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") + essai.execution.Nouveau_Fichier +
+                  en_1252("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
     // Every other file of the folder as it was; nothing left under a temporary name.
     auto fichiers = test::contenu_dossier(essai.dossier.chemin());
     fichiers.erase(essai.execution.Fichier_CR);
@@ -133,8 +133,8 @@ TEST(Disque_Plein, AReportThatCannotBeClosedLeavesTheNewFileWhole) {
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "D1/15'01", "T-188.21", "^"}));
   EXPECT_EQ(essai.compte_rendu().size(), 100u);
   EXPECT_EQ(essai.fenetre.messages.back().texte,
-            T("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") + essai.execution.Fichier_CR +
-                T("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
+            en_1252("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") + essai.execution.Fichier_CR +
+                en_1252("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
   EXPECT_FALSE(test::fichier_existe(essai.dossier / Nom_temporaire_compte_rendu("CR_Orvalis.WRI")));
 }
 

@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Dossier_Temporaire.h"
 
 namespace orvalis {

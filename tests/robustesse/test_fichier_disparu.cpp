@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Pilote.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Dossier_Temporaire.h"
 #include "support/Execution_Essai.h"
 
@@ -18,35 +18,22 @@ namespace fs = std::filesystem;
 
 const std::string Banque = test::crlf({"!Type:Bank", "D1/15'01", "T-1,234.56", "^"});
 
-// Deletes the chosen file when the replace question is answered, then answers Yes.
-class Fenetre_Qui_Efface final : public Fenetre_Conversion {
+// Deletes the chosen file when the replace question is answered, then answers as scripted.
+class Fenetre_Qui_Efface final : public test::Fenetre_Scriptee {
  public:
-  explicit Fenetre_Qui_Efface(test::Fenetre_Scriptee& f, std::string a_effacer)
-      : f_(f), a_effacer_(std::move(a_effacer)) {}
+  explicit Fenetre_Qui_Efface(std::string a_effacer) : a_effacer_(std::move(a_effacer)) {}
   int32_t message(const std::string& t, int32_t style, const std::string& titre, const Reference_Aide& a) override {
     if (style == Style_Oui_Non_Critique) fs::remove(a_effacer_);
-    return f_.message(t, style, titre, a);
+    return test::Fenetre_Scriptee::message(t, style, titre, a);
   }
-  std::string dossier_Dir1() override { return f_.dossier_Dir1(); }
-  std::string fichier_File1() override { return f_.fichier_File1(); }
-  void legende_Selection(const std::string& t) override { f_.legende_Selection(t); }
-  void legende_Commentaire(const std::string& t) override { f_.legende_Commentaire(t); }
-  void visible_Source_Cible(bool v) override { f_.visible_Source_Cible(v); }
-  void visible_OK1(bool v) override { f_.visible_OK1(v); }
-  void visible_Annuler1(bool v) override { f_.visible_Annuler1(v); }
-  void relire_File1() override { f_.relire_File1(); }
-  void bornes_ProgressBar1(int32_t a, int32_t b) override { f_.bornes_ProgressBar1(a, b); }
-  void valeur_ProgressBar1(int32_t v) override { f_.valeur_ProgressBar1(v); }
-  void visible_ProgressBar1(bool v) override { f_.visible_ProgressBar1(v); }
 
  private:
-  test::Fenetre_Scriptee& f_;
   std::string a_effacer_;
 };
 
 // The driver's message for a failure before the report was created, naming the path at fault.
 std::string echec_1252(int numero, const std::string& cause, const std::string& chemin) {
-  return T("L’erreur n°  ") + std::to_string(numero) + T(" a été provoquée. ") + '\r' + "Cause : " + T(cause) + " : " +
+  return en_1252("L’erreur n°  ") + std::to_string(numero) + en_1252(" a été provoquée. ") + '\r' + "Cause : " + en_1252(cause) + " : " +
          chemin;
 }
 
@@ -66,12 +53,14 @@ TEST(Fichier_Disparu, AFileDeletedWhileTheReplaceQuestionIsOpenIsConvertedAsItWa
   test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "converti hier\r\n");
   test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "compte-rendu d'hier\r\n");
   test::ecrire_fichier(essai.dossier / "Cpte01.QIF", Banque);
-  Fenetre_Qui_Efface fenetre(essai.fenetre, essai.dossier / "Cpte01.QIF");
-  essai.fenetre.reponses = {Bouton_Oui, Bouton_Non};
+  Fenetre_Qui_Efface fenetre(essai.dossier / "Cpte01.QIF");
+  fenetre.dossier = essai.fenetre.dossier;
+  fenetre.fichier = essai.fenetre.fichier;
+  fenetre.reponses = {Bouton_Oui, Bouton_Non};
   Services services{essai.fichiers, essai.horloge, essai.lanceur, fenetre};
   // The input is read whole before anything is asked: the run converts what it read.
   EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Terminee);
-  EXPECT_EQ(essai.fenetre.messages.size(), 3u);
+  EXPECT_EQ(fenetre.messages.size(), 3u);
   EXPECT_EQ(test::lire_fichier(essai.dossier / "New_Cpte01.QIF"),
             test::crlf({"!Type:Bank", "D1/15'01", "T-188.21", "^"}));
   EXPECT_TRUE(test::lire_fichier(essai.dossier / "CR_Orvalis.WRI").ends_with(" ***** Fin du compte-rendu *****\r\n"));

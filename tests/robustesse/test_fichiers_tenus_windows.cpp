@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Pilote.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/windows/Noms_Windows.h"
 #include "settings/Chargement_Parametres.h"
 #include "support/Execution_Essai.h"
@@ -26,7 +26,7 @@ using test::lire_fichier;
 const std::string Banque = crlf({"!Type:Bank", "D1/15'01", "T-1,234.56", "^"});
 // The driver's message for a permission fault on that path.
 std::string permission(const std::string& chemin) {
-  return T("L’erreur n°  70 a été provoquée. \rCause : Permission refusée : ") + chemin;
+  return en_1252("L’erreur n°  70 a été provoquée. \rCause : Permission refusée : ") + chemin;
 }
 
 TEST(Fichiers_Tenus, AnInputHeldByAnotherProgramEndsTheRunBeforeAnythingIsWritten) {
@@ -55,10 +55,10 @@ TEST(Fichiers_Tenus, AnExistingNewFileHeldOpenIsKeptWhenItCannotBeReplaced) {
   // names it.
   ASSERT_EQ(essai.fenetre.messages.size(), 2u);
   EXPECT_EQ(essai.fenetre.messages[1].texte, permission(essai.execution.Nouveau_Fichier) +
-                                                 T("\rCompte rendu d'exécution dans le fichier:\n") +
+                                                 en_1252("\rCompte rendu d'exécution dans le fichier:\n") +
                                                  essai.execution.Fichier_CR);
   EXPECT_TRUE(essai.compte_rendu().ends_with(
-      T(" \r\nTraitement interrompu : erreur n° 70, le nouveau fichier n'a pas été créé.\r\n")));
+      en_1252(" \r\nTraitement interrompu : erreur n° 70, le nouveau fichier n'a pas été créé.\r\n")));
   EXPECT_EQ(lire_fichier(essai.dossier / "New_Cpte01.QIF"), "converti hier\r\n");
   EXPECT_FALSE(test::fichier_existe(essai.dossier / Nom_temporaire("Cpte01.QIF")));
   EXPECT_EQ(lire_fichier(essai.dossier / "Cpte01.QIF"), Banque);

@@ -6,6 +6,7 @@
 
 #include "cli/Conversion_Ligne_Commande.h"
 #include "platform/Chemins_Utf8.h"
+#include "platform/Systeme_Assemble.h"
 #include "support/Banc_Essai.h"
 #include "support/Dossier_Temporaire.h"
 #include "support/Fichiers_Relais.h"
@@ -44,11 +45,7 @@ class Demarrage : public ::testing::Test {
   }
   int lancer(std::vector<std::string> arguments, const std::string& fichier = "CPTE46.QIF") {
     erreur.clear();
-    Environnement_Ligne_Commande env{fichiers,
-                                     horloge,
-                                     lanceur,
-                                     regional,
-                                     dossier_parametres,
+    Environnement_Ligne_Commande env{systeme,
                                      d / "in",
                                      false,
                                      [&](std::string_view t) { sortie += t; },
@@ -64,6 +61,8 @@ class Demarrage : public ::testing::Test {
   test::Horloge_Fixe horloge;
   test::Lanceur_Refuse lanceur;
   Regional_Fixe regional;
+  const std::unique_ptr<Volumes> volumes = Volumes_de_la_machine();  // which the command line never lists
+  Systeme_Assemble systeme{fichiers, horloge, lanceur, dossier_parametres, regional, *volumes};
   std::string sortie, erreur;
 };
 

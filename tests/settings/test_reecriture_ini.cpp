@@ -6,7 +6,7 @@
 
 #include "engine/Etat.h"
 #include "platform/Chemins_Utf8.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "settings/Reecriture_Ini.h"
 #include "support/Dossier_Temporaire.h"
 #include "Systeme_Essai.h"
@@ -80,9 +80,9 @@ TEST_F(Reecriture, EveryLineOfAChangedKeyIsReplacedNoneIsAddedTheRestIsCopied) {
        [](Etat_Programme& e, Systeme_Fichiers& f) { Maj_ini_Dossier(e, f, "QIF", "/home/ann/Mes documents", false); },
        &Etat_Programme::DEST, "/home/ann/Mes documents"},
       {"the QIF folder in upper case, where names ignore it", six,
-       crlf({"[Orvalis]", T("DEST=C:\\MES DOCUMENTS\\ÉTÉ"), "CRCR=O", "CRHD=O", "DECR=/cr", "MELU=N"}),
-       [](Etat_Programme& e, Systeme_Fichiers& f) { Maj_ini_Dossier(e, f, "QIF", T("C:\\Mes documents\\été"), true); },
-       &Etat_Programme::DEST, T("C:\\MES DOCUMENTS\\ÉTÉ")},
+       crlf({"[Orvalis]", en_1252("DEST=C:\\MES DOCUMENTS\\ÉTÉ"), "CRCR=O", "CRHD=O", "DECR=/cr", "MELU=N"}),
+       [](Etat_Programme& e, Systeme_Fichiers& f) { Maj_ini_Dossier(e, f, "QIF", en_1252("C:\\Mes documents\\été"), true); },
+       &Etat_Programme::DEST, en_1252("C:\\MES DOCUMENTS\\ÉTÉ")},
       {"a drive root keeps its final backslash", six,
        crlf({"[Orvalis]", "DEST=/ancien", "CRCR=O", "CRHD=O", "DECR=D:\\", "MELU=N"}),
        [](Etat_Programme& e, Systeme_Fichiers& f) { Maj_ini_Dossier(e, f, "CR", "d:\\", true); }, &Etat_Programme::DECR,

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "amounts/Verifications_Regionales.h"
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "errors/Gestionnaire.h"
 #include "settings/Etat_Programme.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "support/Fenetre_Scriptee.h"
 
 namespace orvalis {
@@ -16,8 +16,8 @@ namespace {
 using test::Fenetre_Scriptee;
 
 std::string avertissement(const std::string& premiere_ligne) {
-  return T(premiere_ligne) + "\r" + T("n'est pas supportée par cette version d'Orvalis.") + "\r" +
-         T("La conversion risque donc d'être erronée !") + "\n\n" + "Contacter VEXA Ruvezuda: contact@orvalis.example.";
+  return en_1252(premiere_ligne) + "\r" + en_1252("n'est pas supportée par cette version d'Orvalis.") + "\r" +
+         en_1252("La conversion risque donc d'être erronée !") + "\n\n" + "Contacter VEXA Ruvezuda: contact@orvalis.example.";
 }
 
 const char* const Decimal = "Le symbole décimal utilisé dans votre configuration";
@@ -56,7 +56,7 @@ TEST(Verifications_Regionales, WhatEachSettingGivesAndWhichWarningItShows) {
     ASSERT_EQ(fenetre.messages.size(), c.avertissements.size());
     for (size_t i = 0; i < c.avertissements.size(); ++i) {
       EXPECT_EQ(fenetre.messages[i].texte, avertissement(c.avertissements[i]));
-      EXPECT_EQ(fenetre.messages[i].titre, T("Problème de configuration"));
+      EXPECT_EQ(fenetre.messages[i].titre, en_1252("Problème de configuration"));
       EXPECT_EQ(fenetre.messages[i].style, 48);
     }
     if (!c.avertissements.empty()) {
@@ -74,7 +74,7 @@ TEST(Verifications_Regionales, TheWarningCarriesTheContactAddressSetting) {
   Vérification_symbole_décimal(rapport, p.Adresse_Contact, {'|', " "}, p.Symbole_décimal);
   ASSERT_EQ(fenetre.messages.size(), 1u);
   EXPECT_TRUE(fenetre.messages[0].texte.ends_with("\n\nContacter VEXA Ruvezuda: aide@exemple.fr."));
-  EXPECT_EQ(p.Procédure_Courante, T("Vérification_symbole_décimal"));
+  EXPECT_EQ(p.Procédure_Courante, en_1252("Vérification_symbole_décimal"));
 }
 
 // The start-up's fault reporting: the common handler without an input line.
@@ -86,10 +86,10 @@ TEST(Verifications_Regionales, TheirHandlerShowsTheFaultWithoutALineAndEndsTheCh
   };
   const Cas cas[] = {
       {"Vérification_symbole_décimal", 6,
-       T("L’erreur n°  6 a été provoquée par la procédure Vérification_symbole_décimal\rCause : Dépassement de "
+       en_1252("L’erreur n°  6 a été provoquée par la procédure Vérification_symbole_décimal\rCause : Dépassement de "
          "capacité")},
       {"Vérification_valeur_Ascii_espace", 13,
-       T("L’erreur n°  13 a été provoquée par la procédure Vérification_valeur_Ascii_espace\rCause : Type "
+       en_1252("L’erreur n°  13 a été provoquée par la procédure Vérification_valeur_Ascii_espace\rCause : Type "
          "incompatible")},
   };
   for (const Cas& c : cas) {
@@ -99,7 +99,7 @@ TEST(Verifications_Regionales, TheirHandlerShowsTheFaultWithoutALineAndEndsTheCh
     std::string valeur = "avant";
     Rapport_Programme rapport(p, fenetre);
     // A procedure's name outlives its call, as the static names of the procedures do.
-    const std::string nom = T(c.nom);
+    const std::string nom = en_1252(c.nom);
     Sous_gestionnaire(rapport, nom, [&] {
       valeur = "pendant";
       throw Faute(c.numero);

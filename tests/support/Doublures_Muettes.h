@@ -10,7 +10,7 @@
 
 namespace orvalis::test {
 
-class Fenetre_Muette final : public Fenetre_Conversion {
+class Fenetre_Muette final : public Interface_Execution {
  public:
   std::string dossier, fichier;
   int32_t messages = 0;
@@ -20,17 +20,15 @@ class Fenetre_Muette final : public Fenetre_Conversion {
     if (style == Style_Oui_Non_Exclamation_Non) ++questions_forme;
     return style == Style_Oui_Non_Critique || style == Style_Oui_Non_Exclamation_Non ? Bouton_Oui : Bouton_Non;
   }
-  std::string dossier_Dir1() override { return dossier; }
-  std::string fichier_File1() override { return fichier; }
-  void legende_Selection(const std::string&) override {}
-  void legende_Commentaire(const std::string&) override {}
-  void visible_Source_Cible(bool) override {}
-  void visible_OK1(bool) override {}
-  void visible_Annuler1(bool) override {}
-  void relire_File1() override {}
-  void bornes_ProgressBar1(int32_t, int32_t) override {}
-  void valeur_ProgressBar1(int32_t) override {}
-  void visible_ProgressBar1(bool) override {}
+  std::string dossier_choisi() override { return dossier; }
+  std::string fichier_choisi() override { return fichier; }
+  void execution_commencee() override {}
+  void question_retiree() override {}
+  void etat(const std::string&) override {}
+  void progression_commencee(int32_t) override {}
+  void progression(int32_t) override {}
+  void progression_terminee() override {}
+  void fichiers_changes() override {}
 };
 
 class Horloge_Arretee final : public Horloge {

@@ -1,5 +1,6 @@
 #pragma once
-// A main window for tests: records every message box and caption, answers questions from a script.
+// A front end for tests: records every message box and what the run tells, answers questions from a
+// script.
 #include <deque>
 #include <string>
 #include <vector>
@@ -14,29 +15,51 @@ struct Message_Vu {
   std::string aide;
 };
 
-class Fenetre_Scriptee : public Fenetre_Conversion {
+class Fenetre_Scriptee : public Interface_Execution {
  public:
   std::string dossier, fichier;
   std::deque<int32_t> reponses;  // button numbers for the next questions; Yes when the script is empty
   std::vector<Message_Vu> messages;
-  std::vector<std::string> commentaires;  // every caption of Commentaire, in order
-  std::string selection = "?";
-  bool source_cible_visible = true, ok_visible = true, annuler_visible = true, barre_visible = false;
-  int32_t barre_min = 0, barre_max = 0, barre_valeur = 0;
+  std::vector<std::string> etats;  // every status text, in order
+  bool commencee = false;          // the run began
+  bool question_visible = true;    // until the run withdraws it
+  bool barre_visible = false;
+  int32_t barre_lignes = 0, barre_ligne = 0;
   int32_t relectures = 0;
+  // What the user sees change, in order: "message TITLE", "commencee", "retiree", "etat TEXT",
+  // "barre N" (the bar shown over N lines), "barre finie", "fichiers". The lines of the bar are
+  // left out.
+  std::vector<std::string> suivi;
 
   int32_t message(const std::string& texte, int32_t style, const std::string& titre, const Reference_Aide& aide) override;
-  std::string dossier_Dir1() override { return dossier; }
-  std::string fichier_File1() override { return fichier; }
-  void legende_Selection(const std::string& t) override { selection = t; }
-  void legende_Commentaire(const std::string& t) override { commentaires.push_back(t); }
-  void visible_Source_Cible(bool v) override { source_cible_visible = v; }
-  void visible_OK1(bool v) override { ok_visible = v; }
-  void visible_Annuler1(bool v) override { annuler_visible = v; }
-  void relire_File1() override { ++relectures; }
-  void bornes_ProgressBar1(int32_t mn, int32_t mx) override { barre_min = mn; barre_max = mx; }
-  void valeur_ProgressBar1(int32_t v) override { barre_valeur = v; }
-  void visible_ProgressBar1(bool v) override { barre_visible = v; }
+  std::string dossier_choisi() override { return dossier; }
+  std::string fichier_choisi() override { return fichier; }
+  void execution_commencee() override {
+    commencee = true;
+    suivi.emplace_back("commencee");
+  }
+  void question_retiree() override {
+    question_visible = false;
+    suivi.emplace_back("retiree");
+  }
+  void etat(const std::string& t) override {
+    etats.push_back(t);
+    suivi.push_back("etat " + t);
+  }
+  void progression_commencee(int32_t lignes) override {
+    barre_lignes = lignes;
+    barre_visible = true;
+    suivi.push_back("barre " + std::to_string(lignes));
+  }
+  void progression(int32_t ligne) override { barre_ligne = ligne; }
+  void progression_terminee() override {
+    barre_visible = false;
+    suivi.emplace_back("barre finie");
+  }
+  void fichiers_changes() override {
+    ++relectures;
+    suivi.emplace_back("fichiers");
+  }
 };
 
 }  // namespace orvalis::test

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 
 namespace orvalis::test {
 

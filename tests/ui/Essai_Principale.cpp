@@ -10,8 +10,7 @@ Essai_Principale::Essai_Principale()
       dossier_courant_(QDir::currentPath()) {
   QDir().mkpath(d / "in");
   QDir().mkpath(d / "out");
-  services =
-      std::make_unique<Services_Fenetre>(Services_Fenetre{fichiers, horloge, lanceur, dossier, regional, volumes});
+  systeme = std::make_unique<Systeme_Assemble>(fichiers, horloge, lanceur, dossier, regional, volumes);
   QDir::setCurrent(d / "in");
 }
 
@@ -27,12 +26,11 @@ void Essai_Principale::parametres(const QByteArray& crcr, const QByteArray& crhd
 }
 
 void Essai_Principale::services_de(Systeme_Fichiers& fichiers_, Lanceur& lanceur_) {
-  services =
-      std::make_unique<Services_Fenetre>(Services_Fenetre{fichiers_, horloge, lanceur_, dossier, regional, volumes});
+  systeme = std::make_unique<Systeme_Assemble>(fichiers_, horloge, lanceur_, dossier, regional, volumes);
 }
 
 Fenetre_Principale& Essai_Principale::demarrer() {
-  fenetre = std::make_unique<Fenetre_Principale>(*services);
+  fenetre = std::make_unique<Fenetre_Principale>(*systeme);
   fenetre->Form_Load();
   fenetre->show();
   if (!QTest::qWaitForWindowExposed(fenetre.get())) throw std::runtime_error("window not shown");

@@ -16,6 +16,7 @@
 #include "Repondeur.h"
 #include "Systeme_Essai.h"
 #include "Volumes_Essai.h"
+#include "platform/Systeme_Assemble.h"
 #include "support/Horloge_Fixe.h"
 #include "ui/Fenetre_Principale.h"
 
@@ -84,7 +85,7 @@ class Essai_Principale {
   Dossier_Parametres_Sous dossier;
   Regional_Essai regional;
   Volumes_Essai volumes;
-  std::unique_ptr<Services_Fenetre> services;
+  std::unique_ptr<Systeme_Assemble> systeme;
   std::unique_ptr<Fenetre_Principale> fenetre;
 
  private:

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "platform/Volumes.h"
 #include "platform/qt/Texte_Qt.h"
 

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "Repondeur.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/qt/Boite_Message_Qt.h"
 #include "ui/Francais.h"
 
@@ -100,7 +100,7 @@ void Essai_Boite_Message::sans_fenetre_au_centre() {
     centre = b.frameGeometry().center();
     ecran = b.screen()->availableGeometry().center();
   };
-  Boite_Message_Qt(&fenetre_cachee).message(T("Pensez à consulter le mode d'emploi !"), 64, "Rappel", {});
+  Boite_Message_Qt(&fenetre_cachee).message(en_1252("Pensez à consulter le mode d'emploi !"), 64, "Rappel", {});
   QCOMPARE(r.vues.size(), size_t(1));
   QVERIFY2(
       (centre - ecran).manhattanLength() <= 4,
@@ -114,8 +114,8 @@ void Essai_Boite_Message::textes() {
   r.regard = [&](QMessageBox& b) { format = b.textFormat(); };
   Boite_Message_Qt boite;
   // A fault message breaks its lines with CR, the others with LF; markup is shown as written.
-  boite.message(T("L’erreur n°  6 a été provoquée. ") + "\rCause : <b>x</b>\r\n" + T("fin €"), 0,
-                T("Vérification Source et Cible "), {});
+  boite.message(en_1252("L’erreur n°  6 a été provoquée. ") + "\rCause : <b>x</b>\r\n" + en_1252("fin €"), 0,
+                en_1252("Vérification Source et Cible "), {});
   QCOMPARE(r.vues.size(), size_t(1));
   QCOMPARE(r.vues[0].titre, QString::fromUtf8("Vérification Source et Cible "));
   QCOMPARE(r.vues[0].texte, QString::fromUtf8("L’erreur n°  6 a été provoquée. \nCause : <b>x</b>\nfin €"));

@@ -7,7 +7,7 @@
 #include "Essai_Fenetre.h"
 #include "Fenetres_Modales.h"
 #include "Systeme_Essai.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/qt/Boite_Message_Qt.h"
 #include "ui/Contact_VEXA.h"
 #include "ui/Guide.h"

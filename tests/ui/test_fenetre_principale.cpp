@@ -680,7 +680,7 @@ void Essai_Fenetre_Principale::liste_relue() {
   QTest::mouseClick(dossiers->viewport(), Qt::LeftButton, {}, centre);
   QTest::mouseDClick(dossiers->viewport(), Qt::LeftButton, {}, centre);
   QCOMPARE(e.fichiers_listes(), (QStringList{"A.QIF", "B.QIF", "C.QIF"}));
-  QCOMPARE(QString::fromStdString(e.fenetre->dossier_Dir1()), test::natif(e.d / "in"));
+  QCOMPARE(QString::fromStdString(e.fenetre->dossier_choisi()), test::natif(e.d / "in"));
 }
 
 void Essai_Fenetre_Principale::paire_refusee_data() {
@@ -725,18 +725,18 @@ void Essai_Fenetre_Principale::unite_non_disponible() {
   e.demarrer();
   auto* unites = e.controle<QComboBox>("Drive1");
   QCOMPARE(unites->currentText(), test::natif(QDir::rootPath()));
-  const QString avant = QString::fromStdString(e.fenetre->dossier_Dir1());
+  const QString avant = QString::fromStdString(e.fenetre->dossier_choisi());
   unites->setFocus();
   QTest::keyClick(unites, Qt::Key_Down);  // the drive without its medium
   QCOMPARE(e.repondeur.resume(), QStringList{QString::fromUtf8("Choix du fichier | Unité ") +
                                              test::natif(e.d / "cdrom") + QString::fromUtf8(" non disponible !")});
   QCOMPARE(e.repondeur.vues[0].icone, QMessageBox::Critical);
   QCOMPARE(unites->currentText(), test::natif(e.d / "cdrom"));  // still shown
-  QCOMPARE(QString::fromStdString(e.fenetre->dossier_Dir1()), avant);
+  QCOMPARE(QString::fromStdString(e.fenetre->dossier_choisi()), avant);
   QCOMPARE(e.fichiers_listes(), QStringList{"A.QIF"});
   // The root opens.
   QTest::keyClick(unites, Qt::Key_Up);
-  QCOMPARE(QString::fromStdString(e.fenetre->dossier_Dir1()), test::natif(QDir::rootPath()));
+  QCOMPARE(QString::fromStdString(e.fenetre->dossier_choisi()), test::natif(QDir::rootPath()));
 }
 
 // Each menu opens its window modally over the program's own state, and the window is gone once

@@ -8,7 +8,7 @@
 #include "Essai_Fenetre.h"
 #include "Fenetres_Modales.h"
 #include "Systeme_Essai.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "ui/Contact_VEXA.h"
 #include "ui/Guide.h"
 
@@ -134,7 +134,7 @@ void Essai_Guide::textes() {
 
 void Essai_Guide::contact() {
   Etat_Programme p;
-  p.Adresse_Contact = T("écrire.à.nous@orvalis.example");
+  p.Adresse_Contact = en_1252("écrire.à.nous@orvalis.example");
   Contact_VEXA fenetre(p);
   int resultat = -1;
   test::Suite_Modale suite({{"Contact_VEXA", [&](QDialog& f) {

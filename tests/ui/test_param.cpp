@@ -11,7 +11,7 @@
 #include "Repondeur.h"
 #include "Systeme_Essai.h"
 #include "Volumes_Essai.h"
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 #include "platform/qt/Boite_Message_Qt.h"
 #include "ui/Listes_Disque.h"
 #include "ui/Param.h"

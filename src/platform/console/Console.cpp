@@ -1,6 +1,6 @@
 #include "platform/console/Console.h"
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 
@@ -34,8 +34,8 @@ int32_t Console_Conversion::message(const std::string& texte, int32_t style, con
   return bouton;
 }
 
-void Console_Conversion::legende_Commentaire(const std::string& texte) {
-  const bool fin = texte == T("Traitement terminé.") || texte == T("Traitement annulé.");
+void Console_Conversion::etat(const std::string& texte) {
+  const bool fin = texte == en_1252("Traitement terminé.") || texte == en_1252("Traitement annulé.");
   if (en_place_) {
     sortie_("\r" + texte_affiche(texte) + "\x1b[K");
     ligne_ouverte_ = true;

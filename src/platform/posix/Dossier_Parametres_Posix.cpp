@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {

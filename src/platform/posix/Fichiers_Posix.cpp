@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "errors/Faute.h"
-#include "platform/Windows1252.h"
+#include "base/Faute.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {

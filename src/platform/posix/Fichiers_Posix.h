@@ -1,5 +1,5 @@
 #pragma once
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "platform/Fichiers.h"
 
 namespace orvalis {

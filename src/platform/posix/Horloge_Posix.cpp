@@ -7,7 +7,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {
@@ -36,7 +36,7 @@ Date_Heure Horloge_Posix::maintenant() {
 }
 
 std::string Horloge_Posix::date_courte(const Date_Heure& d) {
-  const std::string jour_mois_annee = deux_chiffres(d.jour) + "/" + deux_chiffres(d.mois) + "/" + std::to_string(d.annee);
+  std::string jour_mois_annee = deux_chiffres(d.jour) + "/" + deux_chiffres(d.mois) + "/" + std::to_string(d.annee);
   const std::string nom = nom_locale("LC_TIME");
   const std::string_view base = std::string_view(nom).substr(0, nom.find('.'));
   if (base == "C" || base == "POSIX") return jour_mois_annee;

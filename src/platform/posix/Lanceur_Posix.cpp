@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <thread>
 
-#include "errors/Faute.h"
-#include "platform/Windows1252.h"
+#include "base/Faute.h"
+#include "base/Windows1252.h"
 
 extern char** environ;
 
@@ -58,7 +58,7 @@ void Lanceur_Posix::demarrer(const std::string& /*programme*/, const std::string
 }
 
 std::string Lanceur_Posix::echec_ouverture() const {
-  return T("Impossible d'ouvrir le compte-rendu avec l'application par défaut !");
+  return en_1252("Impossible d'ouvrir le compte-rendu avec l'application par défaut !");
 }
 
 }  // namespace orvalis

@@ -7,8 +7,8 @@
 #include <array>
 #include <string_view>
 
-#include "errors/Faute.h"
-#include "platform/Windows1252.h"
+#include "base/Faute.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/qt/Texte_Qt.h"
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "platform/windows/Noms_Windows.h"
 
 namespace orvalis {

@@ -4,7 +4,7 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "platform/windows/Noms_Windows.h"
 
 namespace orvalis {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace orvalis {
 

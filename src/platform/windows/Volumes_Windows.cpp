@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "errors/Faute.h"
+#include "base/Faute.h"
 #include "platform/windows/Noms_Windows.h"
 
 namespace orvalis {

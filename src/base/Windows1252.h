@@ -8,8 +8,8 @@
 
 namespace orvalis {
 
-// A UTF-8 literal as Windows-1252: T("é") is "\xE9". A character outside the code page becomes "?".
-std::string T(std::string_view utf8);
+// A UTF-8 literal as Windows-1252: en_1252("é") is "\xE9". A character outside the code page becomes "?".
+std::string en_1252(std::string_view utf8);
 
 // A Windows-1252 text as UTF-8; bytes the code page leaves undefined keep their Latin-1 meaning.
 std::string vers_utf8(std::string_view cp1252);

@@ -1,4 +1,4 @@
-#include "platform/Windows1252.h"
+#include "base/Windows1252.h"
 
 #include <array>
 
@@ -90,7 +90,7 @@ std::optional<std::string> depuis_utf8(std::string_view utf8) {
   return r;
 }
 
-std::string T(std::string_view utf8) {
+std::string en_1252(std::string_view utf8) {
   std::string r;
   size_t i = 0;
   while (i < utf8.size()) {
