@@ -31,16 +31,28 @@ class Hasard {
 
 using Texte = std::string_view;
 
-constexpr std::array<Texte, 14> Beneficiaires = {
-    "Super March\xE9",    "Boulangerie Martin", "EDF-GDF",          "France T\xE9l\xE9" "com", "Pharmacie du Centre",
-    "Station Total",      "SNCF",               "Cr\xE9" "dit Mutuel", "Mutuelle G\xE9n\xE9rale", "Loyer",
-    "Salaire",            "Carte bleue",        "Caf\xE9 de la Gare", "Librairie Gibert"};
-constexpr std::array<Texte, 10> Categories = {"Alimentation", "Logement",     "Loisirs",  "Transport", "Sant\xE9",
-                                              "Salaire",      "Imp\xF4ts",   "V\xEAtements", "Cadeaux", "Divers"};
-constexpr std::array<Texte, 8> Titres = {"SICAV Monet", "FONDS A",  "Lyonnaise Eaux", "Total Fina",
-                                         "Peugeot SA",  "Alcatel",  "Danone",         "FCP Europe"};
-constexpr std::array<Texte, 6> Memos = {"ch\xE8que remis", "virement",      "pr\xE9l\xE8vement",
-                                        "remboursement",  "facture n\xB0 12", "r\xE9gularisation"};
+constexpr std::array<Texte, 14> Beneficiaires = {"Super March\xE9",
+                                                 "Boulangerie Martin",
+                                                 "EDF-GDF",
+                                                 "France T\xE9l\xE9"
+                                                 "com",
+                                                 "Pharmacie du Centre",
+                                                 "Station Total",
+                                                 "SNCF",
+                                                 "Cr\xE9"
+                                                 "dit Mutuel",
+                                                 "Mutuelle G\xE9n\xE9rale",
+                                                 "Loyer",
+                                                 "Salaire",
+                                                 "Carte bleue",
+                                                 "Caf\xE9 de la Gare",
+                                                 "Librairie Gibert"};
+constexpr std::array<Texte, 10> Categories = {"Alimentation", "Logement",  "Loisirs",      "Transport", "Sant\xE9",
+                                              "Salaire",      "Imp\xF4ts", "V\xEAtements", "Cadeaux",   "Divers"};
+constexpr std::array<Texte, 8> Titres = {"SICAV Monet", "FONDS A", "Lyonnaise Eaux", "Total Fina",
+                                         "Peugeot SA",  "Alcatel", "Danone",         "FCP Europe"};
+constexpr std::array<Texte, 6> Memos = {"ch\xE8que remis", "virement",         "pr\xE9l\xE8vement",
+                                        "remboursement",   "facture n\xB0 12", "r\xE9gularisation"};
 constexpr std::array<Texte, 7> Actions = {"BuyX", "BuyX", "SellX", "Div", "ReinvDiv", "ShrsIn", "Buy"};
 
 class Generateur {
@@ -173,7 +185,8 @@ class Generateur {
     const std::string mois = std::to_string(1 + h_.sous(12)), jour = std::to_string(1 + h_.sous(28));
     if (annee < 2000) return mois + "/" + jour + "/" + std::to_string(annee - 1900);
     const uint64_t an = annee - 2000;
-    if (o_.forme == Forme_Montants::Quicken_4_6) return mois + "/" + jour + "'" + (an < 10 ? " " : "") + std::to_string(an);
+    if (o_.forme == Forme_Montants::Quicken_4_6)
+      return mois + "/" + jour + "'" + (an < 10 ? " " : "") + std::to_string(an);
     return mois + "/" + jour + "'" + (an < 10 ? "0" : "") + std::to_string(an);
   }
 

@@ -16,14 +16,13 @@
 #include "bench/Generateur_QIF.h"
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
-#include "settings/Versions.h"
 #include "platform/posix/Fichiers_Posix.h"
+#include "settings/Versions.h"
 #include "tests/support/Doublures_Muettes.h"
 
 namespace {
 
 using namespace orvalis;
-
 
 class Dossier_Banc {
  public:

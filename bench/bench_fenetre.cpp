@@ -175,10 +175,7 @@ int main(int argc, char* argv[]) {
   auto* ok = controle<QPushButton>(fenetre, "OK1");
 
   std::string sortie_erreur;
-  Environnement_Ligne_Commande env{systeme,
-                                   d + "/in",
-                                   false,
-                                   [](std::string_view) {},
+  Environnement_Ligne_Commande env{systeme, d + "/in", false, [](std::string_view) {},
                                    [&](std::string_view t) { sortie_erreur += t; }};
   const std::vector<std::string> arguments{"--source", "Q98_ou_2000_Titres_Francs", "--silencieux", "COMPTES.QIF"};
 

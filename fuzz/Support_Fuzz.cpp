@@ -22,8 +22,9 @@ class Dossier {
   Dossier() {
     // /dev/shm when there is one: many runs a second write there without touching a disk.
     std::error_code e;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", e) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", e)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
     std::random_device alea;
     for (int essai = 0; essai < 100 && chemin.empty(); ++essai) {
       const std::filesystem::path dossier = base / ("orvalis-fuzz-" + std::to_string(alea()));

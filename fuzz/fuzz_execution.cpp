@@ -118,8 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
          "the second reading's summary stands right before the footer");
   // The faults, the form question, the second reading's differences when there are some, the
   // question and the report's place.
-  exiger(fenetre.messages ==
-             e.Fautes_Signalées + fenetre.questions_forme + (e.Differences_Relecture > 0 ? 1 : 0) + 2,
-         "every message of the run is a counted fault, the form question, the second reading's, or one of the last two");
+  exiger(
+      fenetre.messages == e.Fautes_Signalées + fenetre.questions_forme + (e.Differences_Relecture > 0 ? 1 : 0) + 2,
+      "every message of the run is a counted fault, the form question, the second reading's, or one of the last two");
   return 0;
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Etat.h"
 #include "Systeme_Essai.h"
+#include "engine/Etat.h"
 #include "fuzz/Support_Fuzz.h"
 #include "platform/Dossier_Parametres.h"
 #include "settings/Chargement_Parametres.h"
@@ -24,7 +24,9 @@ class Dossier_Fuzz final : public Dossier_Parametres {
   std::string chemin() override { return fuzz::dossier_travail(); }
 };
 
-std::array<std::string, 5> valeurs(const Etat_Programme& p) { return {p.DEST, p.CRCR, p.CRHD, p.DECR, p.MELU}; }
+std::array<std::string, 5> valeurs(const Etat_Programme& p) {
+  return {p.DEST, p.CRCR, p.CRHD, p.DECR, p.MELU};
+}
 
 }  // namespace
 

@@ -55,8 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   // The sign, the digits and the decimal symbol as a point: the number the text writes.
   std::string nombre;
   for (const char c : texte) {
-    if ((c >= '0' && c <= '9') || c == '-' || c == '+') nombre += c;
-    else if (c == r.decimal) nombre += '.';
+    if ((c >= '0' && c <= '9') || c == '-' || c == '+')
+      nombre += c;
+    else if (c == r.decimal)
+      nombre += '.';
   }
   exiger(d == std::strtod(nombre.c_str(), nullptr), "the double is the correctly rounded value of the digits");
 

@@ -6,10 +6,10 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 ctest --preset "${ORVALIS_PRESET:-dev}" -j "$(nproc)"
 # clang-tidy under .clang-tidy on that build's sources, then every C++ file against .clang-format.
-# Until the tree has been formatted once (scripts/verifier-format.sh --corriger), the files that
-# differ are listed without failing: ORVALIS_FORMAT_BLOQUANT=1 makes them fail the run.
+# Every C++ file must stand as .clang-format writes it (scripts/verifier-format.sh --corriger
+# formats them); ORVALIS_FORMAT_BLOQUANT=0 only lists those that differ.
 ./scripts/verifier-tidy.sh
-ORVALIS_FORMAT_BLOQUANT="${ORVALIS_FORMAT_BLOQUANT:-0}" ./scripts/verifier-format.sh
+./scripts/verifier-format.sh
 # The .deb of that build: its files and computed dependencies, lintian, an installation in a
 # throw-away root.
 ORVALIS_PRESET="${ORVALIS_PRESET:-dev}" ./scripts/paquet-deb.sh >/dev/null

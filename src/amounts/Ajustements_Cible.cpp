@@ -2,8 +2,8 @@
 
 #include "amounts/Formes_Nombres.h"
 #include "amounts/Reecritures.h"
-#include "errors/Gestionnaire.h"
 #include "base/Windows1252.h"
+#include "errors/Gestionnaire.h"
 
 namespace orvalis {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "amounts/Formes_Nombres.h"
-#include "errors/Gestionnaire.h"
 #include "base/Windows1252.h"
+#include "errors/Gestionnaire.h"
 
 namespace orvalis {
 
@@ -24,10 +24,8 @@ struct Bande {
 
 // Each threshold is the first whole franc from which the scaled price no longer fits 32 bits.
 constexpr Bande bandes[] = {
-    {14087.0, 1000000.0, 6, Lire_motif("##,##0.000000")},
-    {140866.0, 100000.0, 5, Lire_motif("##,##0.00000")},
-    {1408657.0, 10000.0, 4, Lire_motif("##,##0.0000")},
-    {14086570.0, 1000.0, 3, Lire_motif("##,##0.000")},
+    {14087.0, 1000000.0, 6, Lire_motif("##,##0.000000")}, {140866.0, 100000.0, 5, Lire_motif("##,##0.00000")},
+    {1408657.0, 10000.0, 4, Lire_motif("##,##0.0000")},   {14086570.0, 1000.0, 3, Lire_motif("##,##0.000")},
     {INFINITY, 100.0, 2, Lire_motif("##,##0.00")},
 };
 

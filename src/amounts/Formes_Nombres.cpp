@@ -34,7 +34,9 @@ constexpr uint64_t puissances_10_entieres[] = {1u,
 // number over a power of ten, both exact doubles.
 constexpr int32_t Chiffres_Exacts = 15;
 
-bool est_chiffre(char c) { return c >= '0' && c <= '9'; }
+bool est_chiffre(char c) {
+  return c >= '0' && c <= '9';
+}
 
 void retirer_zeros(Chiffres& c) {
   int32_t debut = 0;
@@ -93,7 +95,9 @@ char* ecrire_entier(const Chiffres& c, char* p, std::string_view separateur, boo
 }
 
 // The decimals a digit set has.
-int32_t decimales_de(const Chiffres& c) { return c.nombre > c.point ? c.nombre - c.point : 0; }
+int32_t decimales_de(const Chiffres& c) {
+  return c.nombre > c.point ? c.nombre - c.point : 0;
+}
 
 // The decimal symbol and n decimals, nothing when n is 0.
 char* ecrire_fraction(const Chiffres& c, char* p, char decimal, int32_t n) {
@@ -233,7 +237,8 @@ struct Lecture_Longue {
 
 Lecture_Longue lire_regional_long(std::string_view t, const Reglages_Numeriques& r) {
   Lecture_Longue l;
-  if (!analyser_regional(t, r, l.negatif, [&](char ch) { l.entier += ch; }, [&](char ch) { l.fraction += ch; }))
+  if (!analyser_regional(
+          t, r, l.negatif, [&](char ch) { l.entier += ch; }, [&](char ch) { l.fraction += ch; }))
     throw Faute(Type_incompatible);
   return l;
 }
@@ -401,9 +406,13 @@ std::string Forme_regionale(const Chiffres& c, char decimal) {
   return r;
 }
 
-std::string Forme_regionale(double valeur, char decimal) { return Forme_regionale(chiffres_15(valeur), decimal); }
+std::string Forme_regionale(double valeur, char decimal) {
+  return Forme_regionale(chiffres_15(valeur), decimal);
+}
 
-std::string Forme_regionale(Fixe4 valeur, char decimal) { return Forme_regionale(valeur.en_double(), decimal); }
+std::string Forme_regionale(Fixe4 valeur, char decimal) {
+  return Forme_regionale(valeur.en_double(), decimal);
+}
 
 std::string Forme_entier(int64_t valeur) {
   char tampon[24];

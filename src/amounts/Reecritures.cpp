@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "amounts/Formes_Nombres.h"
-#include "errors/Gestionnaire.h"
 #include "base/Windows1252.h"
+#include "errors/Gestionnaire.h"
 
 namespace orvalis {
 namespace {
@@ -15,9 +15,13 @@ void remplacer_premier(std::string& texte, char de, char vers) {
   if (p != std::string::npos) texte[p] = vers;
 }
 
-void supprimer_tous(std::string& texte, char c) { texte.erase(std::remove(texte.begin(), texte.end(), c), texte.end()); }
+void supprimer_tous(std::string& texte, char c) {
+  texte.erase(std::remove(texte.begin(), texte.end(), c), texte.end());
+}
 
-bool chiffre(char c) { return c >= '0' && c <= '9'; }
+bool chiffre(char c) {
+  return c >= '0' && c <= '9';
+}
 
 bool groupe_par_milliers(std::string_view t, char groupe, char decimal) {
   size_t i = 0;

@@ -2,17 +2,17 @@
 
 #include "amounts/Formes_Nombres.h"
 #include "base/Faute.h"
+#include "base/Windows1252.h"
 #include "errors/Gestionnaire.h"
 #include "platform/Interface_Utilisateur.h"
-#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {
 
 void avertir(Rapport_Fautes& r, const std::string& Adresse_Contact, const std::string& premiere_ligne) {
   r.message(premiere_ligne + '\r' + en_1252("n'est pas supportée par cette version d'Orvalis.") + '\r' +
-                en_1252("La conversion risque donc d'être erronée !") + "\n\n" + "Contacter VEXA Ruvezuda: " +
-                Adresse_Contact + ".",
+                en_1252("La conversion risque donc d'être erronée !") + "\n\n" +
+                "Contacter VEXA Ruvezuda: " + Adresse_Contact + ".",
             Style_Exclamation, en_1252("Problème de configuration"), Reference_Aide{});
 }
 
@@ -31,7 +31,8 @@ void Vérification_symbole_décimal(Rapport_Fautes& r, const std::string& Adress
     const std::string t = Forme_regionale(Lecture_point_decimal("0.01"), regional.decimal);
     Symbole_décimal = std::string(1, caractere(t, 2));
     const int32_t code = static_cast<unsigned char>(Symbole_décimal[0]);
-    if (code != 44 && code != 46) avertir(r, Adresse_Contact, en_1252("Le symbole décimal utilisé dans votre configuration"));
+    if (code != 44 && code != 46)
+      avertir(r, Adresse_Contact, en_1252("Le symbole décimal utilisé dans votre configuration"));
   });
 }
 

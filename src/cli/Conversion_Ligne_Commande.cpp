@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "amounts/Formes_Nombres.h"
+#include "base/Windows1252.h"
 #include "cli/Options.h"
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
 #include "platform/Chemins_Utf8.h"
-#include "base/Windows1252.h"
 #include "platform/console/Console.h"
 #include "settings/Demarrage.h"
 #include "settings/Versions.h"

@@ -28,10 +28,15 @@ std::string usage() {
   return "Usage : orvalis-convert [options] FICHIER...\n"
          "Convertit chaque FICHIER QIF en francs vers un nouveau fichier en euros, \"New_\" suivi de son nom.\n"
          "\n"
-         "  --source CODE         " + liste_codes(Versions_Source, " | ", " | ") + "\n"
-         "                        (par défaut " + std::string(Source_Initiale.code) + ")\n"
-         "  --cible CODE          " + liste_codes(Versions_Cible, " | ", " | ") + " (par défaut " +
-         std::string(Cible_Initiale.code) + ")\n"
+         "  --source CODE         " +
+         liste_codes(Versions_Source, " | ", " | ") +
+         "\n"
+         "                        (par défaut " +
+         std::string(Source_Initiale.code) +
+         ")\n"
+         "  --cible CODE          " +
+         liste_codes(Versions_Cible, " | ", " | ") + " (par défaut " + std::string(Cible_Initiale.code) +
+         ")\n"
          "  --dest DOSSIER        dossier du nouveau fichier (par défaut le paramètre DEST)\n"
          "  --dossier-cr DOSSIER  dossier du compte-rendu (par défaut le paramètre DECR)\n"
          "  --compte-rendu O|N    conserver le compte-rendu (par défaut le paramètre CRCR)\n"

@@ -8,11 +8,11 @@
 #include "amounts/Conversion_Euro.h"
 #include "amounts/Formes_Nombres.h"
 #include "amounts/Reecritures.h"
+#include "base/Windows1252.h"
 #include "engine/Compte_Rendu.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Sections.h"
 #include "errors/Gestionnaire.h"
-#include "base/Windows1252.h"
 
 namespace orvalis {
 
@@ -70,8 +70,15 @@ struct Montant_Ligne {
 class Parcours_Enregistrement {
  public:
   explicit Parcours_Enregistrement(Contexte& c)
-      : c_(c), e_(c.execution), p_(c.programme), cr_(*c.compte_rendu), nouveau_(*c.nouveau), Enr_(e_.Enr),
-        Version_Source_(p_.Version_Source), Choix_(e_.Choix), Code_(e_.Code) {}
+      : c_(c),
+        e_(c.execution),
+        p_(c.programme),
+        cr_(*c.compte_rendu),
+        nouveau_(*c.nouveau),
+        Enr_(e_.Enr),
+        Version_Source_(p_.Version_Source),
+        Choix_(e_.Choix),
+        Code_(e_.Code) {}
 
   void parcourir() {
     const bool titres_euros = Choix_ == "c_plus_e"sv;
@@ -97,10 +104,17 @@ class Parcours_Enregistrement {
  private:
   void ligne_euros() {
     switch (Code_[0]) {
-      case 'D': case 'N': case 'Y': case 'I': case 'Q': case 'C': case 'P': case 'L': case 'M':
-        nouveau_.ecrire_ligne(Enr_);
-        break;
-      case 'U': case 'T':
+      case 'D':
+      case 'N':
+      case 'Y':
+      case 'I':
+      case 'Q':
+      case 'C':
+      case 'P':
+      case 'L':
+      case 'M': nouveau_.ecrire_ligne(Enr_); break;
+      case 'U':
+      case 'T':
         e_.Montant_Titres = apres_code(Enr_);
         montant_titres_lu_ = true;
         nouveau_.ecrire_ligne(Enr_);
@@ -130,8 +144,7 @@ class Parcours_Enregistrement {
         trace_euros(e_.Montant_Titres);
         nouveau_.ecrire_ligne(e_.Nouveau_Enr);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -146,12 +159,12 @@ class Parcours_Enregistrement {
         slots_['N'] = Enr_;
         e_.Action_Bourse = apres_code(Enr_);
         break;
-      case 'Y': case 'C': case 'P': case 'L': case 'M':
-        slots_[Code_[0]] = Enr_;
-        break;
-      case 'I':
-        cours();
-        break;
+      case 'Y':
+      case 'C':
+      case 'P':
+      case 'L':
+      case 'M': slots_[Code_[0]] = Enr_; break;
+      case 'I': cours(); break;
       case 'Q':
         slots_['Q'] = Enr_;
         e_.Montant = apres_code(Enr_);
@@ -159,17 +172,16 @@ class Parcours_Enregistrement {
         Virgule_devient_Point(e_.Montant);
         Quantité_ = e_.Montant;
         break;
-      case 'U': case 'T': case '$':
+      case 'U':
+      case 'T':
+      case '$':
         slots_[Code_[0]] = Enr_;
         e_.Montant_Lu = apres_code(Enr_);
         dernier_montant_ = Code_[0];
         montant_lu(montant(Code_[0]));
         break;
-      case 'O':
-        commission();
-        break;
-      default:
-        break;
+      case 'O': commission(); break;
+      default: break;
     }
   }
 

@@ -1,8 +1,8 @@
 #include "engine/Compte_Rendu.h"
 
 #include "amounts/Formes_Nombres.h"
-#include "engine/Etat.h"
 #include "base/Windows1252.h"
+#include "engine/Etat.h"
 
 namespace orvalis {
 

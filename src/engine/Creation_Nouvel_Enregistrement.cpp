@@ -7,9 +7,9 @@
 #include "amounts/Formes_Nombres.h"
 #include "amounts/Montant_Direct.h"
 #include "amounts/Reecritures.h"
+#include "base/Windows1252.h"
 #include "engine/Compte_Rendu.h"
 #include "errors/Gestionnaire.h"
-#include "base/Windows1252.h"
 
 namespace orvalis {
 

@@ -37,7 +37,7 @@ struct Etat_Execution {
   std::string Type_Compte;                  // the T line of the last "!Account" block, after its code
   bool Memorisees = false;                  // inside "!Type:Memorized"
   Plan_Ventilation Ventilation;             // the splits of the bank record in hand
-  std::array<int32_t, 9> Seuils{};  // Seuil_10 ... Seuil_90
+  std::array<int32_t, 9> Seuils{};          // Seuil_10 ... Seuil_90
   std::string Montant, Nouveau_Montant, Nouveau_Enr, Enr_Date;
   // Investment records: kept from one record to the next.
   std::string Action_Bourse, Montant_Lu, Cours, Montant_Titres;
@@ -65,8 +65,7 @@ class Compte_Rendu;
 // run's window with the line in hand, and counted.
 struct Contexte final : Contexte_Montants {
   Contexte(Etat_Programme& p, Etat_Execution& e, Services& s, Fichier_Ecriture* n = nullptr, Compte_Rendu* cr = nullptr)
-      : Contexte_Montants(p.Réglages), programme(p), execution(e), services(s), nouveau(n),
-        compte_rendu(cr) {}
+      : Contexte_Montants(p.Réglages), programme(p), execution(e), services(s), nouveau(n), compte_rendu(cr) {}
 
   std::string_view& Procédure_Courante() override { return programme.Procédure_Courante; }
   const std::string_view* Enregistrement() const override { return &execution.Enr; }
@@ -79,7 +78,7 @@ struct Contexte final : Contexte_Montants {
   Etat_Programme& programme;
   Etat_Execution& execution;
   Services& services;
-  Fichier_Ecriture* nouveau;  // the new QIF file, open during the writing phase
+  Fichier_Ecriture* nouveau;   // the new QIF file, open during the writing phase
   Compte_Rendu* compte_rendu;  // the execution report, open during the writing phase
 };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Sections.h"
 #include "base/Windows1252.h"
+#include "engine/Sections.h"
 
 namespace orvalis {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "amounts/Formes_Nombres.h"
 #include "amounts/Reecritures.h"
+#include "base/Windows1252.h"
 #include "engine/Compte_Rendu.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Etat.h"
-#include "base/Windows1252.h"
 
 namespace orvalis {
 

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "amounts/Formes_Nombres.h"
+#include "base/Windows1252.h"
 #include "engine/Compte_Bourse.h"
 #include "engine/Compte_Rendu.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
@@ -15,9 +16,8 @@
 #include "engine/Listes.h"
 #include "engine/Relecture.h"
 #include "engine/Sections.h"
-#include "settings/Versions.h"
 #include "errors/Message_Faute.h"
-#include "base/Windows1252.h"
+#include "settings/Versions.h"
 
 namespace orvalis {
 namespace {
@@ -45,7 +45,8 @@ class Execution {
   }
 
   Fin_Execution derouler() {
-    if (std::string paire = Code_paire(p_.Version_Source, p_.Version_Cible); !paire.empty()) e_.Choix = std::move(paire);
+    if (std::string paire = Code_paire(p_.Version_Source, p_.Version_Cible); !paire.empty())
+      e_.Choix = std::move(paire);
     if (std::string refus = Message_paire_refusee(e_.Choix); !refus.empty()) return refuser_paire(refus);
     f_.execution_commencee();
 
@@ -120,7 +121,8 @@ class Execution {
     const std::string nom = f_.fichier_choisi();
     e_.Fichier_Source = fs.joindre(f_.dossier_choisi(), nom);
     const Date_Heure maintenant = s_.horloge.maintenant();
-    e_.Date_CR = Forme_entier(maintenant.jour) + "_" + Forme_entier(maintenant.mois) + "_" + Forme_entier(maintenant.annee);
+    e_.Date_CR =
+        Forme_entier(maintenant.jour) + "_" + Forme_entier(maintenant.mois) + "_" + Forme_entier(maintenant.annee);
     e_.Date_Jour = s_.horloge.date_courte(maintenant);
     e_.Heure_CR = Forme_entier(maintenant.heure) + "h" + Forme_entier(maintenant.minute);
     e_.Nouveau_Fichier = fs.joindre(p_.DEST, "New_" + nom);
@@ -141,8 +143,9 @@ class Execution {
       s_.fichiers.supprimer(e_.Fichier_CR);
       return;
     }
-    const int32_t reponse = message(std::string("Souhaitez-vous lire le compte-rendu") + '\n' + en_1252("d'exécution ?"),
-                                    Style_Oui_Non_Information, en_1252("Traitement terminé"));
+    const int32_t reponse =
+        message(std::string("Souhaitez-vous lire le compte-rendu") + '\n' + en_1252("d'exécution ?"),
+                Style_Oui_Non_Information, en_1252("Traitement terminé"));
     if (reponse == Bouton_Oui) {
       ouvrir_compte_rendu();
     } else {
@@ -395,7 +398,8 @@ class Execution {
     }
     std::string texte = Message_faute_execution(faute);
     // The report is named only when this run has made it: a failure before that leaves none.
-    if (compte_rendu_place_) texte += '\r' + en_1252("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR;
+    if (compte_rendu_place_)
+      texte += '\r' + en_1252("Compte rendu d'exécution dans le fichier:") + '\n' + e_.Fichier_CR;
     message(texte, Style_OK, "Erreur", faute.aide());
     return Fin_Execution::Echec;
   }
@@ -416,7 +420,9 @@ class Execution {
 
 }  // namespace
 
-std::string Nom_temporaire(const std::string& nom) { return "~New_" + nom + ".tmp"; }
+std::string Nom_temporaire(const std::string& nom) {
+  return "~New_" + nom + ".tmp";
+}
 
 std::string Nom_temporaire_compte_rendu(const std::string& nom_compte_rendu) {
   return "~" + nom_compte_rendu + ".tmp";

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "amounts/Formes_Nombres.h"
-#include "engine/Relecture_Montants.h"
 #include "base/Windows1252.h"
+#include "engine/Relecture_Montants.h"
 
 namespace orvalis {
 namespace {
@@ -702,10 +702,12 @@ class Comparaison {
       size_t m2 = m + 1;
       while (m2 < b.fin && !correspond(x, nouvelles_[m2])) ++m2;
       if (m2 < b.fin) {
-        for (; m < m2; ++m) difference(m, [&] { return cite(nouvelles_[m]) + en_1252(" n'a pas de ligne d'origine."); });
+        for (; m < m2; ++m)
+          difference(m, [&] { return cite(nouvelles_[m]) + en_1252(" n'a pas de ligne d'origine."); });
         continue;
       }
-      difference(m, [&] { return cite(nouvelles_[m]) + en_1252(" au lieu de ") + cite(attendu_texte(x)) + origine(x); });
+      difference(m,
+                 [&] { return cite(nouvelles_[m]) + en_1252(" au lieu de ") + cite(attendu_texte(x)) + origine(x); });
       ++k;
       ++m;
     }
@@ -791,8 +793,9 @@ class Comparaison {
         if (!c || std::fabs(static_cast<double>(*c) - attendu) > 0.5 + 1e-6) {
           const auto arrondi = static_cast<int64_t>(std::llround(attendu));
           difference(m, [&] {
-            return cite(s) + en_1252(" au lieu de ") + euros(arrondi, 2) + en_1252(" (cours × quantité et commission, ligne ") +
-                   Forme_entier(x.source) + " du fichier d'origine).";
+            return cite(s) + en_1252(" au lieu de ") + euros(arrondi, 2) +
+                   en_1252(" (cours × quantité et commission, ligne ") + Forme_entier(x.source) +
+                   " du fichier d'origine).";
           });
         }
         return;
@@ -819,8 +822,8 @@ class Comparaison {
     if (x.a(Vide)) {
       if (s != x.lue && (!c || *c != 0))
         difference(m, [&] {
-          return cite(s) + en_1252(" au lieu de ") + euros(0, 2) + en_1252(" (montant vide, ligne ") + Forme_entier(x.source) +
-                 " du fichier d'origine).";
+          return cite(s) + en_1252(" au lieu de ") + euros(0, 2) + en_1252(" (montant vide, ligne ") +
+                 Forme_entier(x.source) + " du fichier d'origine).";
         });
       return;
     }
@@ -849,8 +852,8 @@ class Comparaison {
 
   void ecart_montant(const Attente& x, size_t m) {
     difference(m, [&] {
-      return cite(nouvelles_[m]) + en_1252(" au lieu de ") + euros(Conversion_exacte(x.francs, 2).value_or(0), 2) + " (" +
-             francs_de(x) + ", ligne " + Forme_entier(x.source) + " du fichier d'origine).";
+      return cite(nouvelles_[m]) + en_1252(" au lieu de ") + euros(Conversion_exacte(x.francs, 2).value_or(0), 2) +
+             " (" + francs_de(x) + ", ligne " + Forme_entier(x.source) + " du fichier d'origine).";
     });
   }
 
@@ -877,8 +880,8 @@ class Comparaison {
     }
     if (somme_ecrite != total_centimes_)
       difference(total_ligne_, [&] {
-        return en_1252("les ventilations font ") + euros(somme_ecrite, 2) + " pour un total de " + euros(total_centimes_, 2) +
-               ".";
+        return en_1252("les ventilations font ") + euros(somme_ecrite, 2) + " pour un total de " +
+               euros(total_centimes_, 2) + ".";
       });
     if (hors_arrondi > 1 || somme_ecrite != total_centimes_)
       for (const auto& v : ventilations_)
@@ -900,7 +903,8 @@ class Comparaison {
                       const std::optional<Decimal_Exact>& ecrit, std::string_view lu) {
     const int32_t k = Decimales_cours(francs);
     if (!Convertible(francs, k)) {
-      difference(m, [&] { return cite(s) + " : " + std::string(lu) + en_1252(" F n'a pas pu être converti") + origine(x); });
+      difference(
+          m, [&] { return cite(s) + " : " + std::string(lu) + en_1252(" F n'a pas pu être converti") + origine(x); });
       return;
     }
     if (!ecrit || !Dans_arrondi(francs, *ecrit, k))
@@ -1095,7 +1099,8 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
       messages.push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(b.debut + 1)) + " : " +
                          cite(nouvelles[b.debut]) + en_1252(" n'a pas de ligne d'origine."));
     } else {
-      messages.push_back("Relecture, " + lignes_de(b.debut, b.fin).substr(4) + en_1252(" : absentes du fichier d'origine."));
+      messages.push_back("Relecture, " + lignes_de(b.debut, b.fin).substr(4) +
+                         en_1252(" : absentes du fichier d'origine."));
     }
   };
   for (size_t debut = 0; debut < entree.size();) {

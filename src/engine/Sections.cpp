@@ -25,9 +25,9 @@ bool Entete_memorisees(std::string_view ligne) {
 
 Genre_Entete Genre_entete(std::string_view ligne) {
   const std::string_view entete = sans_espaces_finales(ligne);
-  constexpr std::string_view listes[] = {"!Account",       "!Type:Cat",    "!Type:Class",  "!Type:Security",
-                                         "!Type:Prices",   "!Type:Budget", "!Type:Payee",  "!Type:Invitem",
-                                         "!Type:Template"};
+  constexpr std::string_view listes[] = {"!Account",       "!Type:Cat",     "!Type:Class",
+                                         "!Type:Security", "!Type:Prices",  "!Type:Budget",
+                                         "!Type:Payee",    "!Type:Invitem", "!Type:Template"};
   for (const std::string_view liste : listes)
     if (entete == liste) return Genre_Entete::Liste;
   if (entete.starts_with("!Option:") || entete.starts_with("!Clear:")) return Genre_Entete::Liste;

@@ -8,9 +8,9 @@
 #include "amounts/Conversion_Euro.h"
 #include "amounts/Formes_Nombres.h"
 #include "amounts/Montant_Direct.h"
+#include "base/Windows1252.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Etat.h"
-#include "base/Windows1252.h"
 
 namespace orvalis {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-#include "settings/Etat_Programme.h"
 #include "platform/Dossier_Parametres.h"
 #include "platform/Fichiers.h"
+#include "settings/Etat_Programme.h"
 
 namespace orvalis {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "settings/Versions.h"
 #include "errors/Rapport_Fautes.h"
 #include "platform/Interface_Utilisateur.h"
 #include "platform/Regional.h"
+#include "settings/Versions.h"
 
 namespace orvalis {
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <string_view>
 
-#include "settings/Etat_Programme.h"
 #include "platform/Dossier_Parametres.h"
 #include "platform/Fichiers.h"
+#include "settings/Etat_Programme.h"
 
 namespace orvalis {
 

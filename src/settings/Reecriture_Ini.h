@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "settings/Etat_Programme.h"
 #include "platform/Fichiers.h"
+#include "settings/Etat_Programme.h"
 
 namespace orvalis {
 

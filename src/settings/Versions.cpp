@@ -14,8 +14,12 @@ const Version_Quicken* chercher(const std::array<Version_Quicken, N>& table, std
 
 }  // namespace
 
-const Version_Quicken* Version_source(std::string_view code) { return chercher(Versions_Source, code); }
-const Version_Quicken* Version_cible(std::string_view code) { return chercher(Versions_Cible, code); }
+const Version_Quicken* Version_source(std::string_view code) {
+  return chercher(Versions_Source, code);
+}
+const Version_Quicken* Version_cible(std::string_view code) {
+  return chercher(Versions_Cible, code);
+}
 
 std::string Code_paire(std::string_view Version_Source, std::string_view Version_Cible) {
   const Version_Quicken* s = Version_source(Version_Source);

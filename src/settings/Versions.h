@@ -4,10 +4,10 @@
 // caption and the control name of the option button that chooses it.
 //
 //   source "Q4_ou_6"                    "Q4 ou Q6"                            a   "Quicken 4 ou 6"
-//   source "Q98_ou_2000_Titres_Francs"  "Q98 ou Q2000 avec Titres en Francs"  b   "Quicken 98 ou 2000 - Titres en Francs"
-//   source "Q2000_Titres_Euros"         "Q2000 avec Titres en Euros"          c   "Quicken 2000 - Titres en Euros"
-//   target "Q4_ou_6"                    "Q4 ou Q6"                            d   "Quicken 4 ou 6"
-//   target "Q2000"                      "Q2000"                               e   "Quicken 2000"
+//   source "Q98_ou_2000_Titres_Francs"  "Q98 ou Q2000 avec Titres en Francs"  b   "Quicken 98 ou 2000 - Titres en
+//   Francs" source "Q2000_Titres_Euros"         "Q2000 avec Titres en Euros"          c   "Quicken 2000 - Titres en
+//   Euros" target "Q4_ou_6"                    "Q4 ou Q6"                            d   "Quicken 4 ou 6" target
+//   "Q2000"                      "Q2000"                               e   "Quicken 2000"
 //
 // The pairs "b_plus_d" and "c_plus_d" are refused, each with its message.
 #include <array>

@@ -40,13 +40,16 @@ namespace orvalis {
 inline QSize taille_libelle(const QPushButton* b) {
   const QStyle* s = b->style();
   const int cadre = 2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-  return {b->fontMetrics().horizontalAdvance(b->text()) + 2 * s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + cadre,
-          b->fontMetrics().height() + cadre};
+  return {
+      b->fontMetrics().horizontalAdvance(b->text()) + 2 * s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + cadre,
+      b->fontMetrics().height() + cadre};
 }
 
 // Grows the button when its caption needs more room than the arrangement gave it; the left edge
 // stays. A caption that fits keeps the arrangement's size.
-inline void elargir_au_libelle(QPushButton* b) { b->resize(b->size().expandedTo(taille_libelle(b))); }
+inline void elargir_au_libelle(QPushButton* b) {
+  b->resize(b->size().expandedTo(taille_libelle(b)));
+}
 
 // Where the frame's title needs more height than the arrangement gave it, moves the frame's
 // controls down below the title; the frame grows to hold them. Returns how much taller it became.

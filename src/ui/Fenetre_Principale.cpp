@@ -16,8 +16,8 @@
 #include <exception>
 #include <iterator>
 
-#include "engine/Pilote.h"
 #include "base/Windows1252.h"
+#include "engine/Pilote.h"
 #include "platform/qt/Texte_Qt.h"
 #include "settings/Demarrage.h"
 #include "settings/Versions.h"
@@ -247,8 +247,8 @@ void Fenetre_Principale::ajuster_textes() {
   if (deux_lignes > Sélection_->height()) Sélection_->resize(Sélection_->width(), deux_lignes);
   if (Source_Cible_->y() < Sélection_->geometry().bottom() + 1)
     Source_Cible_->move(Source_Cible_->x(), Sélection_->geometry().bottom() + 1);
-  const std::string longue = en_1252("créé en version  ") + std::string(Versions_Source[1].texte) + " vers la version  " +
-                             std::string(Versions_Cible[0].texte) + " ?";
+  const std::string longue = en_1252("créé en version  ") + std::string(Versions_Source[1].texte) +
+                             " vers la version  " + std::string(Versions_Cible[0].texte) + " ?";
   const int hauteur = Source_Cible_->fontMetrics()
                           .boundingRect(QRect(0, 0, Source_Cible_->width(), 10000), Qt::TextWordWrap, texte_qt(longue))
                           .height() +
@@ -286,7 +286,8 @@ void Fenetre_Principale::Form_Load() {
   Source_Cible_->setText(texte_qt(phrase_versions()));
   // 8: the reminder of the user guide.
   if (programme_.MELU == "N")
-    Message_programme(programme_, boite_, en_1252("Pensez à consulter le mode d'emploi !"), Style_Information, "Rappel");
+    Message_programme(programme_, boite_, en_1252("Pensez à consulter le mode d'emploi !"), Style_Information,
+                      "Rappel");
 }
 
 std::string Fenetre_Principale::phrase_versions() const {
@@ -360,7 +361,7 @@ void Fenetre_Principale::File1_DblClick() {
   const auto nom_1252 = texte_1252(nom);
   if (!nom_1252 || !chemin_1252(Dir1_->chemin())) {
     boite_.message(en_1252("Le nom de ce fichier ou de son dossier contient un caractère que ce programme ne sait pas "
-                     "écrire : renommez-le pour le convertir."),
+                           "écrire : renommez-le pour le convertir."),
                    Style_Critique, "Choix du fichier", {});
     return;
   }

@@ -24,28 +24,30 @@ namespace {
 // The guide's lines as they are written: the trailing spaces belong to them, and the last three
 // pieces make one paragraph that the label wraps.
 std::string Texte_Guide() {
-  return en_1252("\nRecherchez, puis sélectionnez par un double-clic le  \n"
-           "fichier à convertir. Le nom du fichier créé commencera\n"
-           "par 'New_'.\n"
-           "Exemple: 'Cpte01.QIF' deviendra 'New_Cpte01.QIF'.\n"
-           "\n"
-           "Ne pas oublier de bien préciser la version Quicken qui\n"
-           "a créé le fichier. \n"
-           "Dans la barre de Menus, le Choix Fichier/Paramètres vous "
-           "permet de choisir le dossier de destination du nouveau "
-           "fichier, ainsi que de créer ou non un compte-rendu.");
+  return en_1252(
+      "\nRecherchez, puis sélectionnez par un double-clic le  \n"
+      "fichier à convertir. Le nom du fichier créé commencera\n"
+      "par 'New_'.\n"
+      "Exemple: 'Cpte01.QIF' deviendra 'New_Cpte01.QIF'.\n"
+      "\n"
+      "Ne pas oublier de bien préciser la version Quicken qui\n"
+      "a créé le fichier. \n"
+      "Dans la barre de Menus, le Choix Fichier/Paramètres vous "
+      "permet de choisir le dossier de destination du nouveau "
+      "fichier, ainsi que de créer ou non un compte-rendu.");
 }
 
 // Seven pieces, a line feed between each two; the single spaces leave a blank line between the
 // paragraphs.
 std::string Texte_Avertissement() {
-  return en_1252("Ce logiciel est distribué gratuitement\u00A0: vous pouvez\n"
-           "le copier et le donner librement, sans le vendre.\n"
-           "Il est fourni en l'état, sans aucune garantie.\n"
-           " \n"
-           "L’auteur ne garantit ni son bon fonctionnement, ni l’adéquation du logiciel à un usage particulier.\n"
-           " \n"
-           "Vous l’utilisez à vos propres risques.");
+  return en_1252(
+      "Ce logiciel est distribué gratuitement\u00A0: vous pouvez\n"
+      "le copier et le donner librement, sans le vendre.\n"
+      "Il est fourni en l'état, sans aucune garantie.\n"
+      " \n"
+      "L’auteur ne garantit ni son bon fonctionnement, ni l’adéquation du logiciel à un usage particulier.\n"
+      " \n"
+      "Vous l’utilisez à vos propres risques.");
 }
 
 // A yellow euro sign on blue, 32 pixels square: an open circle crossed by two bars.

@@ -39,7 +39,8 @@ Repdest::Repdest(Etat_Programme& p, Systeme_Fichiers& fichiers, Boite_Message& b
   setModal(true);
 
   auto* Label1 = new QLabel(
-      QStringLiteral("Sélectionnez le répertoire de destination par un double-clic et confirmez avec le bouton OK."), this);
+      QStringLiteral("Sélectionnez le répertoire de destination par un double-clic et confirmez avec le bouton OK."),
+      this);
   Label1->setObjectName("Label1");
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -89,7 +90,8 @@ void Repdest::Drive2_Change() {
     Dir2_->ouvrir(Drive2_->racine());
   } else if (faute == Peripherique_indisponible) {
     // The drive list keeps showing the volume; the folder list stays where it was.
-    boite_.message(en_1252("Unite ") + Drive2_->nom() + en_1252(" non disponible !"), Style_Critique, en_1252("Choix du fichier"), {});
+    boite_.message(en_1252("Unite ") + Drive2_->nom() + en_1252(" non disponible !"), Style_Critique,
+                   en_1252("Choix du fichier"), {});
   }
 }
 
@@ -98,7 +100,7 @@ void Repdest::OK_Rep_Dest_Click() {
   if (!dossier) {
     // The settings file holds Windows-1252 texts only.
     boite_.message(en_1252("Le nom de ce dossier contient des caractères que le fichier des paramètres ne peut pas "
-                     "enregistrer.\nChoisissez un autre dossier."),
+                           "enregistrer.\nChoisissez un autre dossier."),
                    Style_Exclamation, en_1252("Choix du dossier de destination"), {});
     return;
   }

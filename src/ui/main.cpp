@@ -22,8 +22,9 @@ int main(int argc, char* argv[]) {
     fenetre.Form_Load();
   } catch (const std::exception& e) {
     // The start-up reports its own faults; what it cannot handle ends the program with a message.
-    orvalis::Message_Qt(nullptr, orvalis::en_1252("Orvalis ne peut pas démarrer.") + '\n' + "Cause : " + orvalis::en_1252(e.what()),
-                        orvalis::Style_Critique, "Erreur");
+    orvalis::Message_Qt(
+        nullptr, orvalis::en_1252("Orvalis ne peut pas démarrer.") + '\n' + "Cause : " + orvalis::en_1252(e.what()),
+        orvalis::Style_Critique, "Erreur");
     return 1;
   }
   fenetre.show();

@@ -15,10 +15,18 @@ TEST(FormatVersQ4, PointsBeforeEachGroupOfThreeDigits) {
     const char* avant;
     const char* apres;
   } cas[] = {
-      {"123,45", "123,45"},           {"1234,56", "1.234,56"},       {"12345,00", "12.345,00"},
-      {"123456,78", "123.456,78"},    {"-1234567,89", "-1.234.567,89"}, {"98765432,10", "98.765.432,10"},
-      {"1234567890,12", "1.234.567.890,12"}, {"12345678901,23", "12345678901,23"}, {"-0,50", "-0,50"},
-      {"0,00", "0,00"},               {"999,99", "999,99"},          {"1000,00", "1.000,00"},
+      {"123,45", "123,45"},
+      {"1234,56", "1.234,56"},
+      {"12345,00", "12.345,00"},
+      {"123456,78", "123.456,78"},
+      {"-1234567,89", "-1.234.567,89"},
+      {"98765432,10", "98.765.432,10"},
+      {"1234567890,12", "1.234.567.890,12"},
+      {"12345678901,23", "12345678901,23"},
+      {"-0,50", "-0,50"},
+      {"0,00", "0,00"},
+      {"999,99", "999,99"},
+      {"1000,00", "1.000,00"},
       {"-188,21", "-188,21"},
   };
   for (const auto& c : cas) {
@@ -47,8 +55,9 @@ TEST(FormatVersQ4, WithoutACommaIsAnInvalidArgumentAndNothingChanges) {
   }
   const auto& m = banc.fenetre().messages;
   ASSERT_EQ(m.size(), 3u);
-  EXPECT_EQ(m[0].texte, en_1252("L’erreur n°  5 a été provoquée par la procédure Format_Vers_Q4 sur l 'enregistrement :\r"
-                           "-> T12\rCause : Argument ou appel de procédure incorrect"));
+  EXPECT_EQ(m[0].texte,
+            en_1252("L’erreur n°  5 a été provoquée par la procédure Format_Vers_Q4 sur l 'enregistrement :\r"
+                    "-> T12\rCause : Argument ou appel de procédure incorrect"));
 }
 
 TEST(CorrectionDatePourQ6, OnlyASpaceAfterTheFirstApostropheBecomesZero) {
@@ -56,10 +65,20 @@ TEST(CorrectionDatePourQ6, OnlyASpaceAfterTheFirstApostropheBecomesZero) {
     const char* avant;
     const char* apres;
   } cas[] = {
-      {"D1/15' 1", "D1/15'01"}, {"D1/15'01", "D1/15'01"}, {"D1/15/99", "D1/15/99"},
-      {"D1/15'", "D1/15'"},     {"D1'15' 1", "D1'15' 1"}, {"", ""},
-      {"D1/15'10", "D1/15'10"}, {"D12/31'99", "D12/31'99"}, {"D1/ 5' 9", "D1/ 5'09"},
-      {"D1' 5' 1", "D1'05' 1"}, {"D1/15'\xA0" "1", "D1/15'\xA0" "1"},
+      {"D1/15' 1", "D1/15'01"},
+      {"D1/15'01", "D1/15'01"},
+      {"D1/15/99", "D1/15/99"},
+      {"D1/15'", "D1/15'"},
+      {"D1'15' 1", "D1'15' 1"},
+      {"", ""},
+      {"D1/15'10", "D1/15'10"},
+      {"D12/31'99", "D12/31'99"},
+      {"D1/ 5' 9", "D1/ 5'09"},
+      {"D1' 5' 1", "D1'05' 1"},
+      {"D1/15'\xA0"
+       "1",
+       "D1/15'\xA0"
+       "1"},
   };
   for (const auto& c : cas) {
     std::string t = c.avant;

@@ -63,17 +63,18 @@ TEST(ConversionEuro, OverflowIsToldAndTheAmountCountsAsZero) {
     const char* code;
     const char* euros;
   } cas[] = {
-      {"14086.57", "I", "0,000000"},     {"140865.70", "I", "0,00000"},   {"1408656.94", "I", "0,0000"},
-      {"14086569.31", "I", "0,000"},     {"140865693.10", "I", "0,00"},   {"-14086.57", "I", "0,000000"},
-      {"140865693.10", "T", "0"},        {"-140865693.17", "T", "0"},     {std::string(400, '9'), "T", "0"},
+      {"14086.57", "I", "0,000000"}, {"140865.70", "I", "0,00000"}, {"1408656.94", "I", "0,0000"},
+      {"14086569.31", "I", "0,000"}, {"140865693.10", "I", "0,00"}, {"-14086.57", "I", "0,000000"},
+      {"140865693.10", "T", "0"},    {"-140865693.17", "T", "0"},   {std::string(400, '9'), "T", "0"},
   };
   for (const auto& c : cas) EXPECT_EQ(convertir(banc, c.montant, c.code, "15,24"), c.euros) << c.montant;
   const auto& m = banc.fenetre().messages;
   ASSERT_EQ(m.size(), std::size(cas));
   EXPECT_EQ(m[0].titre, "Erreur");
   EXPECT_EQ(m[0].style, 0);
-  EXPECT_EQ(m[0].texte, en_1252("L’erreur n°  6 a été provoquée par la procédure Conversion_Euro sur l 'enregistrement :\r"
-                           "-> I14086,57\rCause : Dépassement de capacité"));
+  EXPECT_EQ(m[0].texte,
+            en_1252("L’erreur n°  6 a été provoquée par la procédure Conversion_Euro sur l 'enregistrement :\r"
+                    "-> I14086,57\rCause : Dépassement de capacité"));
   EXPECT_EQ(banc.execution().Fautes_Signalées, static_cast<int32_t>(std::size(cas)));
   // Just below the bounds nothing fails.
   EXPECT_EQ(convertir(banc, "-140865693.16", "T"), "-21474836,48");
@@ -85,7 +86,9 @@ TEST(ConversionEuro, FollowsTheRegionalSettings) {
   Banc_Essai banc;
   banc.reglages('.', "\xA0");
   EXPECT_EQ(convertir(banc, "1000", "T"), "152.45");
-  EXPECT_EQ(convertir(banc, "14087", "I"), "2\xA0" "147.54931");
+  EXPECT_EQ(convertir(banc, "14087", "I"),
+            "2\xA0"
+            "147.54931");
 }
 
 }  // namespace

@@ -30,7 +30,11 @@ TEST(Reecritures, WorkedExamples) {
       {[](Contexte& k, std::string& t) { Format_Cours_Valeur_Pour_Conversion(k, t); }, "1 234,5", "1234.5"},
       {[](Contexte& k, std::string& t) { Format_Cours_Valeur_Pour_Conversion(k, t); }, "12,75", "12.75"},
       {[](Contexte& k, std::string& t) { Format_Cours_Valeur_Pour_Conversion(k, t); }, "12 345,5", "12 345.5"},
-      {[](Contexte& k, std::string& t) { Format_Cours_Valeur_Pour_Conversion(k, t); }, "1\xA0" "234,5", "1\xA0" "234.5"},
+      {[](Contexte& k, std::string& t) { Format_Cours_Valeur_Pour_Conversion(k, t); },
+       "1\xA0"
+       "234,5",
+       "1\xA0"
+       "234.5"},
       {[](Contexte& k, std::string& t) { Format_Cours_Valeur_Pour_Conversion(k, t); }, "", ""},
   };
   for (const auto& k : cas) {
@@ -147,7 +151,9 @@ TEST(Reecritures, EuropeToUsTurnsTheRegionalSeparatorIntoCommas) {
       {"1 234 567,89", 32, "1,234,567.89"},
       {"1234,57", 32, "1234.57"},
       {"1 234,50", 160, "1 234.50"},
-      {"1\xA0" "234,50", 160, "1,234.50"},
+      {"1\xA0"
+       "234,50",
+       160, "1,234.50"},
       {"1 234 567 890,12", 32, "1,234,567,890.12"},
   };
   for (const auto& k : cas) {
@@ -196,7 +202,9 @@ TEST(Reecritures, SeparatorThatIsNoCharacterIsAnInvalidArgument) {
   Format_Europe_Vers_US(banc.contexte(), t, separateur);
   EXPECT_EQ(t, "1 234.50");
   ASSERT_EQ(banc.fenetre().messages.size(), 1u);
-  EXPECT_EQ(banc.fenetre().messages[0].texte.substr(0, 17), "L\x92" "erreur n\xB0  5 a ");
+  EXPECT_EQ(banc.fenetre().messages[0].texte.substr(0, 17),
+            "L\x92"
+            "erreur n\xB0  5 a ");
 }
 
 }  // namespace

@@ -48,10 +48,7 @@ class Meme_Nom : public ::testing::Test {
   }
   int lancer(const std::vector<std::string>& fichiers) {
     erreur.clear();
-    Environnement_Ligne_Commande env{systeme,
-                                     d / "in",
-                                     false,
-                                     [&](std::string_view) {},
+    Environnement_Ligne_Commande env{systeme, d / "in", false, [&](std::string_view) {},
                                      [&](std::string_view t) { erreur += t; }};
     std::vector<std::string> arguments{"--source", "Q98_ou_2000_Titres_Francs", "--remplacer"};
     arguments.insert(arguments.end(), fichiers.begin(), fichiers.end());

@@ -16,7 +16,9 @@ std::string section_bourse(const std::vector<std::string>& lignes) {
   return texte + "^\r\n";
 }
 
-std::string bloc(int n) { return crlf({" ", en_1252("***** Transaction n° ") + std::to_string(n) + en_1252(" traitée *****"), " "}); }
+std::string bloc(int n) {
+  return crlf({" ", en_1252("***** Transaction n° ") + std::to_string(n) + en_1252(" traitée *****"), " "});
+}
 
 // Each amount line takes its own amount converted, as a bank amount line: the money that moved.
 TEST(CompteBourse, WorkedExampleOfSecuritiesInFrancs) {
@@ -25,8 +27,9 @@ TEST(CompteBourse, WorkedExampleOfSecuritiesInFrancs) {
                         "L[Banque]", "$1,050.00", "^"}));
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS A", "I15,244902", "Q10", "U152.45",
                                    "T152.45", "O7.62", "L[Banque]", "$160.07", "^"}));
-  EXPECT_EQ(essai.corps_compte_rendu(),
-            crlf({en_1252("Code I 100 F = 15,244902 €"), en_1252("Code O 50 F = 7.62 €"), en_1252("1,050.00F = 160.07 €")}) + bloc(1));
+  EXPECT_EQ(essai.corps_compte_rendu(), crlf({en_1252("Code I 100 F = 15,244902 €"), en_1252("Code O 50 F = 7.62 €"),
+                                              en_1252("1,050.00F = 160.07 €")}) +
+                                            bloc(1));
 }
 
 // The amount worked out from price, quantity and commission, for an amount line without an amount.
@@ -34,11 +37,11 @@ TEST(CompteBourse, CommissionIsAddedForBuyingActionsAndDeductedForSales) {
   const struct {
     const char* action;
     const char* montant;
-  } cas[] = {{"BuyX", "160.07"},     {"Buy", "160.07"},      {"ShrsIn", "160.07"},   {"ReinvDiv", "160.07"},
-             {"ReinvSh", "160.07"},  {"ReinvLg", "160.07"},  {"ReinvInt", "160.07"}, {"BuyX    ", "160.07"},
-             {"SellX", "144.83"},    {"Sell", "144.83"},     {"SellX   ", "144.83"}, {"ShrsOut", "152.45"},
-             {"Div", "152.45"},      {"MiscExp", "152.45"},  {"XIn", "152.45"},      {"Buys", "152.45"},
-             {"Reinv", "160.07"},    {"reinvDiv", "152.45"}, {"", "152.45"}};
+  } cas[] = {{"BuyX", "160.07"},    {"Buy", "160.07"},      {"ShrsIn", "160.07"},   {"ReinvDiv", "160.07"},
+             {"ReinvSh", "160.07"}, {"ReinvLg", "160.07"},  {"ReinvInt", "160.07"}, {"BuyX    ", "160.07"},
+             {"SellX", "144.83"},   {"Sell", "144.83"},     {"SellX   ", "144.83"}, {"ShrsOut", "152.45"},
+             {"Div", "152.45"},     {"MiscExp", "152.45"},  {"XIn", "152.45"},      {"Buys", "152.45"},
+             {"Reinv", "160.07"},   {"reinvDiv", "152.45"}, {"", "152.45"}};
   for (const auto& c : cas) {
     Execution_Essai essai("b_plus_e");
     essai.convertir(crlf({"!Type:Invst", std::string("N") + c.action, "I100", "Q10", "T", "O50", "^"}));
@@ -88,8 +91,9 @@ TEST(CompteBourse, TheRecordsTraceLineShowsItsLastAmountLineConverted) {
   Execution_Essai essai("b_plus_e");
   essai.convertir(
       section_bourse({"NSellX", "I1", "Q7,500", "T7,500.00", "$8,427.95", "^", "NBuy", "I100", "Q10", "T"}));
-  EXPECT_EQ(essai.corps_compte_rendu(), crlf({en_1252("Code I 1 F = ,152449 €"), en_1252("8,427.95F = 1,284.83 €")}) + bloc(1) +
-                                            crlf({en_1252("Code I 100 F = 15,244902 €"), en_1252("F = 152.45 €")}) + bloc(2));
+  EXPECT_EQ(essai.corps_compte_rendu(),
+            crlf({en_1252("Code I 1 F = ,152449 €"), en_1252("8,427.95F = 1,284.83 €")}) + bloc(1) +
+                crlf({en_1252("Code I 100 F = 15,244902 €"), en_1252("F = 152.45 €")}) + bloc(2));
 }
 
 TEST(CompteBourse, FixedOrderLastLineOfACodeWinsOthersDropped) {
@@ -157,9 +161,9 @@ TEST(CompteBourse, RecordsOfRealExports) {
   Execution_Essai essai("b_plus_e");
   essai.convertir(crlf({"!Type:Invst", "D01/01/95", "CX", "MInitial balance", "T4,491.22", "NShrsIn", "YMicrosoft",
                         "I26.5", "Q94.008451", "O2,000.00", "^", "D01/01/95", "NXIn", "T5,000.00", "$5,000.00", "^"}));
-  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D01/01/95", "NShrsIn", "YMicrosoft", "I4,039899", "Q94.008451", "CX",
-                                   "T684.68", "MInitial balance", "O304.90", "^", "D01/01/95", "NXIn", "T762.25",
-                                   "$762.25", "^"}));
+  EXPECT_EQ(essai.nouveau(),
+            crlf({"!Type:Invst", "D01/01/95", "NShrsIn", "YMicrosoft", "I4,039899", "Q94.008451", "CX", "T684.68",
+                  "MInitial balance", "O304.90", "^", "D01/01/95", "NXIn", "T762.25", "$762.25", "^"}));
 }
 
 TEST(CompteBourse, PriceTextsOfTheNewILine) {
@@ -167,7 +171,7 @@ TEST(CompteBourse, PriceTextsOfTheNewILine) {
     const char* prix;
     const char* ligne;
   } cas[] = {{"I8097.789165", "I1 234,50"}, {"I80981.171435", "I12345,50"}, {"I98.39355", "I15"},
-             {"I3.279785", "I,50"},       {"I98.419788", "I15,004"},     {"I14087", "I2 147,54931"}};
+             {"I3.279785", "I,50"},         {"I98.419788", "I15,004"},      {"I14087", "I2 147,54931"}};
   for (const auto& c : cas) {
     Execution_Essai essai("b_plus_e");
     essai.convertir(crlf({"!Type:Invst", "NBuy", c.prix, "^"}));
@@ -179,10 +183,12 @@ TEST(CompteBourse, SecuritiesInEurosConvertOnlyTheCommission) {
   Execution_Essai essai("c_plus_e");
   essai.convertir(crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS", "I15.24", "Q10", "U152.40", "T152.40", "O25",
                         "L[Banque]", "$999.99", "Xautre", "^", "NSellX", "O24.94", "T1,234.50", "$1", "^", ""}));
-  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS", "I15.24", "Q10", "U152.40", "T152.40",
-                                   "O3.81", "L[Banque]", "$152.40", "^", "NSellX", "O3.8", "T1,234.50", "$1,234.50", "^"}));
-  EXPECT_EQ(essai.corps_compte_rendu(), crlf({en_1252("Code O 25 F = 3.81 €"), en_1252("999.99 F = 152.40 €")}) + bloc(1) +
-                                            crlf({en_1252("Code O 24.94 F = 3.8 €"), en_1252("1 F = 1,234.50 €")}) + bloc(2));
+  EXPECT_EQ(essai.nouveau(),
+            crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS", "I15.24", "Q10", "U152.40", "T152.40", "O3.81",
+                  "L[Banque]", "$152.40", "^", "NSellX", "O3.8", "T1,234.50", "$1,234.50", "^"}));
+  EXPECT_EQ(essai.corps_compte_rendu(),
+            crlf({en_1252("Code O 25 F = 3.81 €"), en_1252("999.99 F = 152.40 €")}) + bloc(1) +
+                crlf({en_1252("Code O 24.94 F = 3.8 €"), en_1252("1 F = 1,234.50 €")}) + bloc(2));
 }
 
 // A "$" line with no U or T line before it in its record has no amount to take: it stays as read,
@@ -259,9 +265,11 @@ TEST(CompteBourse, AnAmountLineThatIsNotANumberIsWrittenAsRead) {
     EXPECT_EQ(essai.fenetre.messages[1].titre, "Relecture") << c.illisible;
     EXPECT_EQ(
         essai.fenetre.messages[0].texte,
-        en_1252("L’erreur n°  13 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement :\r-> ") +
+        en_1252(
+            "L’erreur n°  13 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement :\r-> ") +
             c.illisible + en_1252("\rCause : Type incompatible"));
-    EXPECT_NE(essai.corps_compte_rendu().find(en_1252(c.trace) + "\r\n"), std::string::npos) << essai.corps_compte_rendu();
+    EXPECT_NE(essai.corps_compte_rendu().find(en_1252(c.trace) + "\r\n"), std::string::npos)
+        << essai.corps_compte_rendu();
   }
 }
 
@@ -271,9 +279,10 @@ TEST(CompteBourse, AFaultAbandonsTheRecordAndTheRestIsARecordOfItsOwn) {
   essai.convertir(crlf({"!Type:Invst", "NBuyX", "I100", quantite, "U1,000.00", "^"}));
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "U152.45", "^"}));
   ASSERT_EQ(essai.messages_sans_relecture().size(), 3u);  // the fault, then the two messages of the end
-  EXPECT_EQ(essai.fenetre.messages[0].texte,
-            en_1252("L’erreur n°  6 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement :\r-> ") +
-                quantite + en_1252("\rCause : Dépassement de capacité"));
+  EXPECT_EQ(
+      essai.fenetre.messages[0].texte,
+      en_1252("L’erreur n°  6 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement :\r-> ") +
+          quantite + en_1252("\rCause : Dépassement de capacité"));
   EXPECT_EQ(essai.execution.Fautes_Signalées, 1);
 }
 
@@ -283,7 +292,7 @@ TEST(CompteBourse, OverflowingPriceCountsAsZeroAndTheRunGoesOn) {
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "NBuyX", "I0", "Q10", "U152.45", "T152.45", "^"}));
   EXPECT_EQ(essai.fenetre.messages[0].texte,
             en_1252("L’erreur n°  6 a été provoquée par la procédure Conversion_Euro sur l 'enregistrement :\r"
-              "-> I14086,57\rCause : Dépassement de capacité"));
+                    "-> I14086,57\rCause : Dépassement de capacité"));
   EXPECT_NE(essai.corps_compte_rendu().find(en_1252("Code I 14086,57 F = 0 €")), std::string::npos);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Creation_Nouvel_Enregistrement.h"
 #include "base/Windows1252.h"
+#include "engine/Creation_Nouvel_Enregistrement.h"
 #include "support/Banc_Essai.h"
 
 namespace orvalis {
@@ -51,8 +51,8 @@ TEST(CreationNouvelEnregistrement, EachPairWritesTheFormOfItsTarget) {
 }
 
 TEST(CreationNouvelEnregistrement, SameTextsUnderEverySupportedRegionalSetting) {
-  for (const auto& [decimal, separateur] : {std::pair{',', std::string(" ")}, std::pair{',', std::string("\xA0")},
-                                            std::pair{'.', std::string(" ")}}) {
+  for (const auto& [decimal, separateur] :
+       {std::pair{',', std::string(" ")}, std::pair{',', std::string("\xA0")}, std::pair{'.', std::string(" ")}}) {
     EXPECT_EQ(reecrire("b_plus_e", "T-12,345,678.90", decimal, separateur).nouveau, crlf({"T-1,882,086.62"}));
     EXPECT_EQ(reecrire("a_plus_d", "T-12.345.678,90", decimal, separateur).nouveau, crlf({"T-1.882.086,62"}));
   }
@@ -103,7 +103,7 @@ TEST(CreationNouvelEnregistrement, ALineThatIsNotAnAmountIsWrittenAsRead) {
     ASSERT_EQ(messages.size(), 1u) << c.ligne;
     EXPECT_EQ(messages[0].texte,
               en_1252("L’erreur n°  13 a été provoquée par la procédure Création_Nouvel_Enregistrement sur "
-                "l 'enregistrement :\r-> ") +
+                      "l 'enregistrement :\r-> ") +
                   c.ligne + en_1252("\rCause : Type incompatible"));
   }
   const struct {
@@ -126,10 +126,9 @@ TEST(FormatCoursValeurPourNouvelEnregistrement, CommaFormOfTheEuroPrice) {
     const char* recu;
     const char* rendu;
   } cas[] = {
-      {"15,244902", "15,244902"}, {"3 048,98034", "3 048,98034"}, {"12 345,67800", "12345,678"},
-      {"12,500000", "12,50"},     {"0,500000", ",50"},            {"15,004000", "15,004"},
-      {"15,000000", "15"},        {"0,000000", "0"},              {"1 234,50", "1 234,50"},
-      {"12 345,50", "12345,50"},  {"1 234,00", "1234"},
+      {"15,244902", "15,244902"}, {"3 048,98034", "3 048,98034"}, {"12 345,67800", "12345,678"}, {"12,500000", "12,50"},
+      {"0,500000", ",50"},        {"15,004000", "15,004"},        {"15,000000", "15"},           {"0,000000", "0"},
+      {"1 234,50", "1 234,50"},   {"12 345,50", "12345,50"},      {"1 234,00", "1234"},
   };
   for (const auto& c : cas) {
     std::string t = c.recu;

@@ -1,8 +1,8 @@
 // The amounts' form against the source version: which amounts tell a form, and when a run asks.
 #include <gtest/gtest.h>
 
-#include "engine/Forme_Source.h"
 #include "base/Windows1252.h"
+#include "engine/Forme_Source.h"
 #include "support/Execution_Essai.h"
 
 namespace orvalis {
@@ -30,12 +30,12 @@ TEST(Forme_Source, WhichFormReadsAnAmount) {
   for (const auto& c : cas) EXPECT_EQ(Forme_montant(c.montant), c.forme) << c.montant;
 }
 
-const std::string Question_Q4 =
-    en_1252("Les montants de ce fichier sont écrits sous la forme 1,234.56 (Quicken 98 ou 2000)\n"
-      "alors que la version Source choisie est Quicken 4 ou 6.\nVoulez-vous tout de même convertir ce fichier ?");
-const std::string Question_Q98 =
-    en_1252("Les montants de ce fichier sont écrits sous la forme 1.234,56 (Quicken 4 ou 6)\n"
-      "alors que la version Source choisie est Quicken 98 ou 2000.\nVoulez-vous tout de même convertir ce fichier ?");
+const std::string Question_Q4 = en_1252(
+    "Les montants de ce fichier sont écrits sous la forme 1,234.56 (Quicken 98 ou 2000)\n"
+    "alors que la version Source choisie est Quicken 4 ou 6.\nVoulez-vous tout de même convertir ce fichier ?");
+const std::string Question_Q98 = en_1252(
+    "Les montants de ce fichier sont écrits sous la forme 1.234,56 (Quicken 4 ou 6)\n"
+    "alors que la version Source choisie est Quicken 98 ou 2000.\nVoulez-vous tout de même convertir ce fichier ?");
 
 std::vector<std::string> banque(const std::vector<std::string>& montants) {
   std::vector<std::string> r{"!Type:Bank"};

@@ -9,18 +9,21 @@ namespace {
 using test::crlf;
 using test::Execution_Essai;
 
-std::string bloc(int n) { return crlf({" ", en_1252("***** Transaction n° ") + std::to_string(n) + en_1252(" traitée *****"), " "}); }
+std::string bloc(int n) {
+  return crlf({" ", en_1252("***** Transaction n° ") + std::to_string(n) + en_1252(" traitée *****"), " "});
+}
 
 TEST(LignesBancaires, CopiesConvertsAndNumbersTheTransactions) {
   Execution_Essai essai("b_plus_e");
-  ASSERT_EQ(essai.convertir(crlf({"!Type:Bank", "D1/15' 1", "T-1,234.56", "PMarch\xE9", "", " note", "^",
-                                  "D1/16'01", "t100", "u100", "^ fin", "D1/17'01", "T50", "S[Epargne]", "$50", "^"})),
+  ASSERT_EQ(essai.convertir(crlf({"!Type:Bank", "D1/15' 1", "T-1,234.56", "PMarch\xE9", "", " note", "^", "D1/16'01",
+                                  "t100", "u100", "^ fin", "D1/17'01", "T50", "S[Epargne]", "$50", "^"})),
             Fin_Execution::Terminee);
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "D1/15' 1", "T-188.21", "PMarch\xE9", "", " note", "^", "D1/16'01",
                                    "T15.24", "U15.24", "^ fin", "D1/17'01", "T7.62", "S[Epargne]", "$7.62", "^"}));
-  EXPECT_EQ(essai.corps_compte_rendu(), crlf({en_1252("Code T -1,234.56 F = -188.21 €")}) + bloc(1) +
-                                            crlf({en_1252("Code T 100 F = 15.24 €"), en_1252("Code U 100 F = 15.24 €")}) + bloc(2) +
-                                            crlf({en_1252("Code T 50 F = 7.62 €"), en_1252("Code $ 50 F = 7.62 €")}) + bloc(3));
+  EXPECT_EQ(essai.corps_compte_rendu(),
+            crlf({en_1252("Code T -1,234.56 F = -188.21 €")}) + bloc(1) +
+                crlf({en_1252("Code T 100 F = 15.24 €"), en_1252("Code U 100 F = 15.24 €")}) + bloc(2) +
+                crlf({en_1252("Code T 50 F = 7.62 €"), en_1252("Code $ 50 F = 7.62 €")}) + bloc(3));
 }
 
 TEST(LignesBancaires, OnlyQuickenSixTargetsGetTheDateCorrection) {
@@ -34,7 +37,8 @@ TEST(LignesBancaires, OnlyQuickenSixTargetsGetTheDateCorrection) {
   EXPECT_EQ(essai.nouveau(), crlf({"D1/15'01", "d2/1'02", "D1/15'10", "D12/31'99", "^"}));
   // Investment dates alike.
   essai.convertir(crlf({"!Type:Invst", "D1/15'10", "NDiv", "T100", "^", "D1/15' 9", "NDiv", "T100", "^"}));
-  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'10", "NDiv", "T15,24", "^", "D1/15'09", "NDiv", "T15,24", "^"}));
+  EXPECT_EQ(essai.nouveau(),
+            crlf({"!Type:Invst", "D1/15'10", "NDiv", "T15,24", "^", "D1/15'09", "NDiv", "T15,24", "^"}));
 }
 
 TEST(LignesBancaires, InvestmentHeaderIsRecognisedWithItsLetterCase) {

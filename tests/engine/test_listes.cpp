@@ -83,8 +83,9 @@ TEST(Listes, BalancesLimitsAndBudgetsTakeTheFormOfABankAmount) {
   Execution_Essai essai("b_plus_e");
   essai.convertir(cas[0].entree);
   EXPECT_EQ(essai.corps_compte_rendu(),
-            crlf({en_1252("Code B 25,000.00 F = 3,811.23 €"), en_1252("Code L 15,000.00 F = 2,286.74 €"), en_1252("Code B 0 F = 0.00 €"),
-                  en_1252("Code $ -1,234.56 F = -188.21 €"), en_1252("Code B 1.00 F = 0.15 €"), en_1252("Code B -100.00 F = -15.24 €"),
+            crlf({en_1252("Code B 25,000.00 F = 3,811.23 €"), en_1252("Code L 15,000.00 F = 2,286.74 €"),
+                  en_1252("Code B 0 F = 0.00 €"), en_1252("Code $ -1,234.56 F = -188.21 €"),
+                  en_1252("Code B 1.00 F = 0.15 €"), en_1252("Code B -100.00 F = -15.24 €"),
                   en_1252("Code B -100.00 F = -15.24 €")}));
 }
 
@@ -112,9 +113,10 @@ TEST(Listes, PricesWithThePriceBandsDecimalsAndAPoint) {
                   en_1252("20.390 F = 3.108435 €"), en_1252("1 15/16 F = 0.295370 €"), en_1252("50 1/2 F = 7.698675 €"),
                   en_1252("100000 F = 15244.90172 €"), en_1252("15/16 F = 0.142921 €"), en_1252("20 F = 3.048980 €")}));
   ASSERT_EQ(essai.fenetre.messages.size(), 3u);
-  EXPECT_EQ(essai.fenetre.messages[0].texte,
-            en_1252("L’erreur n°  13 a été provoquée par la procédure Traitement_Ligne_Liste sur l 'enregistrement :\r-> ") +
-                "\"XYZ\",n/a,\"1/5/01\",20" + en_1252("\rCause : Type incompatible"));
+  EXPECT_EQ(
+      essai.fenetre.messages[0].texte,
+      en_1252("L’erreur n°  13 a été provoquée par la procédure Traitement_Ligne_Liste sur l 'enregistrement :\r-> ") +
+          "\"XYZ\",n/a,\"1/5/01\",20" + en_1252("\rCause : Type incompatible"));
 }
 
 // Outside AutoSwitch an "!Account" block describes one account; the records after it with no
@@ -221,7 +223,8 @@ TEST(Listes, MemorizedLoansAndPrices) {
                       en_1252("Code $ -187.50 F = -28.59 €"),
                       en_1252("Ventilation ajustée : -28,58 € devient -28,59 € pour égaler le total de -173,82 €"),
                       en_1252("Code 6 25,000.00 F = 3,811.23 €"), en_1252("Code 7 25,000.00 F = 3,811.23 €")}) +
-                bloc(2) + crlf({en_1252("Code I 22.096936 F = 3,368656 €"), en_1252("Code U 3,500.00 F = 533.57 €")}) + bloc(3));
+                bloc(2) + crlf({en_1252("Code I 22.096936 F = 3,368656 €"), en_1252("Code U 3,500.00 F = 533.57 €")}) +
+                bloc(3));
 }
 
 }  // namespace

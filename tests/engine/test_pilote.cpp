@@ -56,7 +56,9 @@ TEST(Pilote, RefusedPairsTouchNoFile) {
     const char* choix;
     std::string texte;
   } cas[] = {
-      {"b_plus_d", en_1252("Conversion d'un fichier Quicken 98 ou Quicken 2000\navec Titres en Francs vers Quicken 4 non supportée.")},
+      {"b_plus_d",
+       en_1252(
+           "Conversion d'un fichier Quicken 98 ou Quicken 2000\navec Titres en Francs vers Quicken 4 non supportée.")},
       {"c_plus_d", en_1252("Conversion d'un fichier Quicken 2000 avec Titres\nen Euros vers Quicken 4 non supportée.")},
   };
   for (const auto& c : cas) {
@@ -156,11 +158,12 @@ TEST(Pilote, EmptyInputGivesAnEmptyFileAndAHeaderAndFooterReport) {
   Execution_Essai essai("c_plus_e");
   EXPECT_EQ(essai.convertir(""), Fin_Execution::Terminee);
   EXPECT_EQ(essai.nouveau(), "");
-  EXPECT_EQ(essai.compte_rendu(), crlf({en_1252("05/03/2001 - Compte_rendu du traitement d'Orvalis - "),
-                                        "Conversion du fichier: " + (essai.dossier / "Cpte01.QIF"),
-                                        "de Q2000 avec Titres en Euros vers Q2000", " ",
-                                        en_1252("Relecture du nouveau fichier : 0 opération, 0 montant, tous conformes."),
-                                        " ", " ***** Fin du compte-rendu *****"}));
+  EXPECT_EQ(
+      essai.compte_rendu(),
+      crlf({en_1252("05/03/2001 - Compte_rendu du traitement d'Orvalis - "),
+            "Conversion du fichier: " + (essai.dossier / "Cpte01.QIF"), "de Q2000 avec Titres en Euros vers Q2000", " ",
+            en_1252("Relecture du nouveau fichier : 0 opération, 0 montant, tous conformes."), " ",
+            " ***** Fin du compte-rendu *****"}));
   const auto& m = essai.fenetre.messages;
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0].texte, en_1252("Souhaitez-vous lire le compte-rendu\nd'exécution ?"));
@@ -177,7 +180,8 @@ TEST(Pilote, ProgressCaptionsAtTheTenthMarks) {
   essai.convertir(crlf({"!A", "B", "C", "D", "E"}));
   EXPECT_EQ(essai.fenetre.etats,
             (std::vector<std::string>{en_1252("Traitement en cours."), en_1252("Traitement en cours, 20% réalisé."),
-                                      en_1252("Traitement en cours, 40% réalisé."), en_1252("Traitement en cours, 60% réalisé."),
+                                      en_1252("Traitement en cours, 40% réalisé."),
+                                      en_1252("Traitement en cours, 60% réalisé."),
                                       en_1252("Traitement en cours, 80% réalisé."), en_1252("Traitement terminé.")}));
   EXPECT_EQ(essai.execution.Seuils, (std::array<int32_t, 9>{0, 1, 1, 2, 2, 3, 3, 4, 4}));
   EXPECT_EQ(essai.fenetre.barre_lignes, 5);
@@ -199,8 +203,9 @@ TEST(Pilote, AtMostOneHundredThousandLines) {
   Execution_Essai trop;
   EXPECT_EQ(trop.convertir(lignes + "^"), Fin_Execution::Trop_de_lignes);
   ASSERT_EQ(trop.fenetre.messages.size(), 1u);
-  EXPECT_EQ(trop.fenetre.messages[0].texte,
-            en_1252("Le fichier choisi contient 100001 enregistrements.\nCe programme ne traite que des fichiers contenant \n"
+  EXPECT_EQ(
+      trop.fenetre.messages[0].texte,
+      en_1252("Le fichier choisi contient 100001 enregistrements.\nCe programme ne traite que des fichiers contenant \n"
               "au maximum 100000 enregistrements.\nScindez votre fichier en deux et ré-essayez."));
   EXPECT_EQ(trop.fenetre.messages[0].titre, "Choix du fichier");
   EXPECT_FALSE(fichier_existe(trop.dossier / "New_Cpte01.QIF"));
@@ -244,9 +249,11 @@ TEST(Pilote, ReadingTheReportStartsTheWordProcessorOrSaysWhereItIs) {
   essai.fenetre.messages.clear();
   EXPECT_EQ(essai.relancer(), Fin_Execution::Terminee);  // the conversion itself is complete
   ASSERT_EQ(essai.fenetre.messages.size(), 3u);
-  EXPECT_EQ(essai.fenetre.messages[2].texte,
-            en_1252("Impossible de trouver Wordpad dans C:\\Program Files\\Accessoires!\nCompte rendu d'exécution dans le "
-              "fichier:\n") + essai.execution.Fichier_CR + en_1252("\nUtilisez votre traitement de texte préféré pour le consulter !"));
+  EXPECT_EQ(
+      essai.fenetre.messages[2].texte,
+      en_1252("Impossible de trouver Wordpad dans C:\\Program Files\\Accessoires!\nCompte rendu d'exécution dans le "
+              "fichier:\n") +
+          essai.execution.Fichier_CR + en_1252("\nUtilisez votre traitement de texte préféré pour le consulter !"));
   EXPECT_EQ(essai.fenetre.messages[2].style, 16);
 }
 
@@ -257,9 +264,9 @@ TEST(Pilote, AMissingFolderEndsTheRunWithTheDriversMessage) {
   ASSERT_EQ(essai.fenetre.messages.size(), 1u);
   EXPECT_EQ(essai.fenetre.messages[0].titre, "Erreur");
   EXPECT_EQ(essai.fenetre.messages[0].style, 0);
-  EXPECT_EQ(
-      essai.fenetre.messages[0].texte,
-      en_1252("L’erreur n°  76 a été provoquée. \rCause : Chemin d'accès introuvable : ") + essai.execution.Nouveau_Fichier);
+  EXPECT_EQ(essai.fenetre.messages[0].texte,
+            en_1252("L’erreur n°  76 a été provoquée. \rCause : Chemin d'accès introuvable : ") +
+                essai.execution.Nouveau_Fichier);
   EXPECT_EQ(lire_fichier(essai.dossier / "Cpte01.QIF"), crlf({"!Type:Bank", "T1"}));
 }
 
@@ -287,9 +294,11 @@ TEST(Pilote, ADateFaultForQuickenSixStopsTheRunKeepsTheReportAndTheEarlierNewFil
   EXPECT_NE(essai.compte_rendu().find(en_1252("Code T 1 F = 0,15 €")), std::string::npos);
   EXPECT_EQ(essai.compte_rendu().find("Fin du compte-rendu"), std::string::npos);
   // The report was created: the message says where it stands.
-  EXPECT_EQ(essai.fenetre.messages.at(1).texte,
-            en_1252("L’erreur n°  6 a été provoquée. \rCause : Dépassement de capacité\rCompte rendu d'exécution dans le "
-              "fichier:\n") + essai.execution.Fichier_CR);
+  EXPECT_EQ(
+      essai.fenetre.messages.at(1).texte,
+      en_1252("L’erreur n°  6 a été provoquée. \rCause : Dépassement de capacité\rCompte rendu d'exécution dans le "
+              "fichier:\n") +
+          essai.execution.Fichier_CR);
 }
 
 TEST(Pilote, TheInputIsNeverItsOwnReport) {

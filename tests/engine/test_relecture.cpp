@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/Windows1252.h"
 #include "engine/Relecture.h"
 #include "engine/Relecture_Montants.h"
-#include "base/Windows1252.h"
 #include "support/Execution_Essai.h"
 
 namespace orvalis {
@@ -134,7 +134,8 @@ const std::vector<std::string> Banque = {"!Type:Bank", "D1/15'01", en_1252("PCaf
 INSTANTIATE_TEST_SUITE_P(
     Conformes, Relecture,
     ::testing::Values(
-        Cas_Relecture{"Bank", "b_plus_e", Banque, {"!Type:Bank", "D1/15'01", en_1252("PCafé"), "T-188.21", "^"}, {}, 1, 1},
+        Cas_Relecture{
+            "Bank", "b_plus_e", Banque, {"!Type:Bank", "D1/15'01", en_1252("PCafé"), "T-188.21", "^"}, {}, 1, 1},
         Cas_Relecture{"Quicken6DatesAndAmounts",
                       "a_plus_d",
                       {"!Type:Bank", "D1/15' 1", "T-1.234,56", "U-1.234,56", "^"},
@@ -350,17 +351,19 @@ INSTANTIATE_TEST_SUITE_P(
             {"!Type:Prices", "\"INTU\",55.400,\"12/12/05\",55.560,53.660,3120461", "^"},
             {"!Type:Prices", "\"INTU\",8.445676,\"12/12/05\",8.47,8.180414,3120461", "^"},
             {"Relecture, ligne 2 : " + en_1252("« \"INTU\",8.445676,\"12/12/05\",8.47,8.180414,3120461 » au lieu de ") +
-             en_1252("8,445676 €, 8,470067 €, 8,180414 € (55.400 F, 55.560 F, 53.660 F, ligne 2 du fichier d'origine).")},
+             en_1252(
+                 "8,445676 €, 8,470067 €, 8,180414 € (55.400 F, 55.560 F, 53.660 F, ligne 2 du fichier d'origine).")},
             0,
             3},
-        Cas_Relecture{"AWorkedOutAmountOff",
-                      "b_plus_e",
-                      {"!Type:Invst", "NBuyX", "I100", "Q10", "O50", "$", "^"},
-                      {"!Type:Invst", "NBuyX", "I15,244902", "Q10", "O7.62", "$152.45", "^"},
-                      {"Relecture, ligne 6 : " + en_1252("« $152.45 » au lieu de 160,07 € (cours × quantité et commission,") +
-                       " ligne 6 du fichier d'origine)."},
-                      1,
-                      3},
+        Cas_Relecture{
+            "AWorkedOutAmountOff",
+            "b_plus_e",
+            {"!Type:Invst", "NBuyX", "I100", "Q10", "O50", "$", "^"},
+            {"!Type:Invst", "NBuyX", "I15,244902", "Q10", "O7.62", "$152.45", "^"},
+            {"Relecture, ligne 6 : " + en_1252("« $152.45 » au lieu de 160,07 € (cours × quantité et commission,") +
+             " ligne 6 du fichier d'origine)."},
+            1,
+            3},
         // Text glued to an amount is kept as read, and said to be so.
         Cas_Relecture{"NoNumberKeptAsRead",
                       "b_plus_e",
@@ -370,14 +373,14 @@ INSTANTIATE_TEST_SUITE_P(
                        " (ligne 2 du fichier d'origine)."},
                       1,
                       1},
-        Cas_Relecture{
-            "NoNumberLost",
-            "b_plus_e",
-            {"!Type:Bank", "T42.32CX", "^"},
-            {"!Type:Bank", "T6.45", "^"},
-            {"Relecture, ligne 2 : " + en_1252("« T6.45 » au lieu de « T42.32CX »") + " (ligne 2 du fichier d'origine)."},
-            1,
-            0},
+        Cas_Relecture{"NoNumberLost",
+                      "b_plus_e",
+                      {"!Type:Bank", "T42.32CX", "^"},
+                      {"!Type:Bank", "T6.45", "^"},
+                      {"Relecture, ligne 2 : " + en_1252("« T6.45 » au lieu de « T42.32CX »") +
+                       " (ligne 2 du fichier d'origine)."},
+                      1,
+                      0},
         Cas_Relecture{"AnAmountBeyondTheConversion",
                       "b_plus_e",
                       {"!Type:Bank", "T200,000,000.00", "^"},
@@ -386,14 +389,14 @@ INSTANTIATE_TEST_SUITE_P(
                        " (ligne 2 du fichier d'origine)."},
                       1,
                       1},
-        Cas_Relecture{
-            "AQuicken6DateNotMended",
-            "a_plus_d",
-            {"!Type:Bank", "D1/15' 1", "^"},
-            {"!Type:Bank", "D1/15' 1", "^"},
-            {"Relecture, ligne 2 : " + en_1252("« D1/15' 1 » au lieu de « D1/15'01 »") + " (ligne 2 du fichier d'origine)."},
-            1,
-            0}),
+        Cas_Relecture{"AQuicken6DateNotMended",
+                      "a_plus_d",
+                      {"!Type:Bank", "D1/15' 1", "^"},
+                      {"!Type:Bank", "D1/15' 1", "^"},
+                      {"Relecture, ligne 2 : " + en_1252("« D1/15' 1 » au lieu de « D1/15'01 »") +
+                       " (ligne 2 du fichier d'origine)."},
+                      1,
+                      0}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(Relecture, ALastLineWithoutItsEnd) {
@@ -416,7 +419,7 @@ TEST(Relecture, SummaryGroupsItsNumbers) {
   r.montants = 1000;
   r.differences.assign(2, "a");
   EXPECT_EQ(Bilan_relecture(r, {',', "\xA0"}), en_1252("Relecture du nouveau fichier : 1 opération, 1\xC2\xA0"
-                                                 "000 montants, 2 différences."));
+                                                       "000 montants, 2 différences."));
 }
 
 // What the conversion writes today for rules that stay is read back as conforming, through the
@@ -427,8 +430,8 @@ TEST(Relecture, TheConversionOfTheRulesThatStay) {
     std::vector<std::string> entree;
   } cas[] = {
       {"b_plus_e",
-       {"!Type:Bank", "D1/15'01", en_1252("PCafé"), "T-1,234.56", "U-1,234.56", "MNote", "", " espace", "^", "!Type:CCard",
-        "T-20.00", "$-20.00", "^", "!Type:Class", "NPerso", "^"}},
+       {"!Type:Bank", "D1/15'01", en_1252("PCafé"), "T-1,234.56", "U-1,234.56", "MNote", "", " espace", "^",
+        "!Type:CCard", "T-20.00", "$-20.00", "^", "!Type:Class", "NPerso", "^"}},
       {"a_plus_d",
        {"!Type:Bank", "D1/15' 1", "T-1.234,56", "U-1.234,56", "$-1.234,56", "^", "!Type:Invst", "D1/15' 1", "NBuy",
         "I100", "Q10", "T", "^"}},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Sections.h"
 #include "base/Windows1252.h"
+#include "engine/Sections.h"
 #include "support/Execution_Essai.h"
 
 namespace orvalis {
@@ -15,14 +15,14 @@ TEST(Sections, KindOfEachHeader) {
     const char* entete;
     Genre_Entete genre;
   } cas[] = {
-      {"!Account", Genre_Entete::Liste},          {"!Account  ", Genre_Entete::Liste},
-      {"!Type:Cat", Genre_Entete::Liste},         {"!Type:Class", Genre_Entete::Liste},
-      {"!Type:Security", Genre_Entete::Liste},    {"!Type:Prices", Genre_Entete::Liste},
-      {"!Type:Budget", Genre_Entete::Liste},      {"!Type:Payee", Genre_Entete::Liste},
-      {"!Type:Invitem", Genre_Entete::Liste},     {"!Type:Template", Genre_Entete::Liste},
+      {"!Account", Genre_Entete::Liste},           {"!Account  ", Genre_Entete::Liste},
+      {"!Type:Cat", Genre_Entete::Liste},          {"!Type:Class", Genre_Entete::Liste},
+      {"!Type:Security", Genre_Entete::Liste},     {"!Type:Prices", Genre_Entete::Liste},
+      {"!Type:Budget", Genre_Entete::Liste},       {"!Type:Payee", Genre_Entete::Liste},
+      {"!Type:Invitem", Genre_Entete::Liste},      {"!Type:Template", Genre_Entete::Liste},
       {"!Option:AutoSwitch", Genre_Entete::Liste}, {"!Clear:AutoSwitch", Genre_Entete::Liste},
-      {"!account", Genre_Entete::Autre},          {"!Type:Invst", Genre_Entete::Bourse},
-      {"!Type:Invst ", Genre_Entete::Bourse},     {"!Type:Bank", Genre_Entete::Transactions},
+      {"!account", Genre_Entete::Autre},           {"!Type:Invst", Genre_Entete::Bourse},
+      {"!Type:Invst ", Genre_Entete::Bourse},      {"!Type:Bank", Genre_Entete::Transactions},
       {"!Type:Bank ", Genre_Entete::Transactions}, {"!Type:Memorized", Genre_Entete::Transactions},
       {"!Type:Oth L", Genre_Entete::Transactions}, {"!type:invst", Genre_Entete::Autre},
       {"!Type:Catx", Genre_Entete::Transactions},
@@ -34,17 +34,77 @@ TEST(Sections, KindOfEachHeader) {
 // is converted by the bank rules again.
 TEST(Sections, ListsAndLaterAccountsOfAMultiAccountExport) {
   Execution_Essai essai("b_plus_e");
-  const std::string entree = crlf({"!Type:Cat", "NSalaire", "T", "I", "^", "!Option:AutoSwitch", "!Account", "NCompte",
-                                   "TBank", "^", "!Clear:AutoSwitch", "!Account", "NTitres", "TInvst", "^",
-                                   "!Type:Invst", "D1/15'01", "NBuyX", "I100", "Q10", "T1,000.00", "^", "!Account",
-                                   "NCompte", "TBank", "^", "!Type:Bank ", "D1/16'01", "T100", "^", "!Type:Invst",
-                                   "NBuy", "I200", "Q1", "^"});
+  const std::string entree = crlf({"!Type:Cat",
+                                   "NSalaire",
+                                   "T",
+                                   "I",
+                                   "^",
+                                   "!Option:AutoSwitch",
+                                   "!Account",
+                                   "NCompte",
+                                   "TBank",
+                                   "^",
+                                   "!Clear:AutoSwitch",
+                                   "!Account",
+                                   "NTitres",
+                                   "TInvst",
+                                   "^",
+                                   "!Type:Invst",
+                                   "D1/15'01",
+                                   "NBuyX",
+                                   "I100",
+                                   "Q10",
+                                   "T1,000.00",
+                                   "^",
+                                   "!Account",
+                                   "NCompte",
+                                   "TBank",
+                                   "^",
+                                   "!Type:Bank ",
+                                   "D1/16'01",
+                                   "T100",
+                                   "^",
+                                   "!Type:Invst",
+                                   "NBuy",
+                                   "I200",
+                                   "Q1",
+                                   "^"});
   ASSERT_EQ(essai.convertir(entree), Fin_Execution::Terminee);
-  EXPECT_EQ(essai.nouveau(),
-            crlf({"!Type:Cat", "NSalaire", "T", "I", "^", "!Option:AutoSwitch", "!Account", "NCompte", "TBank", "^",
-                  "!Clear:AutoSwitch", "!Account", "NTitres", "TInvst", "^", "!Type:Invst", "D1/15'01", "NBuyX",
-                  "I15,244902", "Q10", "T152.45", "^", "!Account", "NCompte", "TBank", "^", "!Type:Bank ", "D1/16'01",
-                  "T15.24", "^", "!Type:Invst", "NBuy", "I30,489803", "Q1", "^"}));
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Cat",
+                                   "NSalaire",
+                                   "T",
+                                   "I",
+                                   "^",
+                                   "!Option:AutoSwitch",
+                                   "!Account",
+                                   "NCompte",
+                                   "TBank",
+                                   "^",
+                                   "!Clear:AutoSwitch",
+                                   "!Account",
+                                   "NTitres",
+                                   "TInvst",
+                                   "^",
+                                   "!Type:Invst",
+                                   "D1/15'01",
+                                   "NBuyX",
+                                   "I15,244902",
+                                   "Q10",
+                                   "T152.45",
+                                   "^",
+                                   "!Account",
+                                   "NCompte",
+                                   "TBank",
+                                   "^",
+                                   "!Type:Bank ",
+                                   "D1/16'01",
+                                   "T15.24",
+                                   "^",
+                                   "!Type:Invst",
+                                   "NBuy",
+                                   "I30,489803",
+                                   "Q1",
+                                   "^"}));
   EXPECT_EQ(essai.execution.Numero_Transaction, 3);
 }
 

@@ -77,8 +77,8 @@ TEST(Ventilation, TheRoundingDifferenceGoesToTheLargestSplitThatIsNotATransfer) 
     }
     // The line follows the trace of the record's last amount line.
     const std::string derniere = c.entree[c.entree.size() - 2].substr(1);
-    EXPECT_NE(cr.find(derniere + " F = " + c.sortie[c.sortie.size() - 2].substr(1) + en_1252(" €\r\n") + en_1252(c.compte_rendu) +
-                      "\r\n"),
+    EXPECT_NE(cr.find(derniere + " F = " + c.sortie[c.sortie.size() - 2].substr(1) + en_1252(" €\r\n") +
+                      en_1252(c.compte_rendu) + "\r\n"),
               std::string::npos)
         << c.choix << " " << c.entree[0] << "\n"
         << cr;

@@ -5,10 +5,10 @@
 
 #include <functional>
 
+#include "Fichier_Tenu.h"
 #include "platform/windows/Fichiers_Windows.h"
 #include "platform/windows/Noms_Windows.h"
 #include "support/Dossier_Temporaire.h"
-#include "Fichier_Tenu.h"
 #include "support/Numero_Faute.h"
 
 namespace orvalis {

@@ -1,7 +1,6 @@
 // POSIX only: the regional values and the short date of the process locale, which Windows takes
 // from its own regional settings instead (test_regional_windows.cpp).
 #include <gtest/gtest.h>
-
 #include <locale.h>
 
 #include <cstdlib>

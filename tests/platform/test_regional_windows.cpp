@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "base/Faute.h"
-#include "platform/Chemins_Utf8.h"
 #include "base/Windows1252.h"
+#include "platform/Chemins_Utf8.h"
 #include "platform/windows/Dossier_Parametres_Windows.h"
 #include "platform/windows/Horloge_Windows.h"
 #include "platform/windows/Lanceur_Windows.h"

@@ -17,9 +17,8 @@ TEST(Windows1252, ShownTextsBreakLinesOnceForEachCrLfOrCrLf) {
     const char* cp1252;
     const char* affiche;
   } cas[] = {
-      {"a\rb", "a\nb"},        {"a\nb", "a\nb"},       {"a\r\nb", "a\nb"},
-      {"a\n\rb", "a\n\nb"},    {"a\r\r\nb", "a\n\nb"}, {"\r", "\n"},
-      {"n\xB0 \x80\r", "n° €\n"}, {"", ""},
+      {"a\rb", "a\nb"},       {"a\nb", "a\nb"}, {"a\r\nb", "a\nb"},         {"a\n\rb", "a\n\nb"},
+      {"a\r\r\nb", "a\n\nb"}, {"\r", "\n"},     {"n\xB0 \x80\r", "n° €\n"}, {"", ""},
   };
   for (const auto& c : cas) EXPECT_EQ(texte_affiche(c.cp1252), c.affiche) << c.cp1252;
 }

@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "engine/Pilote.h"
 #include "base/Windows1252.h"
+#include "engine/Pilote.h"
 #include "settings/Reecriture_Ini.h"
 #include "support/Execution_Essai.h"
 #include "support/Fichiers_Relais.h"
@@ -105,8 +105,8 @@ TEST(Disque_Plein, ANewFileThatCannotBeClosedIsNotMadeAndTheReportSaysSo) {
     const std::string rapport = essai.compte_rendu();
     EXPECT_TRUE(
         rapport.ends_with(en_1252("Code T -1,234.56 F = -188.21 €\r\n \r\n***** Transaction n° 1 traitée *****\r\n"
-                            " \r\n \r\nTraitement interrompu : erreur n° 61, le nouveau fichier n'a pas été "
-                            "créé.\r\n")))
+                                  " \r\n \r\nTraitement interrompu : erreur n° 61, le nouveau fichier n'a pas été "
+                                  "créé.\r\n")))
         << rapport;
     EXPECT_EQ(rapport.find("Fin du compte-rendu"), std::string::npos);
     EXPECT_EQ(essai.fenetre.messages.back().texte,

@@ -210,8 +210,8 @@ std::vector<Cas_Contenu> cas_contenu() {
        faute_ligne(6, "Format_US_Vers_Europe", Longue_Somme, "Dépassement de capacité") +
            faute_ligne(6, "Conversion_Euro", Longue_Somme, "Dépassement de capacité") + "Traitement terminé.\n" +
            "Relecture: Relecture du nouveau fichier : 1 opération, 1 montant, 1 différence.\n"
-           "Relecture, ligne 2 : « T0.00 » : " + std::string(80, '1') +
-           "… F n'a pas pu être converti (ligne 2 du fichier d'origine).\n\n" +
+           "Relecture, ligne 2 : « T0.00 » : " +
+           std::string(80, '1') + "… F n'a pas pu être converti (ligne 2 du fichier d'origine).\n\n" +
            Fin_normale.substr(std::string("Traitement terminé.\n").size()),
        lignes_crlf({"!Type:Bank", "T0.00", Longue_Note, "^"})},
       {"OnlyCarets", repete("^\r\n", 5000), 0, Fin_normale, repete("^\r\n", 5000)},

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Pilote.h"
 #include "base/Windows1252.h"
+#include "engine/Pilote.h"
 #include "support/Dossier_Temporaire.h"
 #include "support/Execution_Essai.h"
 
@@ -33,8 +33,8 @@ class Fenetre_Qui_Efface final : public test::Fenetre_Scriptee {
 
 // The driver's message for a failure before the report was created, naming the path at fault.
 std::string echec_1252(int numero, const std::string& cause, const std::string& chemin) {
-  return en_1252("L’erreur n°  ") + std::to_string(numero) + en_1252(" a été provoquée. ") + '\r' + "Cause : " + en_1252(cause) + " : " +
-         chemin;
+  return en_1252("L’erreur n°  ") + std::to_string(numero) + en_1252(" a été provoquée. ") + '\r' +
+         "Cause : " + en_1252(cause) + " : " + chemin;
 }
 
 TEST(Fichier_Disparu, AFileDeletedAfterItsChoiceEndsTheRunWithFileNotFound) {

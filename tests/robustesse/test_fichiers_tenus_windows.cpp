@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Pilote.h"
+#include "Fichier_Tenu.h"
 #include "base/Windows1252.h"
+#include "engine/Pilote.h"
 #include "platform/windows/Noms_Windows.h"
 #include "settings/Chargement_Parametres.h"
 #include "support/Execution_Essai.h"
-#include "Fichier_Tenu.h"
 
 namespace orvalis {
 namespace {
@@ -21,7 +21,6 @@ using test::Fichier_Tenu;
 
 using test::crlf;
 using test::lire_fichier;
-
 
 const std::string Banque = crlf({"!Type:Bank", "D1/15'01", "T-1,234.56", "^"});
 // The driver's message for a permission fault on that path.

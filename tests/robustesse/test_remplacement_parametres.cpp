@@ -168,7 +168,8 @@ TEST(Remplacement_Programme, OrvalisConvertStoppedBeforeTheRenameOfItsRepairLeav
   Dossier_Temporaire dossier;
   std::filesystem::create_directories(dossier / "config/orvalis");
   const std::string ini = dossier / "config/orvalis/Orvalis.INI";
-  const std::string cinq = crlf({"[Orvalis]", "DEST=" + dossier.chemin(), "CRCR=N", "DECR=" + dossier.chemin(), "MELU=O"});
+  const std::string cinq =
+      crlf({"[Orvalis]", "DEST=" + dossier.chemin(), "CRCR=N", "DECR=" + dossier.chemin(), "MELU=O"});
   test::ecrire_fichier(ini, cinq);
   test::ecrire_fichier(dossier / "A.QIF", crlf({"!Type:Bank", "T-1,234.56", "^"}));
 
@@ -200,8 +201,8 @@ TEST(Remplacement_Programme, OrvalisConvertStoppedBeforeTheRenameOfItsRepairLeav
   // Started again, the program repairs the file and converts.
   const int deuxieme = lancer(false);
   ASSERT_TRUE(WIFEXITED(deuxieme) && WEXITSTATUS(deuxieme) == 0) << "status " << deuxieme;
-  EXPECT_EQ(lire_fichier(ini), crlf({"[Orvalis]", "DEST=" + dossier.chemin(), "CRCR=N", "CRHD=O",
-                                     "DECR=" + dossier.chemin(), "MELU=O"}));
+  EXPECT_EQ(lire_fichier(ini),
+            crlf({"[Orvalis]", "DEST=" + dossier.chemin(), "CRCR=N", "CRHD=O", "DECR=" + dossier.chemin(), "MELU=O"}));
   EXPECT_FALSE(fichier_existe(dossier / "config/orvalis/New_Orvalis.INI"));
   EXPECT_TRUE(fichier_existe(dossier / "New_A.QIF"));
 }

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "Systeme_Essai.h"
 #include "engine/Etat.h"
 #include "platform/Chemins_Utf8.h"
-#include "Systeme_Essai.h"
 #include "settings/Chargement_Parametres.h"
 #include "support/Dossier_Temporaire.h"
 

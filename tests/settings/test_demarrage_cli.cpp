@@ -45,10 +45,7 @@ class Demarrage : public ::testing::Test {
   }
   int lancer(std::vector<std::string> arguments, const std::string& fichier = "CPTE46.QIF") {
     erreur.clear();
-    Environnement_Ligne_Commande env{systeme,
-                                     d / "in",
-                                     false,
-                                     [&](std::string_view t) { sortie += t; },
+    Environnement_Ligne_Commande env{systeme, d / "in", false, [&](std::string_view t) { sortie += t; },
                                      [&](std::string_view t) { erreur += t; }};
     arguments.insert(arguments.begin(), {"--source", "Q4_ou_6", "--cible", "Q4_ou_6"});
     arguments.push_back(fichier);
@@ -127,7 +124,8 @@ TEST_F(Demarrage, ANameWithAnAccentedLetterIsConvertedUnderThatName) {
   ASSERT_EQ(lancer({"--dest", d / "a\xC3\xA9", "--dossier-cr", d / "b"}, "caf\xC3\xA9.QIF"), Sortie_Reussie) << erreur;
   EXPECT_TRUE(fichier_existe(d / "a\xC3\xA9/New_caf\xC3\xA9.QIF"));
   const std::string rapport = lire_fichier(d / "b/CR_Orvalis_du_5_3_2001_a_9h7.WRI");
-  EXPECT_NE(rapport.find("Conversion du fichier: " + (d / "in") + test::Separateur + "caf\xE9.QIF\r\n"), std::string::npos);
+  EXPECT_NE(rapport.find("Conversion du fichier: " + (d / "in") + test::Separateur + "caf\xE9.QIF\r\n"),
+            std::string::npos);
 }
 
 }  // namespace

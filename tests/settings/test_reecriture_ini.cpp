@@ -4,12 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "Systeme_Essai.h"
+#include "base/Windows1252.h"
 #include "engine/Etat.h"
 #include "platform/Chemins_Utf8.h"
-#include "base/Windows1252.h"
 #include "settings/Reecriture_Ini.h"
 #include "support/Dossier_Temporaire.h"
-#include "Systeme_Essai.h"
 
 namespace orvalis {
 namespace {
@@ -81,7 +81,9 @@ TEST_F(Reecriture, EveryLineOfAChangedKeyIsReplacedNoneIsAddedTheRestIsCopied) {
        &Etat_Programme::DEST, "/home/ann/Mes documents"},
       {"the QIF folder in upper case, where names ignore it", six,
        crlf({"[Orvalis]", en_1252("DEST=C:\\MES DOCUMENTS\\ÉTÉ"), "CRCR=O", "CRHD=O", "DECR=/cr", "MELU=N"}),
-       [](Etat_Programme& e, Systeme_Fichiers& f) { Maj_ini_Dossier(e, f, "QIF", en_1252("C:\\Mes documents\\été"), true); },
+       [](Etat_Programme& e, Systeme_Fichiers& f) {
+         Maj_ini_Dossier(e, f, "QIF", en_1252("C:\\Mes documents\\été"), true);
+       },
        &Etat_Programme::DEST, en_1252("C:\\MES DOCUMENTS\\ÉTÉ")},
       {"a drive root keeps its final backslash", six,
        crlf({"[Orvalis]", "DEST=/ancien", "CRCR=O", "CRHD=O", "DECR=D:\\", "MELU=N"}),

@@ -5,9 +5,9 @@
 
 #include "amounts/Verifications_Regionales.h"
 #include "base/Faute.h"
+#include "base/Windows1252.h"
 #include "errors/Gestionnaire.h"
 #include "settings/Etat_Programme.h"
-#include "base/Windows1252.h"
 #include "support/Fenetre_Scriptee.h"
 
 namespace orvalis {
@@ -17,7 +17,8 @@ using test::Fenetre_Scriptee;
 
 std::string avertissement(const std::string& premiere_ligne) {
   return en_1252(premiere_ligne) + "\r" + en_1252("n'est pas supportée par cette version d'Orvalis.") + "\r" +
-         en_1252("La conversion risque donc d'être erronée !") + "\n\n" + "Contacter VEXA Ruvezuda: contact@orvalis.example.";
+         en_1252("La conversion risque donc d'être erronée !") + "\n\n" +
+         "Contacter VEXA Ruvezuda: contact@orvalis.example.";
 }
 
 const char* const Decimal = "Le symbole décimal utilisé dans votre configuration";
@@ -87,10 +88,10 @@ TEST(Verifications_Regionales, TheirHandlerShowsTheFaultWithoutALineAndEndsTheCh
   const Cas cas[] = {
       {"Vérification_symbole_décimal", 6,
        en_1252("L’erreur n°  6 a été provoquée par la procédure Vérification_symbole_décimal\rCause : Dépassement de "
-         "capacité")},
+               "capacité")},
       {"Vérification_valeur_Ascii_espace", 13,
        en_1252("L’erreur n°  13 a été provoquée par la procédure Vérification_valeur_Ascii_espace\rCause : Type "
-         "incompatible")},
+               "incompatible")},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

@@ -18,7 +18,8 @@ TEST(Versions, EveryPairCodeAndWhichPairsAreRefused) {
       {"Q4_ou_6", "Q4_ou_6", "a_plus_d", ""},
       {"Q4_ou_6", "Q2000", "a_plus_e", ""},
       {"Q98_ou_2000_Titres_Francs", "Q4_ou_6", "b_plus_d",
-       en_1252("Conversion d'un fichier Quicken 98 ou Quicken 2000\navec Titres en Francs vers Quicken 4 non supportée.")},
+       en_1252(
+           "Conversion d'un fichier Quicken 98 ou Quicken 2000\navec Titres en Francs vers Quicken 4 non supportée.")},
       {"Q98_ou_2000_Titres_Francs", "Q2000", "b_plus_e", ""},
       {"Q2000_Titres_Euros", "Q4_ou_6", "c_plus_d",
        en_1252("Conversion d'un fichier Quicken 2000 avec Titres\nen Euros vers Quicken 4 non supportée.")},

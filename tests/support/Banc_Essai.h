@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Systeme_Essai.h"
 #include "engine/Compte_Rendu.h"
 #include "engine/Etat.h"
-#include "Systeme_Essai.h"
 #include "support/Dossier_Temporaire.h"
 #include "support/Fenetre_Scriptee.h"
 #include "support/Horloge_Fixe.h"

@@ -50,7 +50,9 @@ void ecrire_fichier(const std::string& chemin, std::string_view octets) {
   if (!f) throw std::runtime_error("cannot write " + chemin);
 }
 
-bool fichier_existe(const std::string& chemin) { return fs::exists(chemin_utf8(chemin)); }
+bool fichier_existe(const std::string& chemin) {
+  return fs::exists(chemin_utf8(chemin));
+}
 
 std::map<std::string, std::string> contenu_dossier(const std::string& dossier) {
   std::map<std::string, std::string> r;

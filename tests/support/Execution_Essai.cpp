@@ -26,13 +26,21 @@ Fin_Execution Execution_Essai::convertir(std::string_view contenu) {
   return relancer();
 }
 
-Fin_Execution Execution_Essai::relancer() { return OK1_Click(programme, execution, services); }
+Fin_Execution Execution_Essai::relancer() {
+  return OK1_Click(programme, execution, services);
+}
 
-std::string Execution_Essai::nouveau() const { return lire_fichier(dossier / ("New_" + nom)); }
+std::string Execution_Essai::nouveau() const {
+  return lire_fichier(dossier / ("New_" + nom));
+}
 
-std::string Execution_Essai::compte_rendu() const { return lire_fichier(execution.Fichier_CR); }
+std::string Execution_Essai::compte_rendu() const {
+  return lire_fichier(execution.Fichier_CR);
+}
 
-bool Execution_Essai::compte_rendu_present() const { return fichier_existe(execution.Fichier_CR); }
+bool Execution_Essai::compte_rendu_present() const {
+  return fichier_existe(execution.Fichier_CR);
+}
 
 std::string Execution_Essai::corps_compte_rendu() const {
   const std::string tout = compte_rendu();

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Systeme_Essai.h"
 #include "engine/Etat.h"
 #include "engine/Pilote.h"
-#include "Systeme_Essai.h"
 #include "support/Banc_Essai.h"
 #include "support/Dossier_Temporaire.h"
 #include "support/Fenetre_Scriptee.h"
@@ -21,8 +21,8 @@ class Execution_Essai {
   Fin_Execution convertir(std::string_view contenu);
   Fin_Execution relancer();  // the same input once more
 
-  std::string nouveau() const;                 // the new file
-  std::string compte_rendu() const;            // the report, whole
+  std::string nouveau() const;       // the new file
+  std::string compte_rendu() const;  // the report, whole
   // The report without its four header lines, the lines of the second reading and its footer.
   std::string corps_compte_rendu() const;
   std::vector<std::string> relecture() const;  // the lines of the second reading

@@ -31,7 +31,8 @@ class Fenetre_Scriptee : public Interface_Execution {
   // left out.
   std::vector<std::string> suivi;
 
-  int32_t message(const std::string& texte, int32_t style, const std::string& titre, const Reference_Aide& aide) override;
+  int32_t message(const std::string& texte, int32_t style, const std::string& titre,
+                  const Reference_Aide& aide) override;
   std::string dossier_choisi() override { return dossier; }
   std::string fichier_choisi() override { return fichier; }
   void execution_commencee() override {

@@ -28,7 +28,9 @@ Suite_Modale::Suite_Modale(std::vector<std::pair<QString, Etape>> etapes)
   minuterie_->start(10);
 }
 
-Suite_Modale::~Suite_Modale() { delete minuterie_; }
+Suite_Modale::~Suite_Modale() {
+  delete minuterie_;
+}
 
 QStringList Suite_Modale::restantes() const {
   QStringList r;
@@ -51,7 +53,9 @@ void Suite_Modale::tic() {
 
 namespace {
 
-QString nom(const QWidget& w) { return w.objectName().isEmpty() ? QString(w.metaObject()->className()) : w.objectName(); }
+QString nom(const QWidget& w) {
+  return w.objectName().isEmpty() ? QString(w.metaObject()->className()) : w.objectName();
+}
 
 }  // namespace
 
@@ -83,7 +87,8 @@ QStringList defauts_disposition(const QWidget& fenetre) {
     const QWidget* parent = w->parentWidget();
     if (parent != &fenetre && !qobject_cast<const QGroupBox*>(parent)) continue;
     if (!parent->rect().contains(w->geometry())) defauts << nom(*w) + " beyond " + nom(*parent);
-    if (const auto* cadre = qobject_cast<const QGroupBox*>(parent); cadre != nullptr && w->y() < cadre->contentsRect().top())
+    if (const auto* cadre = qobject_cast<const QGroupBox*>(parent);
+        cadre != nullptr && w->y() < cadre->contentsRect().top())
       defauts << nom(*w) + " over the title of " + nom(*parent);
     for (const QWidget* autre : controles)
       if (autre != w && autre->parentWidget() == parent && w < autre && autre->geometry().intersects(w->geometry()))

@@ -43,8 +43,11 @@ void Essai_Dispositions::sans_chevauchement() {
   }
   test::Dossier_Essai d;
   test::Fichiers_Systeme fichiers;
-  Etat_Programme p = test::etat_charge(
-      d, fichiers, test::crlf({"[Orvalis]", "DEST=/tmp/Comptes de l'ann\xE9" "e", "CRCR=N", "CRHD=O", "DECR=/tmp", "MELU=O"}));
+  Etat_Programme p = test::etat_charge(d, fichiers,
+                                       test::crlf({"[Orvalis]",
+                                                   "DEST=/tmp/Comptes de l'ann\xE9"
+                                                   "e",
+                                                   "CRCR=N", "CRHD=O", "DECR=/tmp", "MELU=O"}));
   p.Adresse_Contact = "contact.orvalis@exemple.example";
   Boite_Message_Qt boite;
   const std::unique_ptr<Volumes> volumes = Volumes_de_la_machine();

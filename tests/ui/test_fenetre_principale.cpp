@@ -770,8 +770,7 @@ void Essai_Fenetre_Principale::menus() {
   QCOMPARE(suite.restantes(), QStringList{});
   QCOMPARE(modales, (QStringList{"Param", "Guide", "Contact_VEXA"}));
   const QByteArray out = test::natif(e.d / "out").toUtf8();
-  QCOMPARE(e.d.lire(e.d.ini()),
-           "[Orvalis]\r\nDEST=" + out + "\r\nCRCR=N\r\nCRHD=O\r\nDECR=" + out + "\r\nMELU=N\r\n");
+  QCOMPARE(e.d.lire(e.d.ini()), "[Orvalis]\r\nDEST=" + out + "\r\nCRCR=N\r\nCRHD=O\r\nDECR=" + out + "\r\nMELU=N\r\n");
   QCOMPARE(e.fenetre->programme().CRCR, std::string("N"));
   QCOMPARE(e.fenetre->programme().MELU, std::string("N"));
   QVERIFY(e.fenetre->findChildren<QDialog*>().isEmpty());

@@ -71,13 +71,15 @@ void Essai_Param::affichage_data() {
   QTest::addColumn<QStringList>("attendues");
   QTest::addColumn<QString>("label1");
   QTest::addColumn<QString>("label2");
-  QTest::newRow("defaults") << Defauts << QStringList{"Option1", "Option3"} << "/q" << "/cr";
+  QTest::newRow("defaults") << Defauts << QStringList{"Option1", "Option3"} << "/q"
+                            << "/cr";
   QTest::newRow("N and N, accented folders")
       << test::crlf({"[Orvalis]", "DEST=/\xC9t\xE9", "CRCR=N", "CRHD=N", "DECR=/r\xE9sum\xE9s", "MELU=N"})
       << QStringList{"Option2", "Option4"} << QString::fromUtf8("/Été") << QString::fromUtf8("/résumés");
   QTest::newRow("empty and odd values keep the design's Oui")
       << test::crlf({"[Orvalis]", "DEST=", "CRCR=", "CRHD=o", "DECR=/cr", "MELU=N"})
-      << QStringList{"Option1", "Option3"} << "" << "/cr";
+      << QStringList{"Option1", "Option3"} << ""
+      << "/cr";
 }
 
 void Essai_Param::affichage() {
@@ -105,7 +107,8 @@ void Essai_Param::affichage() {
 void Essai_Param::dossier_long() {
   test::Dossier_Essai d;
   test::Fichiers_Systeme fichiers;
-  const QByteArray long_dossier = "/home/utilisateur/" + QByteArray(60, 'x') + "/Comptes/" + QByteArray(40, 'y') + "/fin";
+  const QByteArray long_dossier =
+      "/home/utilisateur/" + QByteArray(60, 'x') + "/Comptes/" + QByteArray(40, 'y') + "/fin";
   Etat_Programme p = test::etat_charge(d, fichiers, Defauts);
   // Longer than the settings file keeps: such a value comes only from memory.
   p.DECR = long_dossier.toStdString();
@@ -163,8 +166,12 @@ void Essai_Param::changer_dossier_data() {
   QTest::addColumn<QString>("bouton");
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("cle");
-  QTest::newRow("QIF folder") << "Command1" << "Label1" << "DEST";
-  QTest::newRow("report folder") << "Command2" << "Label2" << "DECR";
+  QTest::newRow("QIF folder") << "Command1"
+                              << "Label1"
+                              << "DEST";
+  QTest::newRow("report folder") << "Command2"
+                                 << "Label2"
+                                 << "DECR";
 }
 
 // "Changer le dossier" closes the window and opens the destination window; its OK writes the folder
@@ -184,7 +191,11 @@ void Essai_Param::changer_dossier() {
   bool fermee_avant_destination = false;
   QString montre;
   test::Suite_Modale suite({
-      {"Param", [&](QDialog& f) { premiere = qobject_cast<Param*>(&f); QTest::mouseClick(controle<QPushButton>(f, bouton.toLatin1()), Qt::LeftButton); }},
+      {"Param",
+       [&](QDialog& f) {
+         premiere = qobject_cast<Param*>(&f);
+         QTest::mouseClick(controle<QPushButton>(f, bouton.toLatin1()), Qt::LeftButton);
+       }},
       {"Repdest",
        [&](QDialog& f) {
          fermee_avant_destination = !premiere->isVisible();

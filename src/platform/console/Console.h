@@ -22,7 +22,8 @@ class Console_Conversion final : public Interface_Execution {
 
   void choisir(const std::string& dossier, const std::string& fichier);
 
-  int32_t message(const std::string& texte, int32_t style, const std::string& titre, const Reference_Aide& aide) override;
+  int32_t message(const std::string& texte, int32_t style, const std::string& titre,
+                  const Reference_Aide& aide) override;
   std::string dossier_choisi() override { return dossier_; }
   std::string fichier_choisi() override { return fichier_; }
   void etat(const std::string& texte) override;

@@ -167,7 +167,8 @@ void Fichiers_Posix::renommer(const std::string& de, const std::string& vers) {
 }
 
 bool Fichiers_Posix::meme_fichier(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
+  struct stat sa {
+  }, sb{};
   if (::stat(vers_utf8(a).c_str(), &sa) != 0 || ::stat(vers_utf8(b).c_str(), &sb) != 0) return false;
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }

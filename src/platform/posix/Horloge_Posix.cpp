@@ -30,7 +30,7 @@ std::string nom_locale(const char* categorie) {
 
 Date_Heure Horloge_Posix::maintenant() {
   const std::time_t t = std::time(nullptr);
-  std::tm local {};
+  std::tm local{};
   localtime_r(&t, &local);
   return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min};
 }
@@ -42,7 +42,7 @@ std::string Horloge_Posix::date_courte(const Date_Heure& d) {
   if (base == "C" || base == "POSIX") return jour_mois_annee;
   locale_t loc = newlocale(LC_TIME_MASK, nom.c_str(), static_cast<locale_t>(nullptr));
   if (loc == static_cast<locale_t>(nullptr)) return jour_mois_annee;
-  std::tm tm {};
+  std::tm tm{};
   tm.tm_mday = d.jour;
   tm.tm_mon = d.mois - 1;
   tm.tm_year = d.annee - 1900;

@@ -25,9 +25,12 @@ std::string premier_caractere(std::string_view utf8) {
   if (utf8.empty()) return {};
   size_t longueur = 1;
   const auto b0 = static_cast<unsigned char>(utf8[0]);
-  if ((b0 & 0xE0) == 0xC0) longueur = 2;
-  else if ((b0 & 0xF0) == 0xE0) longueur = 3;
-  else if ((b0 & 0xF8) == 0xF0) longueur = 4;
+  if ((b0 & 0xE0) == 0xC0)
+    longueur = 2;
+  else if ((b0 & 0xF0) == 0xE0)
+    longueur = 3;
+  else if ((b0 & 0xF8) == 0xF0)
+    longueur = 4;
   const auto texte = depuis_utf8(utf8.substr(0, longueur));
   if (texte) return *texte;
   // A character outside the code page: a space of another width stands for a space.

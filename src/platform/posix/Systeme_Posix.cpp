@@ -15,6 +15,8 @@ std::unique_ptr<Systeme> Systeme_du_programme() {
                                      Regional_Posix, Volumes_Posix>>();
 }
 
-std::unique_ptr<Volumes> Volumes_de_la_machine() { return std::make_unique<Volumes_Posix>(); }
+std::unique_ptr<Volumes> Volumes_de_la_machine() {
+  return std::make_unique<Volumes_Posix>();
+}
 
 }  // namespace orvalis

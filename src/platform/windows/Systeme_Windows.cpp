@@ -13,6 +13,8 @@ std::unique_ptr<Systeme> Systeme_du_programme() {
                                      Regional_Windows, Volumes_Windows>>();
 }
 
-std::unique_ptr<Volumes> Volumes_de_la_machine() { return std::make_unique<Volumes_Windows>(); }
+std::unique_ptr<Volumes> Volumes_de_la_machine() {
+  return std::make_unique<Volumes_Windows>();
+}
 
 }  // namespace orvalis
