@@ -1,6 +1,7 @@
 #include "engine/Relecture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -447,14 +448,17 @@ class Lecteur {
     lignes.push_back(x);
   }
 
-  // NOLINTNEXTLINE(readability-function-size): one pass of the second reading, still to be split.
+  // The lines of a record in francs, one a code, in the order they are written.
+  static constexpr std::string_view ordre_bourse = "DNYIQCUTPMOL$";
+  struct Case {
+    std::string_view ligne;
+    int32_t source = 0;
+  };
+  using Cases_Bourse = std::array<Case, ordre_bourse.size()>;
+
   void bourse_francs(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
-    constexpr std::string_view ordre = "DNYIQCUTPMOL$";
-    struct Case {
-      std::string_view ligne;
-      int32_t source = 0;
-    };
-    Case cases[ordre.size()];
+    constexpr std::string_view ordre = ordre_bourse;
+    Cases_Bourse cases{};
     std::vector<Attente>& perdues = perdues_;
     perdues.clear();
     std::string_view fin;
@@ -486,6 +490,14 @@ class Lecteur {
 
     const double calcule = montant_calcule(case_de('I').ligne, case_de('Q').ligne, case_de('O').ligne,
                                            case_de('N').ligne, case_de('U').ligne, case_de('T').ligne);
+    attentes_cases(cases, calcule, a);
+    for (const Attente& p : perdues) a.lignes.push_back(p);
+    if (source_fin != 0) identique(a, fin, source_fin);
+  }
+
+  // What the record's lines become, in their order: the amounts converted, an empty one worked out.
+  void attentes_cases(const Cases_Bourse& cases, double calcule, Attentes_Bloc& a) {
+    auto case_de = [&](char c) -> const Case& { return cases[ordre_bourse.find(c)]; };
     auto montant_bourse = [&](const Case& x, char code) {
       montant(a, x.ligne, x.source, code);
       Attente& m = a.lignes.back();
@@ -495,7 +507,7 @@ class Lecteur {
         m.calcule = calcule;
       }
     };
-    for (const char c : ordre) {
+    for (const char c : ordre_bourse) {
       const Case& x = case_de(c);
       if (x.ligne.empty()) continue;
       switch (c) {
@@ -518,8 +530,6 @@ class Lecteur {
         default: identique(a, x.ligne, x.source); break;
       }
     }
-    for (const Attente& p : perdues) a.lignes.push_back(p);
-    if (source_fin != 0) identique(a, fin, source_fin);
   }
 
   // The amount of an investment record in francs worked out as for an empty amount line: the
@@ -1038,31 +1048,32 @@ std::string lignes_de(size_t debut, size_t fin) {
 
 }  // namespace
 
-// NOLINTNEXTLINE(readability-function-size): one pass of the second reading, still to be split.
-Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,
-                                             std::string_view Choix, const Reglages_Numeriques& r) {
-  Resultat_Relecture resultat;
-  const Regles regles = regles_de(Choix);
+namespace {
 
-  // The new file's lines, each ended by CR LF, and its blocks in the same pass.
-  std::vector<std::string_view> nouvelles;
-  nouvelles.reserve(entree.size() + entree.size() / 8 + 16);
-  std::vector<Bloc> blocs_nouveaux;
-  blocs_nouveaux.reserve(entree.size() / 4 + 1);
+// The new file's lines, each ended by CR LF, and its blocks, found in the same pass.
+struct Nouveau_Fichier_Lu {
+  std::vector<std::string_view> lignes;
+  std::vector<Bloc> blocs;
+  bool sans_fin = false;  // the last line does not end with CR LF
+};
+
+Nouveau_Fichier_Lu decouper(std::string_view nouveau, size_t lignes_entree) {
+  Nouveau_Fichier_Lu n;
+  n.lignes.reserve(lignes_entree + lignes_entree / 8 + 16);
+  n.blocs.reserve(lignes_entree / 4 + 1);
   size_t debut_bloc = 0;
   auto ajouter = [&](std::string_view ligne) {
-    const size_t k = nouvelles.size();
-    nouvelles.push_back(ligne);
+    const size_t k = n.lignes.size();
+    n.lignes.push_back(ligne);
     if (!ligne.empty() && ligne[0] == '!') {
-      if (debut_bloc < k) blocs_nouveaux.push_back({debut_bloc, k});
-      blocs_nouveaux.push_back({k, k + 1});
+      if (debut_bloc < k) n.blocs.push_back({debut_bloc, k});
+      n.blocs.push_back({k, k + 1});
       debut_bloc = k + 1;
     } else if (!ligne.empty() && ligne[0] == '^') {
-      blocs_nouveaux.push_back({debut_bloc, k + 1});
+      n.blocs.push_back({debut_bloc, k + 1});
       debut_bloc = k + 1;
     }
   };
-  bool sans_fin = false;
   const char* const donnees = nouveau.data();
   for (size_t p = 0; p < nouveau.size();) {
     size_t f = p;
@@ -1075,48 +1086,69 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
     }
     if (f == std::string_view::npos) {
       ajouter(nouveau.substr(p));
-      sans_fin = true;
+      n.sans_fin = true;
       break;
     }
     ajouter(nouveau.substr(p, f - 1 - p));
     p = f + 1;
   }
-  if (debut_bloc < nouvelles.size()) blocs_nouveaux.push_back({debut_bloc, nouvelles.size()});
+  if (debut_bloc < n.lignes.size()) n.blocs.push_back({debut_bloc, n.lignes.size()});
+  return n;
+}
+
+// A block of the input that the new file lacks, told at the line of the new file where it belongs.
+std::string manque(const Tableau_Lignes& entree, Bloc b, size_t ligne) {
+  std::string texte = en_1252("il manque ") + lignes_de(b.debut, b.fin) + en_1252(" du fichier d'origine");
+  texte += b.fin - b.debut == 1 ? " " + cite(entree[b.debut]) + "." : std::string(".");
+  return "Relecture, ligne " + Forme_entier(static_cast<int64_t>(ligne + 1)) + " : " + texte;
+}
+
+// A block of the new file that stands for nothing of the input.
+std::string en_trop(const std::vector<std::string_view>& nouvelles, Bloc b) {
+  if (b.fin - b.debut == 1)
+    return "Relecture, ligne " + Forme_entier(static_cast<int64_t>(b.debut + 1)) + " : " + cite(nouvelles[b.debut]) +
+           en_1252(" n'a pas de ligne d'origine.");
+  return "Relecture, " + lignes_de(b.debut, b.fin).substr(4) + en_1252(" : absentes du fichier d'origine.");
+}
+
+// The records that most files hold, a bank record whose lines match one for one or a record of
+// securities already in euros, checked in one pass without their expectations.
+bool conforme_en_un_passage(const Regles& regles, Lecteur& lecteur, const Tableau_Lignes& entree, Bloc bi,
+                            const Nouveau_Fichier_Lu& lu, size_t j, Resultat_Relecture& resultat) {
+  if (entree[bi.debut].starts_with('!')) return false;
+  bool operation = false;
+  if (lecteur.en_banque() && bancaire_conforme(regles, lecteur.memorises(), entree, bi, lu.lignes, lu.blocs[j],
+                                               resultat.montants, operation)) {
+    if (operation) ++resultat.operations;
+    return true;
+  }
+  if (!lecteur.bourse_euros_conforme(entree, bi, lu.lignes, lu.blocs[j], resultat.montants)) return false;
+  ++resultat.operations;
+  return true;
+}
+
+}  // namespace
+
+Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,
+                                             std::string_view Choix, const Reglages_Numeriques& r) {
+  Resultat_Relecture resultat;
+  const Regles regles = regles_de(Choix);
+  const Nouveau_Fichier_Lu lu = decouper(nouveau, entree.size());
+  const std::vector<std::string_view>& nouvelles = lu.lignes;
+  const std::vector<Bloc>& blocs_nouveaux = lu.blocs;
 
   Lecteur lecteur(regles);
   Comparaison comparaison(regles, r, nouvelles);
   Attentes_Bloc a, suivant;
   std::vector<std::string>& messages = resultat.differences;
   size_t j = 0;
-  auto manque = [&](Bloc b) {
-    const size_t ligne = j < blocs_nouveaux.size() ? blocs_nouveaux[j].debut : nouvelles.size();
-    std::string texte = en_1252("il manque ") + lignes_de(b.debut, b.fin) + en_1252(" du fichier d'origine");
-    texte += b.fin - b.debut == 1 ? " " + cite(entree[b.debut]) + "." : std::string(".");
-    messages.push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(ligne + 1)) + " : " + texte);
-  };
-  auto en_trop = [&](Bloc b) {
-    if (b.fin - b.debut == 1) {
-      messages.push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(b.debut + 1)) + " : " +
-                         cite(nouvelles[b.debut]) + en_1252(" n'a pas de ligne d'origine."));
-    } else {
-      messages.push_back("Relecture, " + lignes_de(b.debut, b.fin).substr(4) +
-                         en_1252(" : absentes du fichier d'origine."));
-    }
+  auto manque_ici = [&](Bloc b) {
+    messages.push_back(manque(entree, b, j < blocs_nouveaux.size() ? blocs_nouveaux[j].debut : nouvelles.size()));
   };
   for (size_t debut = 0; debut < entree.size();) {
     const Bloc bi = bloc_a(entree, debut);
     debut = bi.fin;
-    bool operation = false;
-    if (j < blocs_nouveaux.size() && lecteur.en_banque() && !entree[bi.debut].starts_with('!') &&
-        bancaire_conforme(regles, lecteur.memorises(), entree, bi, nouvelles, blocs_nouveaux[j], resultat.montants,
-                          operation)) {
-      if (operation) ++resultat.operations;
-      ++j;
-      continue;
-    }
-    if (j < blocs_nouveaux.size() && !entree[bi.debut].starts_with('!') &&
-        lecteur.bourse_euros_conforme(entree, bi, nouvelles, blocs_nouveaux[j], resultat.montants)) {
-      ++resultat.operations;
+    if (j < blocs_nouveaux.size() && conforme_en_un_passage(regles, lecteur, entree, bi, lu, j, resultat)) {
       ++j;
       continue;
     }
@@ -1124,7 +1156,7 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
     if (a.lignes.empty()) continue;
     if (a.operation) ++resultat.operations;
     if (j >= blocs_nouveaux.size()) {
-      manque(bi);
+      manque_ici(bi);
       continue;
     }
     int64_t montants = 0;
@@ -1136,7 +1168,7 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
     // A block too many in the new file, or one of the input missing from it: the next ones agree.
     montants = 0;
     if (j + 1 < blocs_nouveaux.size() && comparaison.comparer(a, blocs_nouveaux[j + 1], nullptr, &montants) == 0) {
-      en_trop(blocs_nouveaux[j]);
+      messages.push_back(en_trop(nouvelles, blocs_nouveaux[j]));
       resultat.montants += montants;
       j += 2;
       continue;
@@ -1145,15 +1177,15 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
       Lecteur essai = lecteur;
       essai.attentes(entree, bloc_a(entree, bi.fin), suivant);
       if (!suivant.lignes.empty() && comparaison.comparer(suivant, blocs_nouveaux[j], nullptr, nullptr) == 0) {
-        manque(bi);
+        manque_ici(bi);
         continue;
       }
     }
     comparaison.comparer(a, blocs_nouveaux[j], &messages, &resultat.montants);
     ++j;
   }
-  for (; j < blocs_nouveaux.size(); ++j) en_trop(blocs_nouveaux[j]);
-  if (sans_fin)
+  for (; j < blocs_nouveaux.size(); ++j) messages.push_back(en_trop(nouvelles, blocs_nouveaux[j]));
+  if (lu.sans_fin)
     messages.push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(nouvelles.size())) +
                        en_1252(" : la ligne ne finit pas par CR LF."));
   return resultat;
