@@ -1,4 +1,5 @@
 // The message box: icon, buttons and answer of each style, texts as the program writes them.
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 
@@ -17,6 +18,7 @@ class Essai_Boite_Message : public QObject {
   void touches_data();
   void touches();
   void sans_fenetre_au_centre();
+  void lignes_entieres();
   void textes();
   void qt_en_francais();
 };
@@ -106,6 +108,29 @@ void Essai_Boite_Message::sans_fenetre_au_centre() {
       (centre - ecran).manhattanLength() <= 4,
       qPrintable(
           QString("box at %1,%2, screen centre %3,%4").arg(centre.x()).arg(centre.y()).arg(ecran.x()).arg(ecran.y())));
+}
+
+// A line of a message is not cut in two where the screen has room for it.
+void Essai_Boite_Message::lignes_entieres() {
+  const QString premiere =
+      QString::fromUtf8("Les montants de ce fichier sont écrits sous la forme 1,234.56 (Quicken 98 ou 2000)");
+  test::Repondeur r;
+  int large = 0, requis = 0, limite = 0;
+  r.regard = [&](QMessageBox& b) {
+    const auto* etiquette = b.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(etiquette != nullptr);
+    large = etiquette->width();
+    requis = QFontMetrics(etiquette->font()).horizontalAdvance(premiere);
+    limite = b.screen()->availableGeometry().width() * 4 / 5;
+  };
+  Boite_Message_Qt().message(
+      en_1252("Les montants de ce fichier sont écrits sous la forme 1,234.56 (Quicken 98 ou 2000)") + '\n' +
+          "alors que la version Source choisie est Quicken 4 ou 6." + '\n' +
+          en_1252("Voulez-vous tout de même convertir ce fichier ?"),
+      308, en_1252("Vérification Source et Cible "), {});
+  QCOMPARE(r.vues.size(), size_t(1));
+  QVERIFY2(requis <= limite, qPrintable(QString("line %1 px, room %2 px").arg(requis).arg(limite)));
+  QVERIFY2(large >= requis, qPrintable(QString("label %1 px for a line of %2 px").arg(large).arg(requis)));
 }
 
 void Essai_Boite_Message::textes() {

@@ -1,8 +1,12 @@
 #include "platform/qt/Boite_Message_Qt.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/qt/Texte_Qt.h"
 
@@ -22,6 +26,21 @@ QMessageBox::Icon icone(int32_t style) {
     case 64: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
   }
+}
+
+// Each line of a message on one line of the box, as far as four fifths of the screen allow:
+// QMessageBox wraps at half the screen or 500 pixels, which cut the longer lines in two ("... sous la
+// forme 1.234,56 (Quicken" / "4 ou 6)").
+void lignes_entieres(QMessageBox& boite) {
+  auto* etiquette = boite.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (etiquette == nullptr) return;
+  const QFontMetrics mesure(etiquette->font());
+  int large = 0;
+  for (const QString& ligne : boite.text().split(QLatin1Char('\n')))
+    large = std::max(large, mesure.horizontalAdvance(ligne));
+  const QScreen* ecran = boite.screen();
+  const int limite = ecran != nullptr ? ecran->availableGeometry().width() * 4 / 5 : large;
+  etiquette->setMinimumWidth(std::min(large, limite));
 }
 
 }  // namespace
@@ -44,6 +63,7 @@ int32_t Message_Qt(QWidget* parent, const std::string& texte, int32_t style, con
   boite.setTextFormat(Qt::PlainText);  // a file name such as "<b>.qif" is not markup
   boite.setText(texte_qt(texte));
   boite.setIcon(icone(style));
+  lignes_entieres(boite);
   const bool question = (style & 0x0F) == 4;
   QPushButton* oui = nullptr;
   QPushButton* non = nullptr;
