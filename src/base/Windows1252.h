@@ -41,4 +41,11 @@ constexpr char majuscule(char c) {
   }
 }
 
+// The text without the spaces before and after it (« TBank  » gives «TBank»).
+constexpr std::string_view sans_espaces(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
+
 }  // namespace orvalis

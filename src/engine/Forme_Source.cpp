@@ -28,12 +28,6 @@ bool lisible(std::string_view t, char separateur, char decimal) {
   return std::all_of(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, t.end(), chiffre);
 }
 
-std::string_view sans_espaces(std::string_view t) {
-  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  return t;
-}
-
 enum class Genre_Section { Aucun, Banque, Bourse };
 
 // Bank, cash, card and memorized records, the header in any letter case; any other account or

@@ -23,12 +23,6 @@ const std::string& nom() {
   return texte;
 }
 
-std::string_view sans_espaces(std::string_view t) {
-  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  return t;
-}
-
 void montant(Contexte& c) {
   Création_Nouvel_Enregistrement(c);
 }
