@@ -152,17 +152,22 @@ mkdir -p "$travail/reference"
 cmp "$travail/reference/New_Cpte01.QIF" "$c/Comptes/out/New_Cpte01.QIF"
 echo "The window program installed under Wine, driven as a user: its New_Cpte01.QIF is the Linux program's"
 
-# Uninstalled: the uninstaller runs from a copy of itself, which the program folder's going away shows.
+# Uninstalled: the uninstaller runs from a copy of itself and returns at once, so what it removes is
+# looked for until it is all gone (a slow machine takes seconds), then named if some of it stays.
 wine "$installe/Desinstaller.exe" /S
-for _ in $(seq 100); do
-  [ -e "$installe" ] || break
-  sleep 0.2
+restes_desinstallation() {
+  restes=""
+  for f in "$installe" "$menu"; do
+    [ ! -e "$f" ] || restes="$restes $f"
+  done
+  wine reg query "$cle_desinstallation" >/dev/null 2>&1 && restes="$restes $cle_desinstallation"
+  wine reg query 'HKLM\Software\VEXA Ruvezuda\Orvalis' >/dev/null 2>&1 && restes="$restes HKLM\Software\VEXA Ruvezuda\Orvalis"
+  true
+}
+for _ in $(seq 120); do
+  restes_desinstallation
+  [ -n "$restes" ] || break
+  sleep 0.5
 done
-restes=""
-for f in "$installe" "$menu"; do
-  [ ! -e "$f" ] || restes="$restes $f"
-done
-wine reg query "$cle_desinstallation" >/dev/null 2>&1 && restes="$restes $cle_desinstallation"
-wine reg query 'HKLM\Software\VEXA Ruvezuda\Orvalis' >/dev/null 2>&1 && restes="$restes HKLM\Software\VEXA Ruvezuda\Orvalis"
 [ -z "$restes" ] || { echo "windows.sh : restes de la désinstallation :$restes" >&2; exit 1; }
 echo "Installed, started and uninstalled under Wine: nothing left but the user's settings file"
