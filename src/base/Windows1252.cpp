@@ -106,25 +106,62 @@ std::string en_1252(std::string_view utf8) {
   return r;
 }
 
+namespace {
+
+// The UTF-8 bytes of each Windows-1252 byte (at most three), built once: messages are shown one
+// by one, thousands of them on a forced run, so each byte is looked up instead of decoded.
+struct Octets_Utf8 {
+  std::array<std::array<char, 3>, 256> octets{};
+  std::array<unsigned char, 256> longueur{};
+  Octets_Utf8() {
+    for (size_t b = 0; b < 256; ++b) {
+      std::string s;
+      ajouter_utf8(s, unicode_de(static_cast<unsigned char>(b)));
+      longueur[b] = static_cast<unsigned char>(s.size());
+      for (size_t k = 0; k < s.size(); ++k) octets[b][k] = s[k];
+    }
+  }
+};
+
+const Octets_Utf8& octets_utf8() {
+  static const Octets_Utf8 table;
+  return table;
+}
+
+// Appends the UTF-8 form of cp1252 to r, each CR or CR LF made an LF when lignes is set.
+void ajouter_en_utf8(std::string& r, std::string_view cp1252, bool lignes) {
+  const Octets_Utf8& t = octets_utf8();
+  const size_t debut = r.size();
+  r.resize(debut + 3 * cp1252.size());
+  char* sortie = r.data() + debut;
+  for (size_t i = 0; i < cp1252.size(); ++i) {
+    const auto b = static_cast<unsigned char>(cp1252[i]);
+    if (b < 0x80) {
+      if (lignes && b == '\r') {
+        *sortie++ = '\n';
+        if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
+      } else {
+        *sortie++ = static_cast<char>(b);
+      }
+      continue;
+    }
+    for (unsigned k = 0; k < t.longueur[b]; ++k) *sortie++ = t.octets[b][k];
+  }
+  r.resize(static_cast<size_t>(sortie - r.data()));
+}
+
+}  // namespace
+
 std::string vers_utf8(std::string_view cp1252) {
   std::string r;
-  r.reserve(cp1252.size() + cp1252.size() / 8);
-  for (const char ch : cp1252) ajouter_utf8(r, unicode_de(static_cast<unsigned char>(ch)));
+  ajouter_en_utf8(r, cp1252, false);
   return r;
 }
 
 std::string texte_affiche(std::string_view cp1252) {
-  std::string lignes;
-  lignes.reserve(cp1252.size());
-  for (size_t i = 0; i < cp1252.size(); ++i) {
-    if (cp1252[i] == '\r') {
-      lignes += '\n';
-      if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
-    } else {
-      lignes += cp1252[i];
-    }
-  }
-  return vers_utf8(lignes);
+  std::string r;
+  ajouter_en_utf8(r, cp1252, true);
+  return r;
 }
 
 }  // namespace orvalis

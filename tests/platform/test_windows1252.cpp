@@ -12,6 +12,16 @@ TEST(Windows1252, LiteralsAndTerminalTexts) {
   EXPECT_EQ(vers_utf8("\x81\x8D"), "\u0081\u008D");
 }
 
+TEST(Windows1252, EveryDefinedByteComesBackFromItsUtf8Form) {
+  std::string tous;
+  for (int b = 1; b < 256; ++b)
+    if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) tous += static_cast<char>(b);
+  EXPECT_EQ(depuis_utf8(vers_utf8(tous)), std::optional<std::string>(tous));
+  std::string affiche = tous;  // its CR (byte 13, followed by byte 14) shown as an LF
+  affiche[12] = '\n';
+  EXPECT_EQ(depuis_utf8(texte_affiche(tous)), std::optional<std::string>(affiche));
+}
+
 TEST(Windows1252, ShownTextsBreakLinesOnceForEachCrLfOrCrLf) {
   const struct {
     const char* cp1252;
