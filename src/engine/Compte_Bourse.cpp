@@ -32,8 +32,8 @@ constexpr std::array<uint8_t, 256> places = [] {
   return p;
 }();
 
-// The record's last line of each code: a view of the input's line, or of its rewritten text (the
-// date, the price, the commission) held by the walk.
+// The record's last line of each code: a view of the input's line (of its corrected date for
+// Quicken 6); the price and the commission are written from their converted texts.
 struct Enregistrement_Bourse {
   std::array<std::string_view, ordre_ecriture.size()> lignes{};
   std::string_view& operator[](char code) { return lignes[places[static_cast<unsigned char>(code)]]; }
@@ -94,28 +94,39 @@ class Parcours_Enregistrement {
         u_avant_t_(Choix_ == "a_plus_e"sv) {}
 
   void parcourir() {
+    std::string_view ligne = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
     for (;;) {
-      Enr_ = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
-      Code_ = Enr_.empty() ? ' ' : majuscule(Enr_[0]);
-      if (Code_[0] == '^') {
+      Enr_ = ligne;
+      code_ = ligne.empty() ? ' ' : majuscule(ligne[0]);
+      if (code_ == '^') {
         titres_euros_ ? finir_euros() : finir_francs();
-        return;
+        break;
       }
       titres_euros_ ? ligne_euros() : ligne_francs();
-      // A record that a header or the end of the file cuts short is written as at its "^", without
-      // a "^" it did not have: its lines are not lost.
-      if (e_.Indice_Ligne == e_.Nombre_Lignes ||
-          termine_la_section(e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne)], titres_euros_)) {
-        if (!titres_euros_ && entame()) finir_francs(false);
-        return;
+      if (e_.Indice_Ligne == e_.Nombre_Lignes) {
+        couper();
+        break;
+      }
+      ligne = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne)];
+      if (termine_la_section(ligne, titres_euros_)) {
+        couper();
+        break;
       }
       ++e_.Indice_Ligne;
     }
+    // The code of the line in hand, as the driver keeps it.
+    Code_.assign(1, code_);
   }
 
  private:
+  // A record that a header or the end of the file cuts short is written as at its "^", without a
+  // "^" it did not have: its lines are not lost.
+  void couper() {
+    if (!titres_euros_ && entame()) finir_francs(false);
+  }
+
   void ligne_euros() {
-    switch (Code_[0]) {
+    switch (code_) {
       case 'D':
       case 'N':
       case 'Y':
@@ -156,7 +167,7 @@ class Parcours_Enregistrement {
     Montant = apres_code(Enr_);
     trace_francs(Montant);
     Format_US_Vers_Europe(c_, Montant);
-    Conversion_Euro(c_, Montant, e_.Nouveau_Montant, Code_);
+    Conversion_Euro(c_, Montant, e_.Nouveau_Montant, std::string_view(&code_, 1));
     Format_Europe_Vers_US(c_, e_.Nouveau_Montant, p_.Valeur_Ascii_espace);
     e_.Nouveau_Enr = "O" + e_.Nouveau_Montant;
     nouveau_.ecrire_ligne(e_.Nouveau_Enr);
@@ -164,7 +175,7 @@ class Parcours_Enregistrement {
   }
 
   void ligne_francs() {
-    const char code = Code_[0];
+    const char code = code_;
     switch (code) {
       case 'D': date(); break;
       case 'N':
@@ -260,8 +271,7 @@ class Parcours_Enregistrement {
     trace_francs(lu);
     // A plain price is read once.
     if (!Cours_Euro_direct(c_, lu, cours_, Cours_Euro_)) Cours_Euro_general(c_, lu, cours_, Cours_Euro_);
-    ligne_cours_.assign(1, 'I').append(cours_);
-    slots_['I'] = ligne_cours_;
+    slots_['I'] = Enr_;  // written from cours_
     trace_euros(cours_);
   }
 
@@ -276,8 +286,7 @@ class Parcours_Enregistrement {
       Montant_Euro_general(c_, Montant, commission_, 0, &Commission_Euro_);
     }
     trace_euros(commission_);
-    ligne_commission_.assign(1, 'O').append(commission_);
-    slots_['O'] = ligne_commission_;
+    slots_['O'] = Enr_;  // written from commission_
   }
 
   // `caret`: the record ends at its "^" line, written after it; otherwise a header cut it short.
@@ -294,10 +303,14 @@ class Parcours_Enregistrement {
       const std::string_view ligne = slots_.lignes[k];
       if (ligne.empty()) continue;
       const char code = ordre_ecriture[k];
-      if (code == 'U' || code == 'T' || code == '$')
-        ecrire_ligne_montant(code, ligne);
-      else
-        nouveau_.ecrire_ligne(ligne);
+      switch (code) {
+        case 'U':
+        case 'T':
+        case '$': ecrire_ligne_montant(code, ligne); break;
+        case 'I': ecrire_montant(code, cours_); break;
+        case 'O': ecrire_montant(code, commission_); break;
+        default: nouveau_.ecrire_ligne(ligne); break;
+      }
     }
     cr_.bloc_transaction(e_.Numero_Transaction);
     if (caret) nouveau_.ecrire_ligne(Enr_);
@@ -373,7 +386,7 @@ class Parcours_Enregistrement {
   }
 
   // The report's trace of an amount: «Code O 1,234.56 F = », then «188.21 €».
-  void trace_francs(std::string_view Montant) { cr_.trace_francs(Code_, Montant); }
+  void trace_francs(std::string_view Montant) { cr_.trace_francs(std::string_view(&code_, 1), Montant); }
   void trace_euros(std::string_view Nouveau_Montant) { cr_.trace_euros(Nouveau_Montant); }
   void ecrire_montant(char code, std::string_view Nouveau_Montant) {
     nouveau_.ecrire(std::string_view(&code, 1));
@@ -392,15 +405,16 @@ class Parcours_Enregistrement {
   const bool titres_euros_;  // "c_plus_e": securities already in euros
   const bool dates_q6_;      // "a_plus_d": dates for Quicken 6
   const bool u_avant_t_;     // "a_plus_e": the T line's amount written on a U line before it
+  char code_ = ' ';          // of the line in hand
   // The record state, cleared at every call.
   Enregistrement_Bourse slots_;
   Fixe4 Cours_Euro_, Commission_Euro_;
-  std::string cours_, ligne_cours_, commission_, ligne_commission_, calcule_;
-  std::string_view quantite_;              // as read
-  std::string_view montant_lu_;            // the text of the last amount line read
-  std::array<Montant_Ligne, 3> montants_;  // U, T, $
-  char dernier_montant_ = 'T';             // the last of them read
-  bool montant_titres_lu_ = false;         // securities in euros: a U or T line read in this record
+  std::string cours_, commission_, calcule_;  // the converted price and commission, the worked-out amount
+  std::string_view quantite_;                 // as read
+  std::string_view montant_lu_;               // the text of the last amount line read
+  std::array<Montant_Ligne, 3> montants_;     // U, T, $
+  char dernier_montant_ = 'T';                // the last of them read
+  bool montant_titres_lu_ = false;            // securities in euros: a U or T line read in this record
 };
 
 }  // namespace

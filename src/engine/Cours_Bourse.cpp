@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "amounts/Conversion_Euro.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
@@ -106,25 +107,31 @@ void ecrire_cours(uint32_t n, int32_t decimales, std::string& texte) {
     texte.assign("0");
     return;
   }
-  const uint32_t unite = puissances_10_entieres[decimales];
-  uint32_t fraction = n % unite;
-  int32_t k = decimales;
-  while (k > 0 && fraction % 10 == 0) {
-    fraction /= 10;
-    --k;
-  }
-  char entier[12];
-  int32_t m = 0;
-  for (uint32_t e = n / unite; e != 0; e /= 10) entier[m++] = static_cast<char>('0' + e % 10);
+  // The digits of n from the right, at least one before the decimals.
+  char chiffres[16];
+  char* const fin = chiffres + sizeof chiffres;
+  char* debut = fin;
+  for (; n != 0; n /= 10) *--debut = static_cast<char>('0' + n % 10);
+  const char* const virgule = fin - decimales;
+  while (debut >= virgule) *--debut = '0';
+  const char* dernier = fin;
+  while (dernier > virgule && dernier[-1] == '0') --dernier;
+  const auto k = static_cast<size_t>(dernier - virgule);
+  const auto entiers = static_cast<size_t>(virgule - debut);
   char tampon[32];
   char* p = tampon;
-  for (int32_t j = m - 1; j >= 0; --j) {
-    *p++ = entier[j];
-    if (m == 4 && j == 3 && k > 0) *p++ = ' ';
+  if (entiers == 4 && k > 0) {
+    *p++ = debut[0];
+    *p++ = ' ';
+    std::memcpy(p, debut + 1, 3);
+    p += 3;
+  } else if (entiers > 1 || debut[0] != '0') {
+    std::memcpy(p, debut, entiers);
+    p += entiers;
   }
   if (k > 0) {
     *p++ = ',';
-    for (int32_t j = k - 1; j >= 0; --j, fraction /= 10) p[j] = static_cast<char>('0' + fraction % 10);
+    std::memcpy(p, virgule, k);
     p += k;
     if (k == 1) *p++ = '0';
   }
