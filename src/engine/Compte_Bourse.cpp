@@ -10,6 +10,7 @@
 #include "amounts/Reecritures.h"
 #include "base/Windows1252.h"
 #include "engine/Compte_Rendu.h"
+#include "engine/Cours_Bourse.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Sections.h"
 #include "errors/Gestionnaire.h"
@@ -23,9 +24,19 @@ namespace {
 // Slots in the order the record is written.
 constexpr std::string_view ordre_ecriture = "DNYIQCUTPMOL$";
 
+// The place of each code in that order, found without a search.
+constexpr std::array<uint8_t, 256> places = [] {
+  std::array<uint8_t, 256> p{};
+  for (size_t k = 0; k < ordre_ecriture.size(); ++k)
+    p[static_cast<unsigned char>(ordre_ecriture[k])] = static_cast<uint8_t>(k);
+  return p;
+}();
+
+// The record's last line of each code: a view of the input's line (of its corrected date for
+// Quicken 6); the price and the commission are written from their converted texts.
 struct Enregistrement_Bourse {
-  std::array<std::string, ordre_ecriture.size()> lignes;
-  std::string& operator[](char code) { return lignes[ordre_ecriture.find(code)]; }
+  std::array<std::string_view, ordre_ecriture.size()> lignes{};
+  std::string_view& operator[](char code) { return lignes[places[static_cast<unsigned char>(code)]]; }
 };
 
 const std::string& nom() {
@@ -35,10 +46,6 @@ const std::string& nom() {
 
 std::string_view apres_code(std::string_view ligne) {
   return ligne.size() > 1 ? ligne.substr(1) : std::string_view();
-}
-
-std::string code_de(std::string_view ligne) {
-  return ligne.empty() ? std::string(" ") : std::string(1, majuscule(ligne[0]));
 }
 
 // The commission is in the amount of every buying action (added) and of every sale (deducted):
@@ -62,10 +69,13 @@ bool termine_la_section(std::string_view ligne, bool titres_euros) {
 // What an amount line (U, T, $) of a record in francs holds, converted as it was read.
 struct Montant_Ligne {
   enum Etat { Vide, Converti, Illisible } etat = Vide;
-  std::string francs;  // as read
-  std::string euros;   // converted: the text of the new line after its code
+  std::string_view francs;  // as read
+  std::string euros;        // converted: the text of the new line after its code
   bool sans_faute = false;
 };
+
+// The rewritings refuse a text beyond a 16-bit length (fault 6): a quantity is refused at its line.
+constexpr size_t Longueur_16 = 32767;
 
 class Parcours_Enregistrement {
  public:
@@ -78,32 +88,45 @@ class Parcours_Enregistrement {
         Enr_(e_.Enr),
         Version_Source_(p_.Version_Source),
         Choix_(e_.Choix),
-        Code_(e_.Code) {}
+        Code_(e_.Code),
+        titres_euros_(Choix_ == "c_plus_e"sv),
+        dates_q6_(Choix_ == "a_plus_d"sv),
+        u_avant_t_(Choix_ == "a_plus_e"sv) {}
 
   void parcourir() {
-    const bool titres_euros = Choix_ == "c_plus_e"sv;
+    std::string_view ligne = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
     for (;;) {
-      Enr_ = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
-      Code_ = code_de(Enr_);
-      if (Code_[0] == '^') {
-        titres_euros ? finir_euros() : finir_francs();
-        return;
+      Enr_ = ligne;
+      code_ = ligne.empty() ? ' ' : majuscule(ligne[0]);
+      if (code_ == '^') {
+        titres_euros_ ? finir_euros() : finir_francs();
+        break;
       }
-      titres_euros ? ligne_euros() : ligne_francs();
-      // A record that a header or the end of the file cuts short is written as at its "^", without
-      // a "^" it did not have: its lines are not lost.
-      if (e_.Indice_Ligne == e_.Nombre_Lignes ||
-          termine_la_section(e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne)], titres_euros)) {
-        if (!titres_euros && entame()) finir_francs(false);
-        return;
+      titres_euros_ ? ligne_euros() : ligne_francs();
+      if (e_.Indice_Ligne == e_.Nombre_Lignes) {
+        couper();
+        break;
+      }
+      ligne = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne)];
+      if (termine_la_section(ligne, titres_euros_)) {
+        couper();
+        break;
       }
       ++e_.Indice_Ligne;
     }
+    // The code of the line in hand, as the driver keeps it.
+    Code_.assign(1, code_);
   }
 
  private:
+  // A record that a header or the end of the file cuts short is written as at its "^", without a
+  // "^" it did not have: its lines are not lost.
+  void couper() {
+    if (!titres_euros_ && entame()) finir_francs(false);
+  }
+
   void ligne_euros() {
-    switch (Code_[0]) {
+    switch (code_) {
       case 'D':
       case 'N':
       case 'Y':
@@ -119,18 +142,7 @@ class Parcours_Enregistrement {
         montant_titres_lu_ = true;
         nouveau_.ecrire_ligne(Enr_);
         break;
-      case 'O': {
-        std::string& Montant = e_.Montant;
-        Montant = apres_code(Enr_);
-        trace_francs(Montant);
-        Format_US_Vers_Europe(c_, Montant);
-        Conversion_Euro(c_, Montant, e_.Nouveau_Montant, Code_);
-        Format_Europe_Vers_US(c_, e_.Nouveau_Montant, p_.Valeur_Ascii_espace);
-        e_.Nouveau_Enr = "O" + e_.Nouveau_Montant;
-        nouveau_.ecrire_ligne(e_.Nouveau_Enr);
-        trace_euros(e_.Nouveau_Montant);
-        break;
-      }
+      case 'O': commission_euros(); break;
       case '$':
         // Without a U or T line before it in the record, it has no amount to take: kept as read.
         if (!montant_titres_lu_) {
@@ -148,13 +160,24 @@ class Parcours_Enregistrement {
     }
   }
 
+  // Securities in euros keep their own form for the commission: the regional plain form of the
+  // euros, its decimal symbol a point, without groups.
+  void commission_euros() {
+    std::string& Montant = e_.Montant;
+    Montant = apres_code(Enr_);
+    trace_francs(Montant);
+    Format_US_Vers_Europe(c_, Montant);
+    Conversion_Euro(c_, Montant, e_.Nouveau_Montant, std::string_view(&code_, 1));
+    Format_Europe_Vers_US(c_, e_.Nouveau_Montant, p_.Valeur_Ascii_espace);
+    e_.Nouveau_Enr = "O" + e_.Nouveau_Montant;
+    nouveau_.ecrire_ligne(e_.Nouveau_Enr);
+    trace_euros(e_.Nouveau_Montant);
+  }
+
   void ligne_francs() {
-    switch (Code_[0]) {
-      case 'D':
-        e_.Enr_Date = Enr_;
-        if (Choix_ == "a_plus_d"sv) Correction_Date_pour_Q6(e_.Enr_Date);
-        slots_['D'] = e_.Enr_Date;
-        break;
+    const char code = code_;
+    switch (code) {
+      case 'D': date(); break;
       case 'N':
         slots_['N'] = Enr_;
         e_.Action_Bourse = apres_code(Enr_);
@@ -163,130 +186,129 @@ class Parcours_Enregistrement {
       case 'C':
       case 'P':
       case 'L':
-      case 'M': slots_[Code_[0]] = Enr_; break;
+      case 'M': slots_[code] = Enr_; break;
       case 'I': cours(); break;
       case 'Q':
+        if (Enr_.size() - 1 > Longueur_16) throw Faute(Depassement_capacite);
         slots_['Q'] = Enr_;
-        e_.Montant = apres_code(Enr_);
-        Sans_groupes_source(Version_Source_, e_.Montant);
-        Virgule_devient_Point(e_.Montant);
-        Quantité_ = e_.Montant;
+        quantite_ = apres_code(Enr_);
         break;
       case 'U':
       case 'T':
       case '$':
-        slots_[Code_[0]] = Enr_;
-        e_.Montant_Lu = apres_code(Enr_);
-        dernier_montant_ = Code_[0];
-        montant_lu(montant(Code_[0]));
+        slots_[code] = Enr_;
+        montant_lu_ = apres_code(Enr_);
+        dernier_montant_ = code;
+        montant_lu(montant(code));
         break;
       case 'O': commission(); break;
       default: break;
     }
   }
 
+  // Quicken 6 takes the years 2000 to 2009 with two digits: only a date that needs it is copied.
+  void date() {
+    if (!dates_q6_) {
+      slots_['D'] = Enr_;
+      return;
+    }
+    e_.Enr_Date = Enr_;
+    Correction_Date_pour_Q6(e_.Enr_Date);
+    slots_['D'] = e_.Enr_Date;
+  }
+
   // Each amount line holding an amount takes it converted as a bank amount line is; the message of
   // a conversion that fails names the line.
   void montant_lu(Montant_Ligne& m) {
-    std::string& Montant = e_.Montant;
-    Montant = e_.Montant_Lu;
+    const std::string_view lu = montant_lu_;
+    m.francs = lu;
+    // The U and T lines of a record often hold the same text: converted once.
+    if (const Montant_Ligne* meme = deja_converti(m)) {
+      m.etat = Montant_Ligne::Converti;
+      m.euros = meme->euros;
+      m.sans_faute = true;
+      return;
+    }
     m.euros.clear();
     m.sans_faute = false;
     // A plain amount is a number of the source's form: read once.
-    if (Montant_Euro_direct(c_, Montant, 0, m.euros)) {
+    if (Montant_Euro_direct(c_, lu, 0, m.euros)) {
       m.etat = Montant_Ligne::Converti;
-      m.francs = Montant;
       m.sans_faute = true;
-    } else if (Texte_blanc(Montant)) {
+    } else if (Texte_blanc(lu)) {
       m.etat = Montant_Ligne::Vide;
-    } else if (!Montant_lisible(Montant, Version_Source_)) {
+    } else if (!Montant_lisible(lu, Version_Source_)) {
       m.etat = Montant_Ligne::Illisible;
       Signaler_montant_illisible(c_, nom());
     } else {
       m.etat = Montant_Ligne::Converti;
-      // The U and T lines of a record often hold the same text: converted once.
-      for (const Montant_Ligne& autre : montants_) {
-        if (&autre != &m && autre.etat == Montant_Ligne::Converti && autre.sans_faute && autre.francs == Montant) {
-          m.francs = autre.francs;
-          m.euros = autre.euros;
-          m.sans_faute = true;
-          return;
-        }
-      }
-      m.francs = Montant;
+      std::string& Montant = e_.Montant;
+      Montant = lu;
       const int32_t fautes = e_.Fautes_Signalées;
       Montant_Euro_general(c_, Montant, m.euros);
       m.sans_faute = fautes == e_.Fautes_Signalées;
     }
   }
 
+  // Another amount line of the record holding the same text, converted without a fault.
+  const Montant_Ligne* deja_converti(const Montant_Ligne& m) const {
+    for (const Montant_Ligne& autre : montants_)
+      if (&autre != &m && autre.etat == Montant_Ligne::Converti && autre.sans_faute && autre.francs == m.francs)
+        return &autre;
+    return nullptr;
+  }
+
   Montant_Ligne& montant(char code) { return montants_[code == 'U' ? 0 : code == 'T' ? 1 : 2]; }
 
   bool entame() const {
-    for (const std::string& ligne : slots_.lignes)
+    for (const std::string_view ligne : slots_.lignes)
       if (!ligne.empty()) return true;
     return false;
   }
 
   void cours() {
-    std::string& Cours = e_.Cours;
-    Cours = apres_code(Enr_);
-    trace_francs(Cours);
-    Sans_groupes_source(Version_Source_, Cours);
-    Cours_en_euros(c_, Cours, e_.Nouveau_Montant);
-    Cours_Euro_ = Lecture_regionale_fixe(e_.Nouveau_Montant, p_.Réglages);
-    Cours = e_.Nouveau_Montant;
-    Format_Cours_Valeur_Pour_Nouvel_Enregistrement(c_, Cours);
-    slots_['I'] = "I" + Cours;
-    trace_euros(Cours);
+    const std::string_view lu = apres_code(Enr_);
+    trace_francs(lu);
+    // A plain price is read once.
+    if (!Cours_Euro_direct(c_, lu, cours_, Cours_Euro_)) Cours_Euro_general(c_, lu, cours_, Cours_Euro_);
+    slots_['I'] = Enr_;  // written from cours_
+    trace_euros(cours_);
   }
 
+  // The same amount path as the bank lines; the commission's value in euros is kept for the
+  // worked-out amount.
   void commission() {
-    std::string& Montant = e_.Montant;
-    Montant = apres_code(Enr_);
-    trace_francs(Montant);
-    Montant_Euro(c_, Montant, e_.Nouveau_Montant, 0, &Commission_Euro_);
-    trace_euros(e_.Nouveau_Montant);
-    slots_['O'] = "O" + e_.Nouveau_Montant;
+    const std::string_view lu = apres_code(Enr_);
+    trace_francs(lu);
+    if (!Montant_Euro_direct(c_, lu, 0, commission_, &Commission_Euro_)) {
+      std::string& Montant = e_.Montant;
+      Montant = lu;
+      Montant_Euro_general(c_, Montant, commission_, 0, &Commission_Euro_);
+    }
+    trace_euros(commission_);
+    slots_['O'] = Enr_;  // written from commission_
   }
 
   // `caret`: the record ends at its "^" line, written after it; otherwise a header cut it short.
   void finir_francs(bool caret = true) {
     ++e_.Numero_Transaction;
     // The worked-out amount only for the amount lines without an amount of their own.
-    bool sans_montant = false;
-    for (const char code : {'U', 'T', '$'})
-      if (!slots_[code].empty() && montant(code).etat == Montant_Ligne::Vide) sans_montant = true;
-    if (sans_montant) montant_calcule(e_.Nouveau_Montant);
-    const std::string& Montant_Calculé = e_.Nouveau_Montant;
-    const auto euros = [&](char code) -> const std::string& {
-      const Montant_Ligne& m = montant(code);
-      return m.etat == Montant_Ligne::Converti ? m.euros : Montant_Calculé;
-    };
-
-    for (const char code : ordre_ecriture) {
-      const std::string& ligne = slots_[code];
+    for (const char code : {'U', 'T', '$'}) {
+      if (!slots_[code].empty() && montant(code).etat == Montant_Ligne::Vide) {
+        montant_calcule(calcule_);
+        break;
+      }
+    }
+    for (size_t k = 0; k < ordre_ecriture.size(); ++k) {
+      const std::string_view ligne = slots_.lignes[k];
       if (ligne.empty()) continue;
-      const bool illisible =
-          (code == 'U' || code == 'T' || code == '$') && montant(code).etat == Montant_Ligne::Illisible;
+      const char code = ordre_ecriture[k];
       switch (code) {
         case 'U':
-        case '$': illisible ? nouveau_.ecrire_ligne(ligne) : ecrire_montant(code, euros(code)); break;
         case 'T':
-          if (illisible) {
-            nouveau_.ecrire_ligne(ligne);
-          } else {
-            if (Choix_ == "a_plus_e"sv) ecrire_montant('U', euros('T'));
-            ecrire_montant('T', euros('T'));
-          }
-          // The trace of the record's last amount line read.
-          cr_.morceau(e_.Montant_Lu);
-          cr_.morceau("F = ");
-          if (montant(dernier_montant_).etat == Montant_Ligne::Illisible)
-            cr_.ligne("");
-          else
-            trace_euros(euros(dernier_montant_));
-          break;
+        case '$': ecrire_ligne_montant(code, ligne); break;
+        case 'I': ecrire_montant(code, cours_); break;
+        case 'O': ecrire_montant(code, commission_); break;
         default: nouveau_.ecrire_ligne(ligne); break;
       }
     }
@@ -294,12 +316,39 @@ class Parcours_Enregistrement {
     if (caret) nouveau_.ecrire_ligne(Enr_);
   }
 
+  const std::string& euros(char code) {
+    const Montant_Ligne& m = montant(code);
+    return m.etat == Montant_Ligne::Converti ? m.euros : calcule_;
+  }
+
+  // A line that is not a number is written as read; the T line is followed by the trace of the
+  // record's last amount line read.
+  void ecrire_ligne_montant(char code, std::string_view ligne) {
+    if (montant(code).etat == Montant_Ligne::Illisible) {
+      nouveau_.ecrire_ligne(ligne);
+    } else {
+      if (code == 'T' && u_avant_t_) ecrire_montant('U', euros('T'));
+      ecrire_montant(code, euros(code));
+    }
+    if (code != 'T') return;
+    cr_.morceau(montant_lu_);
+    cr_.morceau("F = ");
+    if (montant(dernier_montant_).etat == Montant_Ligne::Illisible)
+      cr_.ligne("");
+    else
+      trace_euros(euros(dernier_montant_));
+  }
+
   // The amount worked out from price x quantity and the commission; without a price, the record's
   // own amount (its U line, T for a Quicken 4/6 source, or the other one when it holds none).
   void montant_calcule(std::string& Nouveau_Montant) {
     const char D = p_.Réglages.decimal;
     if (!Cours_Euro_.est_zero()) {
-      const double produit = Cours_Euro_.en_double() * Lecture_point_decimal(Quantité_);
+      std::string& Quantité = e_.Montant;
+      Quantité = quantite_;
+      Sans_groupes_source(Version_Source_, Quantité);
+      Virgule_devient_Point(Quantité);
+      const double produit = Cours_Euro_.en_double() * Lecture_point_decimal(Quantité);
       if (!std::isfinite(produit)) throw Faute(Depassement_capacite);
       std::string Montant_Calculé = Forme_regionale(produit, D);
       const int sens = sens_commission(e_.Action_Bourse);
@@ -337,9 +386,9 @@ class Parcours_Enregistrement {
   }
 
   // The report's trace of an amount: «Code O 1,234.56 F = », then «188.21 €».
-  void trace_francs(std::string_view Montant) { cr_.trace_francs(Code_, Montant); }
+  void trace_francs(std::string_view Montant) { cr_.trace_francs(std::string_view(&code_, 1), Montant); }
   void trace_euros(std::string_view Nouveau_Montant) { cr_.trace_euros(Nouveau_Montant); }
-  void ecrire_montant(char code, const std::string& Nouveau_Montant) {
+  void ecrire_montant(char code, std::string_view Nouveau_Montant) {
     nouveau_.ecrire(std::string_view(&code, 1));
     nouveau_.ecrire_ligne(Nouveau_Montant);
   }
@@ -353,13 +402,19 @@ class Parcours_Enregistrement {
   std::string& Version_Source_;
   std::string& Choix_;
   std::string& Code_;
+  const bool titres_euros_;  // "c_plus_e": securities already in euros
+  const bool dates_q6_;      // "a_plus_d": dates for Quicken 6
+  const bool u_avant_t_;     // "a_plus_e": the T line's amount written on a U line before it
+  char code_ = ' ';          // of the line in hand
   // The record state, cleared at every call.
   Enregistrement_Bourse slots_;
   Fixe4 Cours_Euro_, Commission_Euro_;
-  std::string Quantité_;
-  std::array<Montant_Ligne, 3> montants_;  // U, T, $
-  char dernier_montant_ = 'T';             // the last of them read
-  bool montant_titres_lu_ = false;         // securities in euros: a U or T line read in this record
+  std::string cours_, commission_, calcule_;  // the converted price and commission, the worked-out amount
+  std::string_view quantite_;                 // as read
+  std::string_view montant_lu_;               // the text of the last amount line read
+  std::array<Montant_Ligne, 3> montants_;     // U, T, $
+  char dernier_montant_ = 'T';                // the last of them read
+  bool montant_titres_lu_ = false;            // securities in euros: a U or T line read in this record
 };
 
 }  // namespace

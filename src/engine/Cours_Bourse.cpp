@@ -1,0 +1,171 @@
+#include "engine/Cours_Bourse.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "amounts/Conversion_Euro.h"
+#include "engine/Creation_Nouvel_Enregistrement.h"
+
+namespace orvalis {
+
+// Texts compared with literals of known length, without a call.
+using namespace std::string_view_literals;
+
+namespace {
+
+constexpr double puissances_10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr uint32_t puissances_10_entieres[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// As the point-decimal reading: up to this many digits the text is read exactly.
+constexpr int32_t Chiffres_Exacts = 15;
+
+// The bands of the price conversion (Conversion_Euro): below each threshold in francs, the scale
+// and the decimals of the euro price.
+struct Bande {
+  double seuil;
+  double echelle;
+  int32_t decimales;
+};
+constexpr Bande bandes[] = {
+    {14087.0, 1e6, 6}, {140866.0, 1e5, 5}, {1408657.0, 1e4, 4}, {14086570.0, 1e3, 3}, {INFINITY, 1e2, 2},
+};
+
+bool chiffre(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// mantisse x 10^-decimales, as the point-decimal reading takes it.
+struct Cours_Lu {
+  uint64_t mantisse = 0;
+  int32_t decimales = 0;
+  double valeur() const { return static_cast<double>(mantisse) / puissances_10[decimales]; }
+};
+
+// A price grouped by threes in the source's form: one to three integer digits, not beginning with
+// 0, the source's separator and three digits («1,035» US, «1.035» Quicken 4/6).
+bool groupe_source(std::string_view t, size_t entiers, size_t decimales, char symbole, char groupe) {
+  return symbole == groupe && entiers <= 3 && t[0] != '0' && decimales == 3;
+}
+
+bool lire_cours_simple(std::string_view t, char groupe, Cours_Lu& lu) {
+  const size_t n = t.size();
+  int32_t chiffres = 0;
+  const auto ajouter = [&](char ch) {
+    lu.mantisse = lu.mantisse * 10 + static_cast<uint64_t>(ch - '0');
+    ++chiffres;
+  };
+  // «1 234,5»: the space after the first digit is not part of the number.
+  const bool espace = n > 2 && chiffre(t[0]) && t[1] == ' ';
+  size_t i = 0;
+  if (espace) {
+    ajouter(t[0]);
+    i = 2;
+  }
+  const size_t debut = i;
+  while (i < n && chiffre(t[i]) && chiffres <= Chiffres_Exacts) ajouter(t[i++]);
+  if (i == debut) return false;
+  if (i < n && (t[i] == ',' || t[i] == '.')) {
+    const char symbole = t[i++];
+    const size_t fraction = i;
+    while (i < n && chiffre(t[i]) && chiffres <= Chiffres_Exacts) {
+      ajouter(t[i++]);
+      ++lu.decimales;
+    }
+    if (i == fraction) return false;
+    // The general path drops the separator: the digits are those of a whole number.
+    if (!espace && groupe_source(t, fraction - 1 - debut, i - fraction, symbole, groupe)) lu.decimales = 0;
+  }
+  return i == n && chiffres <= Chiffres_Exacts;
+}
+
+// The pattern texts of the conversion (grouped, with the regional symbols) read back as written.
+bool reglages_relus(const Reglages_Numeriques& r) {
+  const char d = r.decimal;
+  if (chiffre(d) || d == ' ' || d == '-' || d == '+') return false;
+  if (r.separateur.empty()) return true;
+  const char g = r.separateur[0];
+  return r.separateur.size() == 1 && !chiffre(g) && g != d && g != '-' && g != '+';
+}
+
+// n x 10^-decimales to four decimals, an exact half to the even neighbour, as the regional reading.
+Fixe4 quatre_decimales(uint32_t n, int32_t decimales) {
+  if (decimales <= 4) return Fixe4{static_cast<int64_t>(n) * puissances_10_entieres[4 - decimales]};
+  const uint32_t unite = puissances_10_entieres[decimales - 4];
+  int64_t q = n / unite;
+  const uint32_t reste = n % unite, moitie = unite / 2;
+  if (reste > moitie || (reste == moitie && q % 2 == 1)) ++q;
+  return Fixe4{q};
+}
+
+// The new line's shape of n x 10^-decimales: trailing zeros dropped, at least two decimals when
+// there are any, a space after the first of four integer digits, no 0 before the comma:
+// «15,244902» «2 147,54931» «12345,678» «12,50» «,50» «15» «1234» «0».
+void ecrire_cours(uint32_t n, int32_t decimales, std::string& texte) {
+  if (n == 0) {
+    texte.assign("0");
+    return;
+  }
+  // The digits of n from the right, at least one before the decimals.
+  char chiffres[16];
+  char* const fin = chiffres + sizeof chiffres;
+  char* debut = fin;
+  for (; n != 0; n /= 10) *--debut = static_cast<char>('0' + n % 10);
+  const char* const virgule = fin - decimales;
+  while (debut >= virgule) *--debut = '0';
+  const char* dernier = fin;
+  while (dernier > virgule && dernier[-1] == '0') --dernier;
+  const auto k = static_cast<size_t>(dernier - virgule);
+  const auto entiers = static_cast<size_t>(virgule - debut);
+  char tampon[32];
+  char* p = tampon;
+  if (entiers == 4 && k > 0) {
+    *p++ = debut[0];
+    *p++ = ' ';
+    std::memcpy(p, debut + 1, 3);
+    p += 3;
+  } else if (entiers > 1 || debut[0] != '0') {
+    std::memcpy(p, debut, entiers);
+    p += entiers;
+  }
+  if (k > 0) {
+    *p++ = ',';
+    std::memcpy(p, virgule, k);
+    p += k;
+    if (k == 1) *p++ = '0';
+  }
+  texte.assign(tampon, static_cast<size_t>(p - tampon));
+}
+
+}  // namespace
+
+bool Cours_Euro_direct(const Contexte& c, std::string_view Cours, std::string& Texte, Fixe4& Valeur) {
+  if (!reglages_relus(c.programme.Réglages)) return false;
+  const char groupe = c.programme.Version_Source == "Q4_ou_6"sv ? '.' : ',';
+  Cours_Lu lu;
+  if (!lire_cours_simple(Cours, groupe, lu)) return false;
+  const double x = lu.valeur();
+  const Bande* b = bandes;
+  while (!(x < b->seuil)) ++b;
+  const double n = std::nearbyint(x / Taux_Euro * b->echelle);
+  // Beyond 32 bits the general path tells fault 6.
+  if (!(n <= 2147483647.0)) return false;
+  const auto entier = static_cast<uint32_t>(n);
+  Valeur = quatre_decimales(entier, b->decimales);
+  ecrire_cours(entier, b->decimales, Texte);
+  return true;
+}
+
+void Cours_Euro_general(Contexte& c, std::string_view Cours, std::string& Texte, Fixe4& Valeur) {
+  std::string& franc = c.execution.Cours;
+  std::string& euro = c.execution.Nouveau_Montant;
+  franc.assign(Cours);
+  Sans_groupes_source(c.programme.Version_Source, franc);
+  Cours_en_euros(c, franc, euro);
+  Valeur = Lecture_regionale_fixe(euro, c.programme.Réglages);
+  Texte = euro;
+  Format_Cours_Valeur_Pour_Nouvel_Enregistrement(c, Texte);
+}
+
+}  // namespace orvalis
