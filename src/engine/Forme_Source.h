@@ -29,6 +29,40 @@ struct Formes_Relevees {
   int32_t virgule = 0, point = 0;  // money lines that only one form reads
 };
 
+// The survey made line by line as the file is read, so that no second pass over the lines is needed.
+class Releve_Formes {
+ public:
+  // Inline: every line passes here, and most of them are told by their first byte alone.
+  void ligne(std::string_view ligne) {
+    if (ligne.empty()) return;
+    switch (ligne[0]) {
+      case '!': entete(ligne); return;
+      case 'T':
+      case 't':
+      case 'U':
+      case 'u':
+      case '$':
+        if (section_ != Section::Aucune) montant(ligne.substr(1));
+        return;
+      case 'O':
+      case 'o':
+        if (section_ == Section::Bourse) montant(ligne.substr(1));
+        return;
+      default: return;
+    }
+  }
+  const Formes_Relevees& formes() const { return formes_; }
+
+ private:
+  enum class Section { Aucune, Banque, Bourse };
+  void entete(std::string_view ligne);
+  void montant(std::string_view montant);
+
+  // Lines before any header are converted as bank records.
+  Section section_ = Section::Banque;
+  Formes_Relevees formes_;
+};
+
 Formes_Relevees Relever_formes(const Tableau_Lignes& lignes);
 
 // The lines of the question when the amounts contradict the source version (at least five money

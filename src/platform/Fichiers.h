@@ -36,6 +36,9 @@ class Fichier_Lecture {
     octets.resize(lus);
     return octets;
   }
+  // Up to n of the file's next bytes, 0 at its end, for a reader that finds the lines itself in large
+  // blocks (never after lire_ligne).
+  size_t lire_bloc(char* octets, size_t n) { return puiser(octets, n); }
   virtual void fermer() = 0;
   // The file's size in bytes when it was opened, 0 when unknown: room can be made at once.
   virtual uint64_t taille() const = 0;

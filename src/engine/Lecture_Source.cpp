@@ -1,0 +1,148 @@
+#include "engine/Lecture_Source.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string>
+
+#include "base/Faute.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define ORVALIS_SSE2 1
+#endif
+
+namespace orvalis {
+namespace {
+
+// Room made at once for a file of known size, up to a bound, so that a huge file still reaches the
+// count of its lines instead of failing for memory; a block is read at least this large.
+constexpr size_t Reserve_Maximum = size_t{64} << 20;
+constexpr size_t Bloc_Minimum = size_t{1} << 16;
+
+// Where the line not yet ended starts, and how far its bytes have been searched.
+struct Coupe {
+  size_t debut = 0;
+  size_t vu = 0;
+};
+
+// Hands each line ended in t[coupe.vu, limite) to `ligne(debut, fin, crlf)`. An LF right after a CR
+// belongs to its end: it is found as any end, and skipped since it stands before the next line's
+// start. A CR at t[limite - 1] can only be told from CR LF with the byte after it, which t holds up
+// to `rempli`.
+template <class Ligne>
+void couper(const char* t, Coupe& coupe, size_t limite, size_t rempli, Ligne&& ligne) {
+  size_t debut = coupe.debut;
+  const auto fin_trouvee = [&](size_t q) {
+    if (q < debut) return;
+    const bool crlf = t[q] == '\r' && q + 1 < rempli && t[q + 1] == '\n';
+    ligne(debut, q, crlf);
+    debut = q + 1 + static_cast<size_t>(crlf);
+  };
+  size_t i = coupe.vu;
+#ifdef ORVALIS_SSE2
+  // The last bytes, fewer than sixteen, are searched in a copy padded with zeros: every end is met
+  // at the one place below, which is what keeps a line's handling inline.
+  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  for (; i < limite; i += 16) {
+    alignas(16) char reste[16] = {};
+    const char* seize = t + i;
+    if (limite - i < 16) seize = static_cast<const char*>(std::memcpy(reste, t + i, limite - i));
+    const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(seize));
+    auto fins = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(octets, cr), _mm_cmpeq_epi8(octets, lf))));
+    for (; fins != 0; fins &= fins - 1) fin_trouvee(i + static_cast<size_t>(std::countr_zero(fins)));
+  }
+#else
+  for (; i < limite; ++i)
+    if (t[i] == '\r' || t[i] == '\n') fin_trouvee(i);
+#endif
+  coupe.debut = debut;
+  coupe.vu = limite;
+}
+
+class Lecteur {
+ public:
+  Lecteur(Fichier_Lecture& source, Tableau_Lignes& table, size_t maximum)
+      : source_(source), table_(table), t_(table.octets()), maximum_(static_cast<int64_t>(maximum)) {}
+
+  Source_Lue lire() {
+    table_.clear();
+    const auto taille = static_cast<size_t>(std::min<uint64_t>(source_.taille(), Reserve_Maximum));
+    // One byte more than the file, so that its end is met by the second reading of a block.
+    t_.resize(std::max(taille + 1, Bloc_Minimum));
+    // A line takes at least its end's byte, but the last one.
+    table_.reserve(static_cast<size_t>(std::min<uint64_t>(uint64_t{taille} + 1, static_cast<uint64_t>(maximum_))), 0);
+    for (bool fin = false; !fin;) {
+      fin = !puiser();
+      if (nul_) break;
+      // A CR last of what is read may be the first half of CR LF: it waits for the next block.
+      const size_t limite = !fin && t_[rempli_ - 1] == '\r' ? rempli_ - 1 : rempli_;
+      couper(t_.data(), coupe_, limite, rempli_, [this](size_t d, size_t f, bool crlf) { ligne(d, f, crlf); });
+      if (fin && coupe_.debut < rempli_) ligne(coupe_.debut, rempli_, false);  // the last line, without an end
+      if (!fin && lu_.lignes >= maximum_) recycler();
+    }
+    t_.resize(lu_.lignes >= maximum_ ? std::min(table_.fin_des_lignes(), rempli_) : rempli_);
+    lu_.formes = releve_.formes();
+    return lu_;
+  }
+
+ private:
+  // The next block after what is held, the text growing when it is full; false at the file's end.
+  bool puiser() {
+    // Counting only, each block is read in a room of at least a block, however far the kept lines reach.
+    const size_t libre = t_.size() - rempli_;
+    if (libre == 0) t_.resize(std::max(2 * t_.size(), Bloc_Minimum));
+    if (libre != 0 && libre < Bloc_Minimum && lu_.lignes >= maximum_) t_.resize(rempli_ + Bloc_Minimum);
+    const size_t n = source_.lire_bloc(t_.data() + rempli_, t_.size() - rempli_);
+    if (n == 0) return false;
+    // Lines still to keep beyond what a table can hold: a file of this size is refused for memory.
+    if (lu_.lignes < maximum_ && rempli_ + n >= Tableau_Lignes::Octets_Maximum) throw Faute(Memoire_insuffisante);
+    // A NUL byte ends the reading: the file is refused.
+    if (std::memchr(t_.data() + rempli_, '\0', n) != nullptr) {
+      nul_ = true;
+      lu_.examen.octet_nul();
+    }
+    rempli_ += n;
+    return true;
+  }
+
+  // Inlined where the line ends are found, which is most of the reading's cost.
+  [[gnu::always_inline]] void ligne(size_t debut, size_t fin, bool crlf) {
+    const std::string_view texte(t_.data() + debut, fin - debut);
+    lu_.examen.ligne(texte);
+    if (++lu_.lignes > maximum_) return;
+    table_.terminer_ligne(fin, crlf);
+    releve_.ligne(texte);
+  }
+
+  // Once every kept line is in, the bytes after them only serve to count the rest: the line not yet
+  // ended comes back right after the kept ones, and the next block is read after it.
+  void recycler() {
+    const size_t garde = table_.fin_des_lignes();
+    const size_t reste = rempli_ - coupe_.debut;
+    std::memmove(t_.data() + garde, t_.data() + coupe_.debut, reste);
+    coupe_.vu -= coupe_.debut - garde;
+    coupe_.debut = garde;
+    rempli_ = garde + reste;
+  }
+
+  Fichier_Lecture& source_;
+  Tableau_Lignes& table_;
+  std::string& t_;
+  const int64_t maximum_;
+  size_t rempli_ = 0;  // bytes of t_ read from the file
+  Coupe coupe_;
+  Releve_Formes releve_;
+  Source_Lue lu_;
+  bool nul_ = false;
+};
+
+}  // namespace
+
+Source_Lue Lire_source(Fichier_Lecture& source, Tableau_Lignes& table, size_t maximum) {
+  Lecteur lecteur(source, table, maximum);
+  return lecteur.lire();
+}
+
+}  // namespace orvalis
