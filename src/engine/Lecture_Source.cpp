@@ -49,8 +49,8 @@ void couper(const char* t, Coupe& coupe, size_t limite, size_t rempli, Ligne&& l
     const char* seize = t + i;
     if (limite - i < 16) seize = static_cast<const char*>(std::memcpy(reste, t + i, limite - i));
     const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(seize));
-    auto fins = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(octets, cr), _mm_cmpeq_epi8(octets, lf))));
+    auto fins =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(octets, cr), _mm_cmpeq_epi8(octets, lf))));
     for (; fins != 0; fins &= fins - 1) fin_trouvee(i + static_cast<size_t>(std::countr_zero(fins)));
   }
 #else
@@ -90,11 +90,13 @@ class Lecteur {
  private:
   // The next block after what is held, the text growing when it is full; false at the file's end.
   bool puiser() {
-    // Counting only, each block is read in a room of at least a block, however far the kept lines reach.
+    // Counting only, each block is read in a room of at least a block, however far the kept lines
+    // reach, once a block has filled its room: a file read whole leaves a byte, to meet its end.
     const size_t libre = t_.size() - rempli_;
     if (libre == 0) t_.resize(std::max(2 * t_.size(), Bloc_Minimum));
-    if (libre != 0 && libre < Bloc_Minimum && lu_.lignes >= maximum_) t_.resize(rempli_ + Bloc_Minimum);
+    if (libre != 0 && libre < Bloc_Minimum && lu_.lignes >= maximum_ && plein_) t_.resize(rempli_ + Bloc_Minimum);
     const size_t n = source_.lire_bloc(t_.data() + rempli_, t_.size() - rempli_);
+    plein_ = n == t_.size() - rempli_;
     if (n == 0) return false;
     // Lines still to keep beyond what a table can hold: a file of this size is refused for memory.
     if (lu_.lignes < maximum_ && rempli_ + n >= Tableau_Lignes::Octets_Maximum) throw Faute(Memoire_insuffisante);
@@ -136,6 +138,7 @@ class Lecteur {
   Releve_Formes releve_;
   Source_Lue lu_;
   bool nul_ = false;
+  bool plein_ = false;  // the last block filled the room it was read in
 };
 
 }  // namespace

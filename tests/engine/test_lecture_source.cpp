@@ -41,9 +41,8 @@ void comparer(const std::string& octets, size_t maximum) {
   const bool nul = octets.find('\0') != std::string::npos;
   Examen_QIF examen;
   for (const std::string& l : attendues) examen.ligne(l);
-  const std::vector<std::string> gardees(attendues.begin(),
-                                         attendues.begin() + static_cast<std::ptrdiff_t>(
-                                                                 std::min(maximum, attendues.size())));
+  const std::vector<std::string> gardees(
+      attendues.begin(), attendues.begin() + static_cast<std::ptrdiff_t>(std::min(maximum, attendues.size())));
   const Formes_Relevees formes = Relever_formes(gardees);
   for (const size_t bloc : {size_t{1}, size_t{3}, size_t{16}, size_t{17}, size_t{4096}}) {
     for (const bool taille_connue : {true, false}) {
