@@ -27,18 +27,18 @@ struct Coupe {
 };
 
 // Hands each line ended in t[coupe.vu, limite) to `ligne(debut, fin, crlf)`. An LF right after a CR
-// belongs to its end: it is found as any end, and skipped since it stands before the next line's
-// start. A CR at t[limite - 1] can only be told from CR LF with the byte after it, which t holds up
-// to `rempli`.
+// belongs to its end: within a piece of sixteen bytes it is dropped from the ends to visit, and one
+// that opens a piece stands before the next line's start, where it is skipped. A CR at t[limite - 1]
+// can only be told from CR LF with the byte after it, which t holds up to `rempli`.
 template <class Ligne>
 void couper(const char* t, Coupe& coupe, size_t limite, size_t rempli, Ligne&& ligne) {
   size_t debut = coupe.debut;
-  const auto fin_trouvee = [&](size_t q) {
+  const auto fin_trouvee = [&](size_t q, bool crlf) {
     if (q < debut) return;
-    const bool crlf = t[q] == '\r' && q + 1 < rempli && t[q + 1] == '\n';
     ligne(debut, q, crlf);
     debut = q + 1 + static_cast<size_t>(crlf);
   };
+  const auto lf_apres = [&](size_t q) { return t[q] == '\r' && q + 1 < rempli && t[q + 1] == '\n'; };
   size_t i = coupe.vu;
 #ifdef ORVALIS_SSE2
   // The last bytes, fewer than sixteen, are searched in a copy padded with zeros: every end is met
@@ -49,13 +49,18 @@ void couper(const char* t, Coupe& coupe, size_t limite, size_t rempli, Ligne&& l
     const char* seize = t + i;
     if (limite - i < 16) seize = static_cast<const char*>(std::memcpy(reste, t + i, limite - i));
     const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(seize));
-    auto fins =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(octets, cr), _mm_cmpeq_epi8(octets, lf))));
-    for (; fins != 0; fins &= fins - 1) fin_trouvee(i + static_cast<size_t>(std::countr_zero(fins)));
+    const auto crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, cr)));
+    const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, lf)));
+    const unsigned crlfs = crs & (lfs >> 1);  // each CR followed by an LF in the piece
+    for (unsigned fins = crs | (lfs & ~(crs << 1)); fins != 0; fins &= fins - 1) {
+      const auto b = static_cast<unsigned>(std::countr_zero(fins));
+      const size_t q = i + b;
+      fin_trouvee(q, b == 15 ? lf_apres(q) : ((crlfs >> b) & 1) != 0);
+    }
   }
 #else
   for (; i < limite; ++i)
-    if (t[i] == '\r' || t[i] == '\n') fin_trouvee(i);
+    if (t[i] == '\r' || t[i] == '\n') fin_trouvee(i, lf_apres(i));
 #endif
   coupe.debut = debut;
   coupe.vu = limite;

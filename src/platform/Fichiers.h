@@ -44,7 +44,8 @@ class Fichier_Lecture {
   virtual uint64_t taille() const = 0;
 
  protected:
-  Fichier_Lecture() : tampon_(1 << 16) {}
+  // The line buffer is made by the first line read: a file read in blocks or whole needs none.
+  Fichier_Lecture() = default;
   // Up to n of the file's next bytes; 0 at its end. A failure is a file fault.
   virtual size_t puiser(char* octets, size_t n) = 0;
 
