@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvalis {
@@ -19,6 +20,24 @@ class Tableau_Lignes {
   Tableau_Lignes(const std::vector<std::string>& lignes) {  // NOLINT(google-explicit-constructor)
     for (const std::string& l : lignes) ajouter(l);
   }
+
+  Tableau_Lignes(const Tableau_Lignes&) = default;
+  Tableau_Lignes& operator=(const Tableau_Lignes&) = default;
+  // A table moved from is empty, its next line starting the text again.
+  Tableau_Lignes(Tableau_Lignes&& autre) noexcept
+      : texte_(std::move(autre.texte_)),
+        lignes_(std::move(autre.lignes_)),
+        suivante_(std::exchange(autre.suivante_, 0)) {
+    autre.clear();
+  }
+  Tableau_Lignes& operator=(Tableau_Lignes&& autre) noexcept {
+    texte_ = std::move(autre.texte_);
+    lignes_ = std::move(autre.lignes_);
+    suivante_ = std::exchange(autre.suivante_, 0);
+    autre.clear();
+    return *this;
+  }
+  ~Tableau_Lignes() = default;
 
   void clear() {
     texte_.clear();

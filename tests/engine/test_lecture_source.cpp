@@ -107,3 +107,24 @@ TEST(Lecture_Source, GivesTheLinesOfTheLineReaderOnDrawnBytes) {
 
 }  // namespace
 }  // namespace orvalis
+
+namespace orvalis {
+namespace {
+
+// The window hands the lines of a run back by moving them out: the table left behind starts again.
+TEST(Tableau_Lignes, ATableMovedFromHoldsOnlyTheLinesAddedAfter) {
+  Tableau_Lignes table({"premiere", "seconde"});
+  const Tableau_Lignes rendues(std::move(table));
+  table.ajouter("nouvelle");  // NOLINT(bugprone-use-after-move): what is checked here
+  ASSERT_EQ(table.size(), 1u);
+  EXPECT_EQ(table[0], "nouvelle");
+  EXPECT_EQ(rendues[1], "seconde");
+  Tableau_Lignes autre({"x"});
+  autre = std::move(table);
+  table.ajouter("encore");  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(table[0], "encore");
+  EXPECT_EQ(autre[0], "nouvelle");
+}
+
+}  // namespace
+}  // namespace orvalis
