@@ -16,8 +16,10 @@ namespace orvalis {
 namespace {
 
 // Room made at once for a file of known size, up to a bound, so that a huge file still reaches the
-// count of its lines instead of failing for memory; a block is read at least this large.
+// count of its lines instead of failing for memory. A block is read at most Bloc_Maximum large, so
+// that only the memory its bytes need is touched, and at least Bloc_Minimum beyond the size told.
 constexpr size_t Reserve_Maximum = size_t{64} << 20;
+constexpr size_t Bloc_Maximum = size_t{1} << 20;
 constexpr size_t Bloc_Minimum = size_t{1} << 16;
 
 // Where the line not yet ended starts, and how far its bytes have been searched.
@@ -73,11 +75,10 @@ class Lecteur {
 
   Source_Lue lire() {
     table_.clear();
-    const auto taille = static_cast<size_t>(std::min<uint64_t>(source_.taille(), Reserve_Maximum));
-    // One byte more than the file, so that its end is met by the second reading of a block.
-    t_.resize(std::max(taille + 1, Bloc_Minimum));
+    attendu_ = source_.taille() + 1;
     // A line takes at least its end's byte, but the last one.
-    table_.reserve(static_cast<size_t>(std::min<uint64_t>(uint64_t{taille} + 1, static_cast<uint64_t>(maximum_))), 0);
+    table_.reserve(static_cast<size_t>(std::min<uint64_t>(attendu_, static_cast<uint64_t>(maximum_))),
+                   static_cast<size_t>(std::min<uint64_t>(attendu_, Reserve_Maximum)));
     for (bool fin = false; !fin;) {
       fin = !puiser();
       if (nul_) break;
@@ -93,15 +94,16 @@ class Lecteur {
   }
 
  private:
-  // The next block after what is held, the text growing when it is full; false at the file's end.
+  // The next block after what is held, in room made for it; false at the file's end. The file's
+  // size and one byte more are asked for, so that a file read whole meets its end by the next reading
+  // within the room made at first.
   bool puiser() {
-    // Counting only, each block is read in a room of at least a block, however far the kept lines
-    // reach, once a block has filled its room: a file read whole leaves a byte, to meet its end.
-    const size_t libre = t_.size() - rempli_;
-    if (libre == 0) t_.resize(std::max(2 * t_.size(), Bloc_Minimum));
-    if (libre != 0 && libre < Bloc_Minimum && lu_.lignes >= maximum_ && plein_) t_.resize(rempli_ + Bloc_Minimum);
-    const size_t n = source_.lire_bloc(t_.data() + rempli_, t_.size() - rempli_);
-    plein_ = n == t_.size() - rempli_;
+    const uint64_t reste_attendu = attendu_ > lus_ ? attendu_ - lus_ : Bloc_Minimum;
+    const auto bloc = static_cast<size_t>(std::min<uint64_t>(reste_attendu, Bloc_Maximum));
+    t_.resize(rempli_ + bloc);
+    const size_t n = source_.lire_bloc(t_.data() + rempli_, bloc);
+    t_.resize(rempli_ + n);
+    lus_ += n;
     if (n == 0) return false;
     // Lines still to keep beyond what a table can hold: a file of this size is refused for memory.
     if (lu_.lignes < maximum_ && rempli_ + n >= Tableau_Lignes::Octets_Maximum) throw Faute(Memoire_insuffisante);
@@ -132,18 +134,20 @@ class Lecteur {
     coupe_.vu -= coupe_.debut - garde;
     coupe_.debut = garde;
     rempli_ = garde + reste;
+    t_.resize(rempli_);
   }
 
   Fichier_Lecture& source_;
   Tableau_Lignes& table_;
   std::string& t_;
   const int64_t maximum_;
-  size_t rempli_ = 0;  // bytes of t_ read from the file
+  size_t rempli_ = 0;     // bytes of t_ read from the file, all of t_ between two readings
+  uint64_t attendu_ = 0;  // the size the file told, and one byte
+  uint64_t lus_ = 0;      // bytes read from the file
   Coupe coupe_;
   Releve_Formes releve_;
   Source_Lue lu_;
   bool nul_ = false;
-  bool plein_ = false;  // the last block filled the room it was read in
 };
 
 }  // namespace
