@@ -22,7 +22,7 @@ constexpr size_t Reserve_Maximum = size_t{64} << 20;
 constexpr size_t Bloc_Maximum = size_t{1} << 20;
 constexpr size_t Bloc_Minimum = size_t{1} << 16;
 
-// Where the line not yet ended starts, and how far its bytes have been searched.
+// Where the line not yet ended starts, and how far its bytes have been looked through.
 struct Coupe {
   size_t debut = 0;
   size_t vu = 0;
@@ -43,7 +43,7 @@ void couper(const char* t, Coupe& coupe, size_t limite, size_t rempli, Ligne&& l
   const auto lf_apres = [&](size_t q) { return t[q] == '\r' && q + 1 < rempli && t[q + 1] == '\n'; };
   size_t i = coupe.vu;
 #ifdef ORVALIS_SSE2
-  // The last bytes, fewer than sixteen, are searched in a copy padded with zeros: every end is met
+  // The last bytes, fewer than sixteen, are looked at in a copy padded with zeros: every end is met
   // at the one place below, which is what keeps a line's handling inline.
   const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
   for (; i < limite; i += 16) {
