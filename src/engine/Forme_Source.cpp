@@ -28,30 +28,55 @@ bool lisible(std::string_view t, char separateur, char decimal) {
   return std::all_of(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, t.end(), chiffre);
 }
 
-enum class Genre_Section { Aucun, Banque, Bourse };
-
-// Bank, cash, card and memorized records, the header in any letter case; any other account or
-// list holds no amount that counts.
-Genre_Section genre_section(std::string_view entete) {
-  const Genre_Entete genre = Genre_entete(entete);
-  if (genre == Genre_Entete::Bourse) return Genre_Section::Bourse;
-  if (genre == Genre_Entete::Liste) return Genre_Section::Aucun;
-  std::string type;
-  for (const char c : sans_espaces(entete)) type += majuscule(c);
-  const bool banque =
-      type == "!TYPE:BANK" || type == "!TYPE:CASH" || type == "!TYPE:CCARD" || type == "!TYPE:MEMORIZED";
-  return banque ? Genre_Section::Banque : Genre_Section::Aucun;
+// The integer part [p, f) of an amount that ends with the decimal symbol and two digits: digits
+// alone, or one to three digits then groups of `separateur` and three digits. The one question
+// that most money lines ask, answered without going through the whole amount twice; what lisible
+// answers for such an amount.
+bool entier_lisible(const char* p, const char* f, char separateur) {
+  const char* q = p;
+  while (q != f && chiffre(*q)) ++q;
+  if (q == p) return false;
+  if (q == f) return true;
+  if (q - p > 3 || (f - q) % 4 != 0) return false;
+  for (; q != f; q += 4)
+    if (q[0] != separateur || !chiffre(q[1]) || !chiffre(q[2]) || !chiffre(q[3])) return false;
+  return true;
 }
 
 }  // namespace
+
+// Bank, cash, card and memorized records, the header in any letter case; any other account or
+// list holds no amount that counts.
+void Releve_Formes::entete(std::string_view ligne) {
+  const Genre_Entete genre = Genre_entete(ligne);
+  if (genre == Genre_Entete::Bourse) {
+    section_ = Section::Bourse;
+    return;
+  }
+  section_ = Section::Aucune;
+  if (genre == Genre_Entete::Liste) return;
+  std::string type;
+  for (const char c : sans_espaces(ligne)) type += majuscule(c);
+  if (type == "!TYPE:BANK" || type == "!TYPE:CASH" || type == "!TYPE:CCARD" || type == "!TYPE:MEMORIZED")
+    section_ = Section::Banque;
+}
+
+void Releve_Formes::montant(std::string_view montant) {
+  switch (Forme_montant(montant)) {
+    case Forme_Montant::Virgule: ++formes_.virgule; break;
+    case Forme_Montant::Point: ++formes_.point; break;
+    case Forme_Montant::Indecise: break;
+  }
+}
 
 Forme_Montant Forme_montant(std::string_view montant) {
   std::string_view t = sans_espaces(montant);
   if (!t.empty() && t.front() == '-') t.remove_prefix(1);
   // Two decimals, as money has: the other form, whose symbol there groups by threes, cannot read it.
   if (const size_t n = t.size(); n >= 4 && chiffre(t[n - 1]) && chiffre(t[n - 2])) {
-    if (t[n - 3] == ',') return lisible(t, '.', ',') ? Forme_Montant::Virgule : Forme_Montant::Indecise;
-    if (t[n - 3] == '.') return lisible(t, ',', '.') ? Forme_Montant::Point : Forme_Montant::Indecise;
+    const char *debut = t.data(), *symbole = debut + n - 3;
+    if (*symbole == ',') return entier_lisible(debut, symbole, '.') ? Forme_Montant::Virgule : Forme_Montant::Indecise;
+    if (*symbole == '.') return entier_lisible(debut, symbole, ',') ? Forme_Montant::Point : Forme_Montant::Indecise;
   }
   const bool virgule = lisible(t, '.', ','), point = lisible(t, ',', '.');
   if (virgule == point) return Forme_Montant::Indecise;
@@ -59,27 +84,9 @@ Forme_Montant Forme_montant(std::string_view montant) {
 }
 
 Formes_Relevees Relever_formes(const Tableau_Lignes& lignes) {
-  Formes_Relevees r;
-  // Lines before any header are converted as bank records.
-  Genre_Section section = Genre_Section::Banque;
-  for (size_t n = 0; n < lignes.size(); ++n) {
-    const std::string_view ligne = lignes[n];
-    if (ligne.empty()) continue;
-    const char code = majuscule(ligne[0]);
-    if (code == '!') {
-      section = genre_section(ligne);
-      continue;
-    }
-    const bool montant = section != Genre_Section::Aucun && (code == 'T' || code == 'U' || code == '$' ||
-                                                             (code == 'O' && section == Genre_Section::Bourse));
-    if (!montant) continue;
-    switch (Forme_montant(ligne.substr(1))) {
-      case Forme_Montant::Virgule: ++r.virgule; break;
-      case Forme_Montant::Point: ++r.point; break;
-      case Forme_Montant::Indecise: break;
-    }
-  }
-  return r;
+  Releve_Formes releve;
+  for (size_t n = 0; n < lignes.size(); ++n) releve.ligne(lignes[n]);
+  return releve.formes();
 }
 
 std::string Question_forme_source(const Formes_Relevees& formes, const std::string& Version_Source) {

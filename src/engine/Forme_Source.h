@@ -9,6 +9,7 @@
 //   Forme_montant("5.762,36") -> Virgule     Forme_montant("543.00") -> Point
 //   Forme_montant("-1,5")     -> Virgule     Forme_montant("1,234")  -> Indecise
 //   Forme_montant("1234")     -> Indecise    Forme_montant("12 F")   -> Indecise
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +28,43 @@ Forme_Montant Forme_montant(std::string_view montant);
 
 struct Formes_Relevees {
   int32_t virgule = 0, point = 0;  // money lines that only one form reads
+};
+
+// The survey made line by line as the file is read, so that no second pass over the lines is needed.
+class Releve_Formes {
+ public:
+  // Inline: every line passes here, and most of them are told by their first byte alone.
+  void ligne(std::string_view ligne) {
+    if (ligne.empty()) return;
+    const Code code = Codes[static_cast<unsigned char>(ligne[0])];
+    if (code == Code::Autre) return;
+    if (code == Code::Entete) {
+      entete(ligne);
+    } else if (section_ == Section::Bourse || (code == Code::Montant && section_ == Section::Banque)) {
+      montant(ligne.substr(1));
+    }
+  }
+  const Formes_Relevees& formes() const { return formes_; }
+
+ private:
+  enum class Section : uint8_t { Aucune, Banque, Bourse };
+  // What a line's first byte makes of it, in either letter case: T, U and $ hold money in both
+  // kinds of record, O only in investment records.
+  enum class Code : uint8_t { Autre, Entete, Montant, Montant_Bourse };
+  static constexpr std::array<Code, 256> Codes = [] {
+    std::array<Code, 256> c{};
+    c['!'] = Code::Entete;
+    for (const char m : {'T', 't', 'U', 'u', '$'}) c[static_cast<unsigned char>(m)] = Code::Montant;
+    c['O'] = c['o'] = Code::Montant_Bourse;
+    return c;
+  }();
+
+  void entete(std::string_view ligne);
+  void montant(std::string_view montant);
+
+  // Lines before any header are converted as bank records.
+  Section section_ = Section::Banque;
+  Formes_Relevees formes_;
 };
 
 Formes_Relevees Relever_formes(const Tableau_Lignes& lignes);

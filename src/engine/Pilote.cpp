@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -10,8 +11,8 @@
 #include "engine/Compte_Bourse.h"
 #include "engine/Compte_Rendu.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
-#include "engine/Examen_QIF.h"
 #include "engine/Forme_Source.h"
+#include "engine/Lecture_Source.h"
 #include "engine/Lignes_Bancaires.h"
 #include "engine/Listes.h"
 #include "engine/Relecture.h"
@@ -23,6 +24,30 @@ namespace orvalis {
 namespace {
 
 constexpr const char* Traitement_de_texte = "C:\\Program Files\\Accessoires\\Wordpad.exe";
+
+// Which tenth of the run a line reaches. The thresholds rise: only the first one not yet passed can
+// be met, a line that an investment record skipped passing its threshold silently. Between two
+// thresholds a line costs one comparison.
+class Avancement {
+ public:
+  explicit Avancement(const std::array<int32_t, 9>& seuils) : seuils_(seuils) {}
+
+  // The tenths (1 to 9) that line `ligne` completes, or 0.
+  int32_t atteint(int32_t ligne) {
+    if (ligne < prochain_) return 0;
+    while (k_ < seuils_.size() && seuils_[k_] < ligne) ++k_;
+    prochain_ = k_ < seuils_.size() ? seuils_[k_] : std::numeric_limits<int32_t>::max();
+    if (prochain_ != ligne) return 0;
+    // Met: the next line looks for the threshold after it.
+    prochain_ = ligne + 1;
+    return static_cast<int32_t>(k_ + 1);
+  }
+
+ private:
+  const std::array<int32_t, 9>& seuils_;
+  size_t k_ = 0;
+  int32_t prochain_ = std::numeric_limits<int32_t>::min();
+};
 
 class Execution {
  public:
@@ -62,9 +87,9 @@ class Execution {
 
     // Nothing is asked, removed or replaced before the input has been read and accepted; the
     // earlier new file and report are replaced when the run ends.
-    Examen_QIF examen;
-    const int64_t lignes = lire_source(examen);
-    if (!examen.est_qif()) {
+    const Source_Lue lue = lire_source();
+    const int64_t lignes = lue.lignes;
+    if (!lue.examen.est_qif()) {
       message(en_1252("Le fichier choisi n'est pas un fichier QIF.") + '\n' + f_.fichier_choisi(), Style_Critique,
               "Choix du fichier");
       refuser_choix();
@@ -83,7 +108,7 @@ class Execution {
     for (const std::string* chemin : {&e_.Nouveau_Fichier, &e_.Fichier_CR})
       if (fs.existe(*chemin).empty() && fs.meme_fichier(*chemin, *chemin))
         throw Faute_fichier(Erreur_acces_chemin, *chemin);
-    if (!forme_acceptee()) return Fin_Execution::Forme_refusee;
+    if (!forme_acceptee(lue.formes)) return Fin_Execution::Forme_refusee;
     if (!remplacement_accepte()) return Fin_Execution::Remplacement_refuse;
     constexpr double parts[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
     for (size_t k = 0; k < e_.Seuils.size(); ++k)
@@ -95,8 +120,8 @@ class Execution {
   }
 
   // Amounts that are not in the source version's form: the user is asked, No the default answer.
-  bool forme_acceptee() {
-    const std::string question = Question_forme_source(Relever_formes(e_.Table_Lignes), p_.Version_Source);
+  bool forme_acceptee(const Formes_Relevees& formes) {
+    const std::string question = Question_forme_source(formes, p_.Version_Source);
     if (question.empty()) return true;
     const bool oui =
         message(question, Style_Oui_Non_Exclamation_Non, en_1252("Vérification Source et Cible ")) == Bouton_Oui;
@@ -196,27 +221,16 @@ class Execution {
   }
 
   // Every line counts; only the first 100000 are kept. A NUL byte ends the reading: the file is refused.
-  int64_t lire_source(Examen_QIF& examen) {
+  Source_Lue lire_source() {
     auto source = s_.fichiers.ouvrir_lecture(e_.Fichier_Source);
     e_.Nombre_Lignes = 0;
     f_.etat(en_1252("Traitement en cours."));
-    int64_t lignes = 0;
-    std::string_view ligne;
     // The line in hand is a view of the table: none until the writing phase takes one.
     e_.Enr = {};
-    e_.Table_Lignes.clear();
-    // Room for the text of the lines at once, up to a bound, so that a huge file still reaches the
-    // count of its lines instead of failing for memory.
-    constexpr uint64_t Reserve_Maximum = 64u << 20;
-    e_.Table_Lignes.reserve(Lignes_Maximum, static_cast<size_t>(std::min(source->taille(), Reserve_Maximum)));
-    while (source->lire_ligne(ligne)) {
-      if (!examen.ligne(ligne)) break;
-      if (lignes < Lignes_Maximum) e_.Table_Lignes.ajouter(ligne);
-      ++lignes;
-    }
+    Source_Lue lue = Lire_source(*source, e_.Table_Lignes, Lignes_Maximum);
     source->fermer();
-    e_.Nombre_Lignes = static_cast<int32_t>(lignes <= Lignes_Maximum ? lignes : Lignes_Maximum + 1);
-    return lignes;
+    e_.Nombre_Lignes = static_cast<int32_t>(lue.lignes <= Lignes_Maximum ? lue.lignes : Lignes_Maximum + 1);
+    return lue;
   }
 
   // The new file and the report are written under temporary names beside them, which take their
@@ -251,16 +265,17 @@ class Execution {
     cr.entete(p_, e_);
     f_.progression_commencee(e_.Nombre_Lignes);
     const int32_t fin = e_.Nombre_Lignes;
-    // The thresholds rise with k: only the first one not yet passed can be met, a line that an
-    // investment record skipped passing its threshold silently.
-    size_t seuil = 0;
+    Avancement avancement(e_.Seuils);
+    e_.Code.assign(1, ' ');
     for (e_.Indice_Ligne = 1; e_.Indice_Ligne <= fin; ++e_.Indice_Ligne) {
       f_.progression(e_.Indice_Ligne);
-      while (seuil < e_.Seuils.size() && e_.Seuils[seuil] < e_.Indice_Ligne) ++seuil;
-      if (seuil < e_.Seuils.size() && e_.Seuils[seuil] == e_.Indice_Ligne)
-        f_.etat("Traitement en cours, " + Forme_entier(static_cast<int64_t>(seuil + 1) * 10) + en_1252("% réalisé."));
+      if (const int32_t dixiemes = avancement.atteint(e_.Indice_Ligne); dixiemes != 0)
+        f_.etat("Traitement en cours, " + Forme_entier(int64_t{dixiemes} * 10) + en_1252("% réalisé."));
       e_.Enr = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
-      e_.Code.assign(1, e_.Enr.empty() ? ' ' : majuscule(e_.Enr[0]));
+      // The code is one character, set in place (the procedures read it, and an investment record
+      // sets it for the lines it takes on its own).
+      e_.Code.resize(1);
+      e_.Code[0] = e_.Enr.empty() ? ' ' : majuscule(e_.Enr[0]);
       traiter_ligne(c);
     }
     fin_ecriture_ = true;

@@ -1,44 +1,85 @@
 #pragma once
-// The input's lines, kept end to end in one text: one allocation for the whole file instead of one
-// per line.
+// The input's lines in one text, the file's bytes as they were read, line ends included: one
+// allocation for the whole file instead of one per line, and no copy of a line. Each line is kept as
+// where it starts and ends in that text, which holds at most 4 GiB (Octets_Maximum).
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvalis {
 
 class Tableau_Lignes {
  public:
+  static constexpr size_t Octets_Maximum = UINT32_MAX;
+
   Tableau_Lignes() = default;
   // Implicit, so that a table can be set from a list of lines.
   Tableau_Lignes(const std::vector<std::string>& lignes) {  // NOLINT(google-explicit-constructor)
     for (const std::string& l : lignes) ajouter(l);
   }
 
+  Tableau_Lignes(const Tableau_Lignes&) = default;
+  Tableau_Lignes& operator=(const Tableau_Lignes&) = default;
+  // A table moved from is empty, its next line starting the text again.
+  Tableau_Lignes(Tableau_Lignes&& autre) noexcept
+      : texte_(std::move(autre.texte_)),
+        lignes_(std::move(autre.lignes_)),
+        suivante_(std::exchange(autre.suivante_, 0)) {
+    autre.clear();
+  }
+  Tableau_Lignes& operator=(Tableau_Lignes&& autre) noexcept {
+    texte_ = std::move(autre.texte_);
+    lignes_ = std::move(autre.lignes_);
+    suivante_ = std::exchange(autre.suivante_, 0);
+    autre.clear();
+    return *this;
+  }
+  ~Tableau_Lignes() = default;
+
   void clear() {
     texte_.clear();
-    fins_.clear();
+    lignes_.clear();
+    suivante_ = 0;
   }
   void reserve(size_t lignes, size_t octets) {
-    fins_.reserve(lignes);
+    lignes_.reserve(lignes);
     texte_.reserve(octets);
   }
+  // A line after the others, with an LF of its own.
   void ajouter(std::string_view ligne) {
     texte_.append(ligne);
-    fins_.push_back(texte_.size());
+    terminer_ligne(texte_.size(), false);
+    texte_ += '\n';
   }
-  size_t size() const { return fins_.size(); }
-  bool empty() const { return fins_.empty(); }
+  // The bytes themselves, for a reading that puts the file there and then says where its lines end.
+  std::string& octets() { return texte_; }
+  // The next line ends at `fin` of the bytes (below Octets_Maximum), by CR LF when `crlf`, else by
+  // one byte or the text's end.
+  void terminer_ligne(size_t fin, bool crlf) {
+    lignes_.push_back({suivante_, static_cast<uint32_t>(fin)});
+    suivante_ = static_cast<uint32_t>(fin + 1 + static_cast<size_t>(crlf));
+  }
+  // Where a line after the last one would start.
+  size_t fin_des_lignes() const { return suivante_; }
+
+  size_t size() const { return lignes_.size(); }
+  bool empty() const { return lignes_.empty(); }
   // Line i + 1 of the file.
   std::string_view operator[](size_t i) const {
-    const size_t debut = i == 0 ? 0 : fins_[i - 1];
-    return std::string_view(texte_).substr(debut, fins_[i] - debut);
+    const Etendue e = lignes_[i];
+    return {texte_.data() + e.debut, e.fin - e.debut};
   }
 
  private:
+  struct Etendue {
+    uint32_t debut, fin;
+  };
   std::string texte_;
-  std::vector<size_t> fins_;
+  std::vector<Etendue> lignes_;
+  uint32_t suivante_ = 0;
 };
 
 }  // namespace orvalis

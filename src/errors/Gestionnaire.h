@@ -20,8 +20,7 @@ void Sous_gestionnaire(Rapport_Fautes& r, std::string_view nom, Corps&& corps) {
     corps();
   } catch (const Faute& f) {
     if (f.de_fichier()) throw;
-    std::string Nom_procédure(nom);  // by reference to the handler, as every caller passes its own
-    Traitement_des_erreurs(r, Nom_procédure, f);
+    Traitement_des_erreurs(r, nom, f);
   }
 }
 

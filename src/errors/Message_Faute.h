@@ -10,13 +10,14 @@
 // A file fault names its path after the description; any other fault ends with the description.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/Faute.h"
 
 namespace orvalis {
 
 // `Enr` null: the short form of the start-up checks, which have no input line.
-std::string Message_faute_procedure(const Faute& faute, const std::string& Nom_procédure, const std::string_view* Enr);
+std::string Message_faute_procedure(const Faute& faute, std::string_view Nom_procédure, const std::string_view* Enr);
 
 std::string Message_faute_execution(const Faute& faute);
 

@@ -4,7 +4,7 @@
 
 namespace orvalis {
 
-void Traitement_des_erreurs(Rapport_Fautes& r, std::string& Nom_procédure, const Faute& faute) {
+void Traitement_des_erreurs(Rapport_Fautes& r, std::string_view Nom_procédure, const Faute& faute) {
   r.faute_signalée();
   r.message(Message_faute_procedure(faute, Nom_procédure, r.Enregistrement()), 0, "Erreur", faute.aide());
 }

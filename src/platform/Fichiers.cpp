@@ -56,7 +56,7 @@ bool Fichier_Lecture::remplir() {
   if (debut_ > 0) std::memmove(tampon_.data(), tampon_.data() + debut_, reste);
   debut_ = 0;
   fin_ = reste;
-  if (fin_ == tampon_.size()) tampon_.resize(tampon_.size() * 2);
+  if (fin_ == tampon_.size()) tampon_.resize(tampon_.empty() ? size_t{1} << 16 : tampon_.size() * 2);
   const size_t n = puiser(tampon_.data() + fin_, tampon_.size() - fin_);
   if (n == 0) {
     epuise_ = true;

@@ -36,12 +36,16 @@ class Fichier_Lecture {
     octets.resize(lus);
     return octets;
   }
+  // Up to n of the file's next bytes, 0 at its end, for a reader that finds the lines itself in large
+  // blocks (never after lire_ligne).
+  size_t lire_bloc(char* octets, size_t n) { return puiser(octets, n); }
   virtual void fermer() = 0;
   // The file's size in bytes when it was opened, 0 when unknown: room can be made at once.
   virtual uint64_t taille() const = 0;
 
  protected:
-  Fichier_Lecture() : tampon_(1 << 16) {}
+  // The line buffer is made by the first line read: a file read in blocks or whole needs none.
+  Fichier_Lecture() = default;
   // Up to n of the file's next bytes; 0 at its end. A failure is a file fault.
   virtual size_t puiser(char* octets, size_t n) = 0;
 

@@ -1,6 +1,10 @@
 // The amounts' form against the source version: which amounts tell a form, and when a run asks.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <random>
+#include <regex>
+
 #include "base/Windows1252.h"
 #include "engine/Forme_Source.h"
 #include "support/Execution_Essai.h"
@@ -28,6 +32,73 @@ TEST(Forme_Source, WhichFormReadsAnAmount) {
       {"12,", Forme_Montant::Indecise},         {"1234.567,00", Forme_Montant::Indecise},
   };
   for (const auto& c : cas) EXPECT_EQ(Forme_montant(c.montant), c.forme) << c.montant;
+}
+
+// What each form reads, written as a pattern: digits, grouped by threes with the separator or not
+// at all, then the decimal symbol and digits, or nothing.
+Forme_Montant forme_par_motifs(std::string montant) {
+  static const std::regex virgule(R"((\d+|\d{1,3}(\.\d{3})+)(,\d+)?)"), point(R"((\d+|\d{1,3}(,\d{3})+)(\.\d+)?)");
+  const size_t debut = montant.find_first_not_of(' ');
+  montant = debut == std::string::npos ? "" : montant.substr(debut, montant.find_last_not_of(' ') - debut + 1);
+  if (!montant.empty() && montant[0] == '-') montant.erase(0, 1);
+  const bool v = std::regex_match(montant, virgule), p = std::regex_match(montant, point);
+  const size_t n = montant.size();
+  // Two decimals: the other form's symbol there would group by threes.
+  if (n >= 4 && std::isdigit(static_cast<unsigned char>(montant[n - 1])) &&
+      std::isdigit(static_cast<unsigned char>(montant[n - 2]))) {
+    if (montant[n - 3] == ',') return v ? Forme_Montant::Virgule : Forme_Montant::Indecise;
+    if (montant[n - 3] == '.') return p ? Forme_Montant::Point : Forme_Montant::Indecise;
+  }
+  if (v == p) return Forme_Montant::Indecise;
+  return v ? Forme_Montant::Virgule : Forme_Montant::Point;
+}
+
+// Amounts with two decimals are told by a quicker path than the others: both against the patterns,
+// on hostile amounts and on drawn ones.
+TEST(Forme_Source, EveryAmountIsToldAsThePatternsTellIt) {
+  std::vector<std::string> montants = {
+      "1,234.56",
+      "1.234,56",
+      "12,345,678.90",
+      "1234,567.89",
+      "1,2345.67",
+      ",234.56",
+      ".234,56",
+      "1,234,56",
+      "1.234.56",
+      "-,12",
+      "--1.00",
+      "1 234,56",
+      "0.00",
+      "00,00",
+      "1,23a.45",
+      "1.234,5a",
+      "1,234.567",
+      "123,456.78",
+      "1234.56",
+      "12,34.56",
+      "-  1,00",
+      "9,999,999.99",
+      "999.999,99",
+      "1,000",
+      "1.000,",
+      ",",
+      "1,234.56 F",
+      "1e3.00",
+      "1,234.5",
+      "1.2.3,45",
+      "12345678901234567890.12",
+      "1,234,567,890,123,456.78",
+  };
+  std::mt19937 tirage(2001);
+  constexpr char alphabet[] = {'1', '2', '0', '9', ',', '.', '-', ' ', 'e'};
+  std::uniform_int_distribution<size_t> lettre(0, sizeof alphabet - 1), longueur(0, 14);
+  for (int n = 0; n < 5000; ++n) {
+    std::string m(longueur(tirage), ' ');
+    for (char& c : m) c = alphabet[lettre(tirage)];
+    montants.push_back(m);
+  }
+  for (const std::string& m : montants) EXPECT_EQ(Forme_montant(m), forme_par_motifs(m)) << '"' << m << '"';
 }
 
 const std::string Question_Q4 = en_1252(
