@@ -154,6 +154,14 @@ int sens_commission(std::string_view action) {
   return 0;
 }
 
+// The franc value of an amount line of the franc pairs: its plain form read straight into cents,
+// any other through the general reader. None when the text is no number of the source's form.
+std::optional<Decimal_Exact> francs_source(std::string_view texte, const Regles& r) {
+  int64_t centimes = 0;
+  if (Lire_centimes_simples(texte, r.groupe_source, r.decimal_source, centimes)) return Decimal_Exact{centimes, 2};
+  return Lire_nombre_source(texte, r.groupe_source, r.decimal_source);
+}
+
 // The franc quantity of an investment record, its group separators gone and a decimal comma a point.
 double quantite(std::string_view texte, const Regles& r) {
   std::string t(texte);
@@ -231,6 +239,38 @@ class Lecteur {
     return true;
   }
 
+  // A record in francs whose lines come once each, in upper case, an amount or a price wherever
+  // one stands: checked against the new file's block in one pass, in the order they are written,
+  // without the expectations of the full comparison.
+  bool bourse_francs_conforme(const Tableau_Lignes& entree, Bloc b, const std::vector<std::string_view>& nouvelles,
+                              Bloc n, int64_t& montants) const {
+    if (mode_ != Mode::Bourse || !r_.francs) return false;
+    Cases_Bourse cases{};
+    std::string_view fin;
+    for (size_t k = b.debut; k < b.fin; ++k) {
+      const std::string_view l = entree[k];
+      if (l.empty()) return false;
+      if (l[0] == '^') {
+        fin = l;
+        continue;
+      }
+      const size_t p = ordre_bourse.find(l[0]);
+      if (p == std::string_view::npos || !cases[p].ligne.empty()) return false;
+      cases[p].ligne = l;
+    }
+    size_t m = n.debut;
+    int64_t compte = 0;
+    for (size_t p = 0; p < ordre_bourse.size(); ++p) {
+      const std::string_view l = cases[p].ligne;
+      if (l.empty()) continue;
+      if (!ligne_bourse_conforme(ordre_bourse[p], l, nouvelles, m, n.fin, compte)) return false;
+    }
+    if (!fin.empty() && (m == n.fin || nouvelles[m++] != fin)) return false;
+    if (m != n.fin) return false;
+    montants += compte;
+    return true;
+  }
+
   // Bank records leave the section state as it is.
   bool en_banque() const { return mode_ == Mode::Banque; }
   bool memorises() const { return memorises_; }
@@ -300,7 +340,7 @@ class Lecteur {
       x.francs = Lire_point_decimal_exact(texte, true);
     } else if (blanc(texte)) {
       x.drapeaux |= Vide;
-    } else if (const auto v = Lire_nombre_source(texte, r_.groupe_source, r_.decimal_source)) {
+    } else if (const auto v = francs_source(texte, r_)) {
       x.francs = *v;
     } else {
       x.drapeaux |= Non_Nombre;
@@ -446,6 +486,49 @@ class Lecteur {
     x.lue = l;
     x.source = source;
     lignes.push_back(x);
+  }
+
+  // One line of a record in francs against the line(s) it becomes from `m` on; `m` moves past them.
+  bool ligne_bourse_conforme(char code, std::string_view l, const std::vector<std::string_view>& nouvelles, size_t& m,
+                             size_t fin, int64_t& compte) const {
+    if (m == fin) return false;
+    const std::string_view s = nouvelles[m++];
+    switch (code) {
+      case 'D': return r_.a_plus_d ? date_q6_egale(l, s) : l == s;
+      case 'I': ++compte; return cours_conforme(l, s);
+      case 'T':
+        if (r_.a_plus_e) {
+          // Quicken 4/6 to Quicken 2000: a U line with T's amount, before T.
+          ++compte;
+          if (!montant_conforme('U', l, s) || m == fin) return false;
+          ++compte;
+          return montant_conforme('T', l, nouvelles[m++]);
+        }
+        [[fallthrough]];
+      case 'U':
+      case '$':
+      case 'O': ++compte; return montant_conforme(code, l, s);
+      default: return l == s;
+    }
+  }
+
+  // An amount within its rounding, on a line of the code given.
+  bool montant_conforme(char code, std::string_view l, std::string_view s) const {
+    if (s.empty() || majuscule(s[0]) != code) return false;
+    const auto francs = francs_source(apres_code(l), r_);
+    if (!francs) return false;
+    const auto euros = Lire_euros(apres_code(s), r_.groupe_cible, r_.decimal_cible);
+    return euros && Convertible(*francs, 2) && Dans_arrondi_centimes(*francs, *euros);
+  }
+
+  // A price within half a unit of the last decimal of its band.
+  bool cours_conforme(std::string_view l, std::string_view s) const {
+    if (s.empty() || majuscule(s[0]) != 'I') return false;
+    const auto francs = cours_francs(apres_code(l), r_);
+    if (!francs) return false;
+    const int32_t k = Decimales_cours(*francs);
+    const auto ecrit = Lire_cours_ecrit(apres_code(s));
+    return ecrit && Convertible(*francs, k) && Dans_arrondi(*francs, *ecrit, k);
   }
 
   // The lines of a record in francs, one a code, in the order they are written.
@@ -996,36 +1079,82 @@ class Comparaison {
   int64_t total_centimes_ = 0;
 };
 
+// An amount line of a record read on both sides, as the full comparison reads it: false when
+// the full comparison would have something to say about it, or might.
+struct Montant_Relu {
+  int64_t euros = 0;
+  Decimal_Exact francs;
+  bool dans_arrondi = false;
+};
+
+bool relire_montant(const Regles& r, std::string_view lue, std::string_view ecrite, Montant_Relu& m) {
+  if (ecrite.empty() || majuscule(ecrite[0]) != code_de(lue)) return false;
+  if (r.francs) {
+    const auto v = francs_source(apres_code(lue), r);
+    if (!v) return false;
+    m.francs = *v;
+  } else {
+    m.francs = Lire_point_decimal_exact(apres_code(lue), true);
+  }
+  const auto euros = Lire_euros(apres_code(ecrite), r.groupe_cible, r.decimal_cible);
+  if (!euros || !Convertible(m.francs, 2)) return false;
+  m.euros = *euros;
+  m.dans_arrondi = Dans_arrondi_centimes(m.francs, *euros);
+  return true;
+}
+
+// The splits of a bank record as the full comparison sees them: each within its rounding, or all
+// but the one that takes the rounding difference when their francs add up to the franc total and
+// the euros to the euro total.
+struct Ventilations_Relues {
+  bool vues = false, total_vu = false, en_centimes = true;
+  int64_t total = 0, somme = 0, francs_total = 0, francs_somme = 0;
+  int32_t hors_arrondi = 0;
+
+  void total_lu(const Montant_Relu& m) {
+    total_vu = true;
+    total = m.euros;
+    en_centimes = en_centimes && m.francs.decimales == 2 && !m.francs.coupe;
+    francs_total = m.francs.entier;
+  }
+  void part_lue(const Montant_Relu& m) {
+    vues = true;
+    somme += m.euros;
+    en_centimes = en_centimes && m.francs.decimales == 2 && !m.francs.coupe;
+    francs_somme += m.francs.entier;
+    if (!m.dans_arrondi) ++hors_arrondi;
+  }
+  bool conformes(const Regles& r) const {
+    // Without the rule of the splits (securities in euros, no total), the full comparison decides.
+    if (!r.francs || !vues || !total_vu) return hors_arrondi == 0;
+    if (!en_centimes) return hors_arrondi == 0 && somme == total;
+    if (francs_somme != francs_total) return hors_arrondi == 0;
+    return somme == total && hors_arrondi <= 1;
+  }
+};
+
 // The common case at little cost: a bank record whose lines match one for one, each amount within
 // its rounding and the splits adding up to the total. Anything else is left to the full comparison.
 bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc b,
                        const std::vector<std::string_view>& nouvelles, Bloc n, int64_t& montants, bool& operation) {
   if (r.a_plus_e || b.fin - b.debut != n.fin - n.debut) return false;
-  int64_t total = 0, somme = 0, compte = 0;
-  bool total_vu = false, ventilations = false, contenu = false;
+  Ventilations_Relues ventilations;
+  int64_t compte = 0;
+  bool contenu = false;
   for (size_t k = 0; k < b.fin - b.debut; ++k) {
     const std::string_view l = entree[b.debut + k], s = nouvelles[n.debut + k];
     const char c = code_de(l);
     contenu = contenu || !blanc(l);
     if (c == 'U' || c == 'T' || c == '$') {
-      if (s.empty() || s[0] != c) return false;
-      Decimal_Exact francs;
-      if (r.francs) {
-        const auto v = Lire_nombre_source(apres_code(l), r.groupe_source, r.decimal_source);
-        if (!v) return false;
-        francs = *v;
-      } else {
-        francs = Lire_point_decimal_exact(apres_code(l), true);
-      }
-      const auto euros = Lire_euros(apres_code(s), r.groupe_cible, r.decimal_cible);
-      if (!euros || !Convertible(francs, 2) || !Dans_arrondi_centimes(francs, *euros)) return false;
+      Montant_Relu m;
+      if (!relire_montant(r, l, s, m)) return false;
       ++compte;
-      if (c == 'T') {
-        total = *euros;
-        total_vu = true;
-      } else if (c == '$') {
-        somme += *euros;
-        ventilations = true;
+      if (c == '$') {
+        ventilations.part_lue(m);
+      } else if (!m.dans_arrondi) {
+        return false;
+      } else if (c == 'T') {
+        ventilations.total_lu(m);
       }
     } else if (c == 'D' && r.a_plus_d) {
       if (!date_q6_egale(l, s)) return false;
@@ -1034,7 +1163,7 @@ bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& en
       return false;
     }
   }
-  if (r.francs && ventilations && total_vu && somme != total) return false;
+  if (!ventilations.conformes(r)) return false;
   montants += compte;
   operation = contenu;
   return true;
@@ -1122,7 +1251,9 @@ bool conforme_en_un_passage(const Regles& regles, Lecteur& lecteur, const Tablea
     if (operation) ++resultat.operations;
     return true;
   }
-  if (!lecteur.bourse_euros_conforme(entree, bi, lu.lignes, lu.blocs[j], resultat.montants)) return false;
+  if (!lecteur.bourse_euros_conforme(entree, bi, lu.lignes, lu.blocs[j], resultat.montants) &&
+      !lecteur.bourse_francs_conforme(entree, bi, lu.lignes, lu.blocs[j], resultat.montants))
+    return false;
   ++resultat.operations;
   return true;
 }
@@ -1130,7 +1261,7 @@ bool conforme_en_un_passage(const Regles& regles, Lecteur& lecteur, const Tablea
 }  // namespace
 
 Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,
-                                             std::string_view Choix, const Reglages_Numeriques& r) {
+                                             std::string_view Choix, const Reglages_Numeriques& r, bool tout_comparer) {
   Resultat_Relecture resultat;
   const Regles regles = regles_de(Choix);
   const Nouveau_Fichier_Lu lu = decouper(nouveau, entree.size());
@@ -1148,7 +1279,8 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
   for (size_t debut = 0; debut < entree.size();) {
     const Bloc bi = bloc_a(entree, debut);
     debut = bi.fin;
-    if (j < blocs_nouveaux.size() && conforme_en_un_passage(regles, lecteur, entree, bi, lu, j, resultat)) {
+    if (!tout_comparer && j < blocs_nouveaux.size() &&
+        conforme_en_un_passage(regles, lecteur, entree, bi, lu, j, resultat)) {
       ++j;
       continue;
     }

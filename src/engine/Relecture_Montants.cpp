@@ -191,6 +191,34 @@ std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char gro
   return d;
 }
 
+bool Lire_centimes_simples(std::string_view texte, char groupe, char decimal, int64_t& centimes) {
+  const size_t n = texte.size();
+  if (n < 4 || n > 24 || texte[n - 3] != decimal || !chiffre(texte[n - 2]) || !chiffre(texte[n - 1])) return false;
+  const bool negatif = texte[0] == '-';
+  const size_t premier = negatif ? 1 : 0, fin = n - 3;
+  if (premier == fin) return false;
+  int64_t v = 0;
+  int32_t serie = 0, chiffres = 0;
+  bool groupes = false;
+  for (size_t p = premier; p < fin; ++p) {
+    const char c = texte[p];
+    if (chiffre(c)) {
+      if (++chiffres > 15) return false;
+      v = v * 10 + (c - '0');
+      ++serie;
+    } else if (c == groupe && serie > 0 && (groupes ? serie == 3 : serie <= 3 && texte[premier] != '0')) {
+      groupes = true;
+      serie = 0;
+    } else {
+      return false;
+    }
+  }
+  if (groupes && serie != 3) return false;
+  v = v * 100 + (texte[n - 2] - '0') * 10 + (texte[n - 1] - '0');
+  centimes = negatif ? -v : v;
+  return true;
+}
+
 Decimal_Exact Lire_point_decimal_exact(std::string_view texte, bool sans_virgules) {
   // One pass over the text: this runs for every amount of a file.
   Decimal_Exact d;
