@@ -739,10 +739,30 @@ class Lecteur {
 // ---------------------------------------------------------------------------------------------
 // The comparison of a block of the input with a block of the new file.
 
+// The words of the differences in Windows-1252, made once: a file forced into the other form
+// has one difference an amount.
+struct Mots {
+  const std::string ouvre = en_1252("« "), ferme = en_1252(" »"), coupe = en_1252("…"), euro = en_1252(" €");
+  const std::string a = en_1252(" à "), non_converti = en_1252(" n'a pas pu être converti");
+  const std::string francs_non_converti = en_1252(" F n'a pas pu être converti");
+  const std::string tel_quel = en_1252(" est resté tel quel : ce n'est pas un montant");
+  const std::string cours_quantite = en_1252(" (cours × quantité et commission, ligne ");
+};
+
+const Mots& mots() {
+  static const Mots m;
+  return m;
+}
+
 std::string cite(std::string_view texte) {
-  static const std::string ouvre = en_1252("« "), ferme = en_1252(" »"), coupe = en_1252("…");
-  if (texte.size() > 80) return ouvre + std::string(texte.substr(0, 80)) + coupe + ferme;
-  return ouvre + std::string(texte) + ferme;
+  const Mots& m = mots();
+  std::string t;
+  t.reserve(texte.size() + 8);
+  t += m.ouvre;
+  t += texte.substr(0, 80);
+  if (texte.size() > 80) t += m.coupe;
+  t += m.ferme;
+  return t;
 }
 
 class Comparaison {
@@ -751,6 +771,7 @@ class Comparaison {
       : regles_(regles), r_(r), nouvelles_(nouvelles) {}
 
   // The differences between the expectations and the new file's block; their lines when asked.
+  // Without messages, the count stops at the first: only whether the block conforms is asked.
   size_t comparer(const Attentes_Bloc& a, Bloc b, std::vector<std::string>* messages, int64_t* montants) {
     messages_ = messages;
     ecarts_ = 0;
@@ -761,9 +782,11 @@ class Comparaison {
     size_t k = 0, m = b.debut;
     const std::vector<Attente>& att = a.lignes;
     while (k < att.size()) {
+      // Without messages, whether the block conforms is all that is asked.
+      if (sonde_satisfaite()) return ecarts_;
       const Attente& x = att[k];
       if (x.sorte == Sorte::Perdue) {
-        difference(m, [&] { return en_1252("il manque ") + cite(x.lue) + origine(x); });
+        difference(m, [&] { return "il manque " + cite(x.lue) + origine(x); });
         ++k;
         continue;
       }
@@ -778,7 +801,7 @@ class Comparaison {
         continue;
       }
       if (m >= b.fin) {
-        difference(m, [&] { return en_1252("il manque ") + cite(x.lue) + origine(x); });
+        difference(m, [&] { return "il manque " + cite(x.lue) + origine(x); });
         ++k;
         continue;
       }
@@ -788,34 +811,39 @@ class Comparaison {
       while (k2 < att.size() && !(att[k2].sorte != Sorte::Perdue && correspond(att[k2], nouvelles_[m]))) ++k2;
       if (k2 < att.size()) {
         for (; k < k2; ++k)
-          if (!att[k].a(Facultative))
-            difference(m, [&] { return en_1252("il manque ") + cite(att[k].lue) + origine(att[k]); });
+          if (!att[k].a(Facultative)) difference(m, [&] { return "il manque " + cite(att[k].lue) + origine(att[k]); });
         continue;
       }
       size_t m2 = m + 1;
       while (m2 < b.fin && !correspond(x, nouvelles_[m2])) ++m2;
       if (m2 < b.fin) {
-        for (; m < m2; ++m)
-          difference(m, [&] { return cite(nouvelles_[m]) + en_1252(" n'a pas de ligne d'origine."); });
+        for (; m < m2; ++m) difference(m, [&] { return cite(nouvelles_[m]) + " n'a pas de ligne d'origine."; });
         continue;
       }
-      difference(m,
-                 [&] { return cite(nouvelles_[m]) + en_1252(" au lieu de ") + cite(attendu_texte(x)) + origine(x); });
+      difference(m, [&] { return cite(nouvelles_[m]) + " au lieu de " + cite(attendu_texte(x)) + origine(x); });
       ++k;
       ++m;
     }
-    for (; m < b.fin; ++m) difference(m, [&] { return cite(nouvelles_[m]) + en_1252(" n'a pas de ligne d'origine."); });
-    if (a.ventilations) verifier_ventilations();
+    for (; m < b.fin && !sonde_satisfaite(); ++m)
+      difference(m, [&] { return cite(nouvelles_[m]) + " n'a pas de ligne d'origine."; });
+    if (a.ventilations && !sonde_satisfaite()) verifier_ventilations();
     if (montants != nullptr) *montants += montants_;
     return ecarts_;
   }
+
+  bool sonde_satisfaite() const { return messages_ == nullptr && ecarts_ > 0; }
 
   // The text is made only when the differences are told.
   template <class Texte>
   void difference(size_t m, Texte&& texte) {
     ++ecarts_;
-    if (messages_ != nullptr)
-      messages_->push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(m + 1)) + " : " + texte());
+    if (messages_ == nullptr) return;
+    // Composed in a buffer of its own, kept at its size: a forced file holds one an amount.
+    tampon_.assign("Relecture, ligne ");
+    tampon_ += Forme_entier(static_cast<int64_t>(m + 1));
+    tampon_ += " : ";
+    tampon_ += texte();
+    messages_->emplace_back(tampon_);
   }
 
  private:
@@ -852,12 +880,12 @@ class Comparaison {
   }
 
   std::string euros(int64_t unites, int32_t k) const {
-    return Format_motif(chiffres_decimaux(unites, k), Motif{k, true}, r_) + en_1252(" €");
+    return Format_motif(chiffres_decimaux(unites, k), Motif{k, true}, r_) + mots().euro;
   }
 
   std::string francs_de(const Attente& x) const {
     const std::string_view t = sans_espaces_finaux(apres_code(x.lue));
-    return std::string(t.substr(0, 80)) + (t.size() > 80 ? en_1252("…") : std::string()) + " F";
+    return std::string(t.substr(0, 80)) + (t.size() > 80 ? mots().coupe : std::string()) + " F";
   }
 
   void verifier(const Attente& x, size_t m) {
@@ -874,8 +902,7 @@ class Comparaison {
         ++montants_;
         const auto c = Lire_euros_simples(texte);
         if (!Convertible(x.francs, 2))
-          return difference(
-              m, [&] { return cite(s) + " : " + francs_de(x) + en_1252(" n'a pas pu être converti") + origine(x); });
+          return difference(m, [&] { return cite(s) + " : " + francs_de(x) + mots().non_converti + origine(x); });
         if (!c || !Dans_arrondi_centimes(x.francs, *c)) ecart_montant(x, m);
         return;
       }
@@ -886,8 +913,7 @@ class Comparaison {
         if (!c || std::fabs(static_cast<double>(*c) - attendu) > 0.5 + 1e-6) {
           const auto arrondi = static_cast<int64_t>(std::llround(attendu));
           difference(m, [&] {
-            return cite(s) + en_1252(" au lieu de ") + euros(arrondi, 2) +
-                   en_1252(" (cours × quantité et commission, ligne ") + Forme_entier(x.source) +
+            return cite(s) + " au lieu de " + euros(arrondi, 2) + mots().cours_quantite + Forme_entier(x.source) +
                    " du fichier d'origine).";
           });
         }
@@ -908,25 +934,25 @@ class Comparaison {
     const std::string_view s = nouvelles_[m];
     const std::string_view texte = apres_code(s);
     if (x.a(Non_Nombre)) {
-      difference(m, [&] { return cite(s) + en_1252(" est resté tel quel : ce n'est pas un montant") + origine(x); });
+      difference(m, [&] { return cite(s) + mots().tel_quel + origine(x); });
       return;
     }
     const auto c = Lire_euros(texte, regles_.groupe_cible, regles_.decimal_cible);
     if (x.a(Vide)) {
       if (s != x.lue && (!c || *c != 0))
         difference(m, [&] {
-          return cite(s) + en_1252(" au lieu de ") + euros(0, 2) + en_1252(" (montant vide, ligne ") +
-                 Forme_entier(x.source) + " du fichier d'origine).";
+          return cite(s) + " au lieu de " + euros(0, 2) + " (montant vide, ligne " + Forme_entier(x.source) +
+                 " du fichier d'origine).";
         });
       return;
     }
     if (!Convertible(x.francs, 2)) {
-      difference(m, [&] { return cite(s) + " : " + francs_de(x) + en_1252(" n'a pas pu être converti") + origine(x); });
+      difference(m, [&] { return cite(s) + " : " + francs_de(x) + mots().non_converti + origine(x); });
       return;
     }
     if (!c) {
       difference(m, [&] {
-        return cite(s) + en_1252(" n'a pas la forme d'un montant en euros (") + francs_de(x) + ", ligne " +
+        return cite(s) + " n'a pas la forme d'un montant en euros (" + francs_de(x) + ", ligne " +
                Forme_entier(x.source) + " du fichier d'origine).";
       });
       return;
@@ -945,8 +971,8 @@ class Comparaison {
 
   void ecart_montant(const Attente& x, size_t m) {
     difference(m, [&] {
-      return cite(nouvelles_[m]) + en_1252(" au lieu de ") + euros(Conversion_exacte(x.francs, 2).value_or(0), 2) +
-             " (" + francs_de(x) + ", ligne " + Forme_entier(x.source) + " du fichier d'origine).";
+      return cite(nouvelles_[m]) + " au lieu de " + euros(Conversion_exacte(x.francs, 2).value_or(0), 2) + " (" +
+             francs_de(x) + ", ligne " + Forme_entier(x.source) + " du fichier d'origine).";
     });
   }
 
@@ -973,8 +999,8 @@ class Comparaison {
     }
     if (somme_ecrite != total_centimes_)
       difference(total_ligne_, [&] {
-        return en_1252("les ventilations font ") + euros(somme_ecrite, 2) + " pour un total de " +
-               euros(total_centimes_, 2) + ".";
+        return "les ventilations font " + euros(somme_ecrite, 2) + " pour un total de " + euros(total_centimes_, 2) +
+               ".";
       });
     if (hors_arrondi > 1 || somme_ecrite != total_centimes_)
       for (const auto& v : ventilations_)
@@ -986,7 +1012,7 @@ class Comparaison {
     const auto ecrit = Lire_cours_ecrit(apres_code(s));
     if (x.a(Non_Nombre) || x.a(Vide)) {
       if (s != x.lue && (!ecrit || !ecrit->est_zero()))
-        difference(m, [&] { return cite(s) + en_1252(" au lieu de ") + cite(x.lue) + origine(x); });
+        difference(m, [&] { return cite(s) + " au lieu de " + cite(x.lue) + origine(x); });
       return;
     }
     verifier_cours(x, m, s, x.francs, ecrit, apres_code(x.lue));
@@ -996,14 +1022,13 @@ class Comparaison {
                       const std::optional<Decimal_Exact>& ecrit, std::string_view lu) {
     const int32_t k = Decimales_cours(francs);
     if (!Convertible(francs, k)) {
-      difference(
-          m, [&] { return cite(s) + " : " + std::string(lu) + en_1252(" F n'a pas pu être converti") + origine(x); });
+      difference(m, [&] { return cite(s) + " : " + std::string(lu) + mots().francs_non_converti + origine(x); });
       return;
     }
     if (!ecrit || !Dans_arrondi(francs, *ecrit, k))
       difference(m, [&] {
-        return cite(s) + en_1252(" au lieu de ") + euros(Conversion_exacte(francs, k).value_or(0), k) + " (" +
-               std::string(lu) + " F, ligne " + Forme_entier(x.source) + " du fichier d'origine).";
+        return cite(s) + " au lieu de " + euros(Conversion_exacte(francs, k).value_or(0), k) + " (" + std::string(lu) +
+               " F, ligne " + Forme_entier(x.source) + " du fichier d'origine).";
       });
   }
 
@@ -1013,7 +1038,7 @@ class Comparaison {
     const std::string_view s = nouvelles_[m];
     const std::vector<std::string_view> lus = champs(x.lue), ecrits = champs(s);
     if (lus.size() != ecrits.size()) {
-      difference(m, [&] { return cite(s) + en_1252(" au lieu de ") + cite(x.lue) + origine(x); });
+      difference(m, [&] { return cite(s) + " au lieu de " + cite(x.lue) + origine(x); });
       return;
     }
     std::string attendus, francs;
@@ -1034,12 +1059,12 @@ class Comparaison {
       const auto attendu = Conversion_exacte(*lu, d);
       const auto ecrit = ecrits[k].find(',') == std::string_view::npos ? Lire_cours_ecrit(ecrits[k]) : std::nullopt;
       if (!attendu || !ecrit || !Dans_arrondi(*lu, *ecrit, d)) ecart = true;
-      attendus += (attendus.empty() ? "" : ", ") + (attendu ? euros(*attendu, d) : en_1252("impossible"));
+      attendus += (attendus.empty() ? "" : ", ") + (attendu ? euros(*attendu, d) : "impossible");
       francs += (francs.empty() ? "" : ", ") + std::string(lus[k]) + " F";
     }
     if (ecart)
       difference(m, [&] {
-        return cite(s) + en_1252(" au lieu de ") + attendus + " (" + francs + ", ligne " + Forme_entier(x.source) +
+        return cite(s) + " au lieu de " + attendus + " (" + francs + ", ligne " + Forme_entier(x.source) +
                " du fichier d'origine).";
       });
   }
@@ -1070,6 +1095,7 @@ class Comparaison {
   const Reglages_Numeriques& r_;
   const std::vector<std::string_view>& nouvelles_;
   std::vector<std::string>* messages_ = nullptr;
+  std::string tampon_;
   size_t ecarts_ = 0;
   int64_t montants_ = 0;
   std::vector<Ventilation_Lue> ventilations_;
@@ -1171,7 +1197,7 @@ bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& en
 
 std::string lignes_de(size_t debut, size_t fin) {
   if (fin - debut == 1) return "la ligne " + Forme_entier(static_cast<int64_t>(debut + 1));
-  return "les lignes " + Forme_entier(static_cast<int64_t>(debut + 1)) + en_1252(" à ") +
+  return "les lignes " + Forme_entier(static_cast<int64_t>(debut + 1)) + mots().a +
          Forme_entier(static_cast<int64_t>(fin));
 }
 
@@ -1227,7 +1253,7 @@ Nouveau_Fichier_Lu decouper(std::string_view nouveau, size_t lignes_entree) {
 
 // A block of the input that the new file lacks, told at the line of the new file where it belongs.
 std::string manque(const Tableau_Lignes& entree, Bloc b, size_t ligne) {
-  std::string texte = en_1252("il manque ") + lignes_de(b.debut, b.fin) + en_1252(" du fichier d'origine");
+  std::string texte = "il manque " + lignes_de(b.debut, b.fin) + " du fichier d'origine";
   texte += b.fin - b.debut == 1 ? " " + cite(entree[b.debut]) + "." : std::string(".");
   return "Relecture, ligne " + Forme_entier(static_cast<int64_t>(ligne + 1)) + " : " + texte;
 }
@@ -1236,8 +1262,8 @@ std::string manque(const Tableau_Lignes& entree, Bloc b, size_t ligne) {
 std::string en_trop(const std::vector<std::string_view>& nouvelles, Bloc b) {
   if (b.fin - b.debut == 1)
     return "Relecture, ligne " + Forme_entier(static_cast<int64_t>(b.debut + 1)) + " : " + cite(nouvelles[b.debut]) +
-           en_1252(" n'a pas de ligne d'origine.");
-  return "Relecture, " + lignes_de(b.debut, b.fin).substr(4) + en_1252(" : absentes du fichier d'origine.");
+           " n'a pas de ligne d'origine.";
+  return "Relecture, " + lignes_de(b.debut, b.fin).substr(4) + " : absentes du fichier d'origine.";
 }
 
 // The records that most files hold, a bank record whose lines match one for one or a record of
@@ -1319,7 +1345,7 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
   for (; j < blocs_nouveaux.size(); ++j) messages.push_back(en_trop(nouvelles, blocs_nouveaux[j]));
   if (lu.sans_fin)
     messages.push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(nouvelles.size())) +
-                       en_1252(" : la ligne ne finit pas par CR LF."));
+                       " : la ligne ne finit pas par CR LF.");
   return resultat;
 }
 
