@@ -144,6 +144,34 @@ void quotient(const Decimal_Exact& francs, int32_t k, Grand& num, Grand& den) {
   den = static_cast<Grand>(Taux_Cent_Millemes) * puissance_dix(francs.decimales);
 }
 
+// Whole numbers of the plain forms read a group at a time: the length of the text tells where its
+// separators stand, "1,234,567" being one to three digits, then groups of a separator and three.
+struct Entier_Lu {
+  // `k` digits from `p` on, appended to v.
+  static bool chiffres(const char* p, size_t k, int64_t& v) {
+    for (size_t i = 0; i < k; ++i) {
+      const auto d = static_cast<unsigned>(p[i] - '0');
+      if (d > 9) return false;
+      v = v * 10 + static_cast<int64_t>(d);
+    }
+    return true;
+  }
+  // The text has the grouped form's separator where the grouped form has one.
+  static bool groupe(const char* p, size_t longueur, char groupe) {
+    return longueur > 4 && longueur % 4 != 0 && p[longueur % 4] == groupe;
+  }
+  // Fifteen digits at most, grouped by threes with `groupe` or not grouped at all.
+  static bool en_groupes(const char* p, size_t longueur, char g, int64_t& v) {
+    if (!groupe(p, longueur, g)) return longueur <= 15 && chiffres(p, longueur, v);
+    const size_t tete = longueur % 4;
+    if (longueur - longueur / 4 > 15 || !chiffres(p, tete, v)) return false;
+    for (size_t k = tete; k < longueur; k += 4)
+      if (p[k] != g || !chiffres(p + k + 1, 3, v)) return false;
+    return true;
+  }
+  static size_t nombre_chiffres(size_t longueur, bool groupes) { return groupes ? longueur - longueur / 4 : longueur; }
+};
+
 }  // namespace
 
 std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char groupe, char decimal) {
@@ -193,28 +221,14 @@ std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char gro
 
 bool Lire_centimes_simples(std::string_view texte, char groupe, char decimal, int64_t& centimes) {
   const size_t n = texte.size();
-  if (n < 4 || n > 24 || texte[n - 3] != decimal || !chiffre(texte[n - 2]) || !chiffre(texte[n - 1])) return false;
+  if (n < 4 || n > 24 || texte[n - 3] != decimal) return false;
   const bool negatif = texte[0] == '-';
-  const size_t premier = negatif ? 1 : 0, fin = n - 3;
-  if (premier == fin) return false;
+  const char* const debut = texte.data() + (negatif ? 1 : 0);
+  const auto longueur = static_cast<size_t>(texte.data() + n - 3 - debut);
   int64_t v = 0;
-  int32_t serie = 0, chiffres = 0;
-  bool groupes = false;
-  for (size_t p = premier; p < fin; ++p) {
-    const char c = texte[p];
-    if (chiffre(c)) {
-      if (++chiffres > 15) return false;
-      v = v * 10 + (c - '0');
-      ++serie;
-    } else if (c == groupe && serie > 0 && (groupes ? serie == 3 : serie <= 3 && texte[premier] != '0')) {
-      groupes = true;
-      serie = 0;
-    } else {
-      return false;
-    }
-  }
-  if (groupes && serie != 3) return false;
-  v = v * 100 + (texte[n - 2] - '0') * 10 + (texte[n - 1] - '0');
+  if (longueur == 0 || !Entier_Lu::en_groupes(debut, longueur, groupe, v)) return false;
+  if (Entier_Lu::groupe(debut, longueur, groupe) && debut[0] == '0') return false;  // 0,125 is not 125
+  if (!Entier_Lu::chiffres(texte.data() + n - 2, 2, v)) return false;
   centimes = negatif ? -v : v;
   return true;
 }
@@ -261,36 +275,26 @@ Decimal_Exact Lire_point_decimal_exact(std::string_view texte, bool sans_virgule
 }
 
 std::optional<int64_t> Lire_euros(std::string_view texte, char groupe, char decimal) {
-  // One pass: this runs for every amount of a new file.
-  const char* p = texte.data();
-  const char* const f = p + texte.size();
-  bool negatif = false;
-  if (p != f && *p == '-') {
-    negatif = true;
-    ++p;
-  }
-  int64_t v = 0;
-  int32_t chiffres = 0, serie = 0;
-  bool groupes = false;
-  for (; p != f && *p != decimal; ++p) {
-    if (chiffre(*p)) {
-      if (++chiffres > 16) return std::nullopt;
-      v = v * 10 + (*p - '0');
-      ++serie;
-    } else if (*p == groupe && serie > 0 && (groupes ? serie == 3 : serie <= 3)) {
-      groupes = true;
-      serie = 0;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (chiffres == 0 || (groupes && serie != 3)) return std::nullopt;
+  // A group at a time: this runs for every amount of a new file.
+  const size_t n = texte.size();
+  if (n < 4 || texte[n - 3] != decimal) return std::nullopt;
+  const bool negatif = texte[0] == '-';
+  const char* const debut = texte.data() + (negatif ? 1 : 0);
+  const auto longueur = static_cast<size_t>(texte.data() + n - 3 - debut);
+  const bool groupes = Entier_Lu::groupe(debut, longueur, groupe);
+  const size_t chiffres = Entier_Lu::nombre_chiffres(longueur, groupes);
   // Grouped by threes; the Quicken 4/6 form leaves eleven digits and more alone.
   const bool sans_points = groupe == '.' && chiffres >= 11;
-  if (chiffres > 3 && groupes == sans_points) return std::nullopt;
-  if (f - p != 3 || *p != decimal || !chiffre(p[1]) || !chiffre(p[2])) return std::nullopt;
-  v = v * 100 + static_cast<int64_t>(p[1] - '0') * 10 + (p[2] - '0');
-  if (v == 0 && negatif) return std::nullopt;
+  if (longueur == 0 || chiffres > 16 || (chiffres > 3 && groupes == sans_points)) return std::nullopt;
+  int64_t v = 0;
+  if (groupes) {
+    if (!Entier_Lu::chiffres(debut, longueur % 4, v)) return std::nullopt;
+    for (size_t k = longueur % 4; k < longueur; k += 4)
+      if (debut[k] != groupe || !Entier_Lu::chiffres(debut + k + 1, 3, v)) return std::nullopt;
+  } else if (!Entier_Lu::chiffres(debut, longueur, v)) {
+    return std::nullopt;
+  }
+  if (!Entier_Lu::chiffres(texte.data() + n - 2, 2, v) || (v == 0 && negatif)) return std::nullopt;
   return negatif ? -v : v;
 }
 
