@@ -23,6 +23,25 @@ struct Bloc {
   size_t debut = 0, fin = 0;  // lines [debut, fin), numbered from 0
 };
 
+// The new file's lines, each kept as where its text ends: the next one starts after its CR LF.
+// Half the memory of a view a line.
+class Lignes_Nouvelles {
+ public:
+  Lignes_Nouvelles() = default;
+  explicit Lignes_Nouvelles(std::string_view texte) : texte_(texte) {}
+  void reserve(size_t n) { fins_.reserve(n); }
+  void ajouter(size_t fin) { fins_.push_back(fin); }
+  size_t size() const { return fins_.size(); }
+  std::string_view operator[](size_t k) const {
+    const size_t debut = k == 0 ? 0 : fins_[k - 1] + 2;
+    return {texte_.data() + debut, fins_[k] - debut};
+  }
+
+ private:
+  std::string_view texte_;
+  std::vector<size_t> fins_;
+};
+
 // The block of the input that starts at line `debut`.
 Bloc bloc_a(const Tableau_Lignes& lignes, size_t debut) {
   const std::string_view l = lignes[debut];
@@ -190,8 +209,8 @@ class Lecteur {
 
   // A record of securities already in euros whose lines match one for one, in one pass; the
   // state moves on only when it holds.
-  bool bourse_euros_conforme(const Tableau_Lignes& entree, Bloc b, const std::vector<std::string_view>& nouvelles,
-                             Bloc n, int64_t& montants) {
+  bool bourse_euros_conforme(const Tableau_Lignes& entree, Bloc b, const Lignes_Nouvelles& nouvelles, Bloc n,
+                             int64_t& montants) {
     if (mode_ != Mode::Bourse || r_.francs || b.fin - b.debut != n.fin - n.debut) return false;
     std::string_view titres = montant_titres_;
     bool lus = titres_lus_;
@@ -242,8 +261,8 @@ class Lecteur {
   // A record in francs whose lines come once each, in upper case, an amount or a price wherever
   // one stands: checked against the new file's block in one pass, in the order they are written,
   // without the expectations of the full comparison.
-  bool bourse_francs_conforme(const Tableau_Lignes& entree, Bloc b, const std::vector<std::string_view>& nouvelles,
-                              Bloc n, int64_t& montants) const {
+  bool bourse_francs_conforme(const Tableau_Lignes& entree, Bloc b, const Lignes_Nouvelles& nouvelles, Bloc n,
+                              int64_t& montants) const {
     if (mode_ != Mode::Bourse || !r_.francs) return false;
     Cases_Bourse cases{};
     std::string_view fin;
@@ -489,8 +508,8 @@ class Lecteur {
   }
 
   // One line of a record in francs against the line(s) it becomes from `m` on; `m` moves past them.
-  bool ligne_bourse_conforme(char code, std::string_view l, const std::vector<std::string_view>& nouvelles, size_t& m,
-                             size_t fin, int64_t& compte) const {
+  bool ligne_bourse_conforme(char code, std::string_view l, const Lignes_Nouvelles& nouvelles, size_t& m, size_t fin,
+                             int64_t& compte) const {
     if (m == fin) return false;
     const std::string_view s = nouvelles[m++];
     switch (code) {
@@ -767,7 +786,7 @@ std::string cite(std::string_view texte) {
 
 class Comparaison {
  public:
-  Comparaison(const Regles& regles, const Reglages_Numeriques& r, const std::vector<std::string_view>& nouvelles)
+  Comparaison(const Regles& regles, const Reglages_Numeriques& r, const Lignes_Nouvelles& nouvelles)
       : regles_(regles), r_(r), nouvelles_(nouvelles) {}
 
   // The differences between the expectations and the new file's block; their lines when asked.
@@ -1093,7 +1112,7 @@ class Comparaison {
 
   const Regles& regles_;
   const Reglages_Numeriques& r_;
-  const std::vector<std::string_view>& nouvelles_;
+  const Lignes_Nouvelles& nouvelles_;
   std::vector<std::string>* messages_ = nullptr;
   std::string tampon_;
   size_t ecarts_ = 0;
@@ -1162,7 +1181,7 @@ struct Ventilations_Relues {
 // The common case at little cost: a bank record whose lines match one for one, each amount within
 // its rounding and the splits adding up to the total. Anything else is left to the full comparison.
 bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc b,
-                       const std::vector<std::string_view>& nouvelles, Bloc n, int64_t& montants, bool& operation) {
+                       const Lignes_Nouvelles& nouvelles, Bloc n, int64_t& montants, bool& operation) {
   if (r.a_plus_e || b.fin - b.debut != n.fin - n.debut) return false;
   Ventilations_Relues ventilations;
   int64_t compte = 0;
@@ -1207,44 +1226,41 @@ namespace {
 
 // The new file's lines, each ended by CR LF, and its blocks, found in the same pass.
 struct Nouveau_Fichier_Lu {
-  std::vector<std::string_view> lignes;
+  Lignes_Nouvelles lignes;
   std::vector<Bloc> blocs;
   bool sans_fin = false;  // the last line does not end with CR LF
 };
 
 Nouveau_Fichier_Lu decouper(std::string_view nouveau, size_t lignes_entree) {
   Nouveau_Fichier_Lu n;
+  n.lignes = Lignes_Nouvelles(nouveau);
   n.lignes.reserve(lignes_entree + lignes_entree / 8 + 16);
   n.blocs.reserve(lignes_entree / 4 + 1);
   size_t debut_bloc = 0;
-  auto ajouter = [&](std::string_view ligne) {
+  const char* const fin = nouveau.data() + nouveau.size();
+  for (const char* p = nouveau.data(); p != fin;) {
+    // A lone LF belongs to the line: only CR LF ends one.
+    const char* f = p;
+    for (;;) {
+      f = static_cast<const char*>(std::memchr(f, '\n', static_cast<size_t>(fin - f)));
+      if (f == nullptr || (f > p && f[-1] == '\r')) break;
+      ++f;
+    }
+    const char* const fin_ligne = f == nullptr ? fin : f - 1;
     const size_t k = n.lignes.size();
-    n.lignes.push_back(ligne);
-    if (!ligne.empty() && ligne[0] == '!') {
+    n.lignes.ajouter(static_cast<size_t>(fin_ligne - nouveau.data()));
+    if (fin_ligne != p && *p == '!') {
       if (debut_bloc < k) n.blocs.push_back({debut_bloc, k});
       n.blocs.push_back({k, k + 1});
       debut_bloc = k + 1;
-    } else if (!ligne.empty() && ligne[0] == '^') {
+    } else if (fin_ligne != p && *p == '^') {
       n.blocs.push_back({debut_bloc, k + 1});
       debut_bloc = k + 1;
     }
-  };
-  const char* const donnees = nouveau.data();
-  for (size_t p = 0; p < nouveau.size();) {
-    size_t f = p;
-    // A lone LF belongs to the line: only CR LF ends one.
-    for (;;) {
-      const void* lf = std::memchr(donnees + f, '\n', nouveau.size() - f);
-      f = lf == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(lf) - donnees);
-      if (f == std::string_view::npos || (f > p && donnees[f - 1] == '\r')) break;
-      ++f;
-    }
-    if (f == std::string_view::npos) {
-      ajouter(nouveau.substr(p));
+    if (f == nullptr) {
       n.sans_fin = true;
       break;
     }
-    ajouter(nouveau.substr(p, f - 1 - p));
     p = f + 1;
   }
   if (debut_bloc < n.lignes.size()) n.blocs.push_back({debut_bloc, n.lignes.size()});
@@ -1259,7 +1275,7 @@ std::string manque(const Tableau_Lignes& entree, Bloc b, size_t ligne) {
 }
 
 // A block of the new file that stands for nothing of the input.
-std::string en_trop(const std::vector<std::string_view>& nouvelles, Bloc b) {
+std::string en_trop(const Lignes_Nouvelles& nouvelles, Bloc b) {
   if (b.fin - b.debut == 1)
     return "Relecture, ligne " + Forme_entier(static_cast<int64_t>(b.debut + 1)) + " : " + cite(nouvelles[b.debut]) +
            " n'a pas de ligne d'origine.";
@@ -1291,7 +1307,7 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
   Resultat_Relecture resultat;
   const Regles regles = regles_de(Choix);
   const Nouveau_Fichier_Lu lu = decouper(nouveau, entree.size());
-  const std::vector<std::string_view>& nouvelles = lu.lignes;
+  const Lignes_Nouvelles& nouvelles = lu.lignes;
   const std::vector<Bloc>& blocs_nouveaux = lu.blocs;
 
   Lecteur lecteur(regles);

@@ -160,14 +160,25 @@ struct Entier_Lu {
   static bool groupe(const char* p, size_t longueur, char groupe) {
     return longueur > 4 && longueur % 4 != 0 && p[longueur % 4] == groupe;
   }
+  // A separator `g` and three digits.
+  static bool trois(const char* p, char g, int64_t& v) {
+    const auto a = static_cast<unsigned>(p[1] - '0'), b = static_cast<unsigned>(p[2] - '0'),
+               c = static_cast<unsigned>(p[3] - '0');
+    if (p[0] != g || a > 9 || b > 9 || c > 9) return false;
+    v = v * 1000 + static_cast<int64_t>(a * 100 + b * 10 + c);
+    return true;
+  }
+  // The separated groups that follow the first, from `p` to `p + longueur`.
+  static bool groupes(const char* p, size_t longueur, char g, int64_t& v) {
+    for (size_t k = longueur % 4; k < longueur; k += 4)
+      if (!trois(p + k, g, v)) return false;
+    return true;
+  }
   // Fifteen digits at most, grouped by threes with `groupe` or not grouped at all.
   static bool en_groupes(const char* p, size_t longueur, char g, int64_t& v) {
     if (!groupe(p, longueur, g)) return longueur <= 15 && chiffres(p, longueur, v);
-    const size_t tete = longueur % 4;
-    if (longueur - longueur / 4 > 15 || !chiffres(p, tete, v)) return false;
-    for (size_t k = tete; k < longueur; k += 4)
-      if (p[k] != g || !chiffres(p + k + 1, 3, v)) return false;
-    return true;
+    if (longueur - longueur / 4 > 15 || !chiffres(p, longueur % 4, v)) return false;
+    return groupes(p, longueur, g, v);
   }
   static size_t nombre_chiffres(size_t longueur, bool groupes) { return groupes ? longueur - longueur / 4 : longueur; }
 };
@@ -288,9 +299,8 @@ std::optional<int64_t> Lire_euros(std::string_view texte, char groupe, char deci
   if (longueur == 0 || chiffres > 16 || (chiffres > 3 && groupes == sans_points)) return std::nullopt;
   int64_t v = 0;
   if (groupes) {
-    if (!Entier_Lu::chiffres(debut, longueur % 4, v)) return std::nullopt;
-    for (size_t k = longueur % 4; k < longueur; k += 4)
-      if (debut[k] != groupe || !Entier_Lu::chiffres(debut + k + 1, 3, v)) return std::nullopt;
+    if (!Entier_Lu::chiffres(debut, longueur % 4, v) || !Entier_Lu::groupes(debut, longueur, groupe, v))
+      return std::nullopt;
   } else if (!Entier_Lu::chiffres(debut, longueur, v)) {
     return std::nullopt;
   }
