@@ -181,6 +181,37 @@ std::optional<Decimal_Exact> francs_source(std::string_view texte, const Regles&
   return Lire_nombre_source(texte, r.groupe_source, r.decimal_source);
 }
 
+// An amount read on both sides, as the full comparison reads it: false when the full comparison
+// would have something to say about it, or might.
+struct Montant_Relu {
+  int64_t euros = 0;
+  Decimal_Exact francs;
+  bool dans_arrondi = false;
+};
+
+bool montant_relu(const Regles& r, std::string_view francs, std::string_view euros, Montant_Relu& m) {
+  const auto ecrits = Lire_euros(euros, r.groupe_cible, r.decimal_cible);
+  if (!ecrits) return false;
+  m.euros = *ecrits;
+  int64_t centimes = 0;
+  if (r.francs && Lire_centimes_simples(francs, r.groupe_source, r.decimal_source, centimes) &&
+      Centimes_a_portee(centimes, m.euros)) {
+    m.francs = Decimal_Exact{centimes, 2};
+    m.dans_arrondi = Centimes_dans_arrondi(centimes, m.euros);
+    return true;
+  }
+  if (r.francs) {
+    const auto v = Lire_nombre_source(francs, r.groupe_source, r.decimal_source);
+    if (!v) return false;
+    m.francs = *v;
+  } else {
+    m.francs = Lire_point_decimal_exact(francs, true);
+  }
+  if (!Convertible(m.francs, 2)) return false;
+  m.dans_arrondi = Dans_arrondi_centimes(m.francs, m.euros);
+  return true;
+}
+
 // The franc quantity of an investment record, its group separators gone and a decimal comma a point.
 double quantite(std::string_view texte, const Regles& r) {
   std::string t(texte);
@@ -533,11 +564,8 @@ class Lecteur {
 
   // An amount within its rounding, on a line of the code given.
   bool montant_conforme(char code, std::string_view l, std::string_view s) const {
-    if (s.empty() || majuscule(s[0]) != code) return false;
-    const auto francs = francs_source(apres_code(l), r_);
-    if (!francs) return false;
-    const auto euros = Lire_euros(apres_code(s), r_.groupe_cible, r_.decimal_cible);
-    return euros && Convertible(*francs, 2) && Dans_arrondi_centimes(*francs, *euros);
+    Montant_Relu m;
+    return !s.empty() && majuscule(s[0]) == code && montant_relu(r_, apres_code(l), apres_code(s), m) && m.dans_arrondi;
   }
 
   // A price within half a unit of the last decimal of its band.
@@ -1124,28 +1152,9 @@ class Comparaison {
   int64_t total_centimes_ = 0;
 };
 
-// An amount line of a record read on both sides, as the full comparison reads it: false when
-// the full comparison would have something to say about it, or might.
-struct Montant_Relu {
-  int64_t euros = 0;
-  Decimal_Exact francs;
-  bool dans_arrondi = false;
-};
-
 bool relire_montant(const Regles& r, std::string_view lue, std::string_view ecrite, Montant_Relu& m) {
   if (ecrite.empty() || majuscule(ecrite[0]) != code_de(lue)) return false;
-  if (r.francs) {
-    const auto v = francs_source(apres_code(lue), r);
-    if (!v) return false;
-    m.francs = *v;
-  } else {
-    m.francs = Lire_point_decimal_exact(apres_code(lue), true);
-  }
-  const auto euros = Lire_euros(apres_code(ecrite), r.groupe_cible, r.decimal_cible);
-  if (!euros || !Convertible(m.francs, 2)) return false;
-  m.euros = *euros;
-  m.dans_arrondi = Dans_arrondi_centimes(m.francs, *euros);
-  return true;
+  return montant_relu(r, apres_code(lue), apres_code(ecrite), m);
 }
 
 // The splits of a bank record as the full comparison sees them: each within its rounding, or all

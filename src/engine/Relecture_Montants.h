@@ -80,6 +80,17 @@ bool Convertible(const Decimal_Exact& francs, int32_t k);
 bool Dans_arrondi(const Decimal_Exact& francs, const Decimal_Exact& euros, int32_t k);
 bool Dans_arrondi_centimes(const Decimal_Exact& francs, int64_t centimes);
 
+// The usual amount, francs and euros both in cents and below a hundred million either side: within
+// reach of the conversion (Convertible), and within half a cent exactly when Dans_arrondi_centimes
+// says so, without its general cases. Beyond that reach, the general tests decide.
+inline bool Centimes_a_portee(int64_t francs, int64_t euros) {
+  return francs > -10000000000 && francs < 10000000000 && euros > -10000000000 && euros < 10000000000;
+}
+inline bool Centimes_dans_arrondi(int64_t francs, int64_t euros) {
+  const int64_t ecart = euros * 655957 - francs * 100000;  // 6.55957 francs to the euro
+  return 2 * (ecart < 0 ? -ecart : ecart) <= 655957;
+}
+
 // True when the parts add up exactly to the total.
 bool Somme_egale(const std::vector<Decimal_Exact>& parts, const Decimal_Exact& total);
 

@@ -170,6 +170,24 @@ TEST(RelectureMontants, CentsOfThePlainFormAsTheGeneralReaderReadsThem) {
     EXPECT_FALSE(Lire_centimes_simples(t, ',', '.', c)) << t;
 }
 
+// The short test of the usual amount says what the general tests say, wherever it applies.
+TEST(RelectureMontants, CentsWithinReachAsTheGeneralTestsSay) {
+  const int64_t francs[] = {0,          1,           -1,          100,          -123456,     16398925,
+                            9999999999, -9999999999, 10000000000, -10000000000, 14086569310, INT64_MAX / 2};
+  for (const int64_t f : francs) {
+    const int64_t pres = Conversion_exacte({f, 2}, 2).value_or(f / 6);
+    for (const int64_t e : {pres - 1, pres, pres + 1, -pres, int64_t{0}, int64_t{9999999999}, int64_t{10000000000}}) {
+      if (!Centimes_a_portee(f, e)) continue;
+      EXPECT_TRUE(Convertible({f, 2}, 2)) << f;
+      EXPECT_EQ(Centimes_dans_arrondi(f, e), Dans_arrondi_centimes({f, 2}, e)) << f << " " << e;
+    }
+  }
+  EXPECT_TRUE(Centimes_dans_arrondi(-123456, -18821));
+  EXPECT_FALSE(Centimes_dans_arrondi(-123456, -18822));
+  EXPECT_FALSE(Centimes_a_portee(10000000000, 0));
+  EXPECT_FALSE(Centimes_a_portee(0, -10000000000));
+}
+
 // Half a cent either side of the franc value, and not a hair more.
 TEST(RelectureMontants, WithinHalfAUnitOfTheLastDecimal) {
   // 0.16398925 francs are exactly 2.5 cents.
