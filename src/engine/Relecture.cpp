@@ -1309,6 +1309,35 @@ bool conforme_en_un_passage(const Regles& regles, Lecteur& lecteur, const Tablea
   return true;
 }
 
+// The same check for a bank record, its block of the input taken as long as the new file's block
+// `j`, without looking for its end first: when the lines match one for one, none of them but the
+// last can be a "^" or a header, so it is the input's block if it ends with a "^", or if a header
+// or the end of the file follows. `debut` moves past it when it conforms.
+bool bancaire_a_la_suite(const Regles& regles, const Lecteur& lecteur, const Tableau_Lignes& entree, size_t& debut,
+                         const Nouveau_Fichier_Lu& lu, size_t j, Resultat_Relecture& resultat) {
+  if (j >= lu.blocs.size() || !lecteur.en_banque() || entree[debut].starts_with('!')) return false;
+  const Bloc n = lu.blocs[j];
+  const Bloc bi{debut, debut + (n.fin - n.debut)};
+  if (bi.fin > entree.size()) return false;
+  if (!entree[bi.fin - 1].starts_with('^') && bi.fin < entree.size() && !entree[bi.fin].starts_with('!')) return false;
+  bool operation = false;
+  if (!bancaire_conforme(regles, lecteur.memorises(), entree, bi, lu.lignes, n, resultat.montants, operation))
+    return false;
+  if (operation) ++resultat.operations;
+  debut = bi.fin;
+  return true;
+}
+
+// The block of the input from `debut` on, `debut` moved past it: true when `un_passage` allows the
+// one-pass checks and it conforms to the new file's block `j` by them; else `bi` is that block.
+bool bloc_suivant(const Regles& regles, Lecteur& lecteur, const Tableau_Lignes& entree, size_t& debut,
+                  const Nouveau_Fichier_Lu& lu, size_t j, bool un_passage, Resultat_Relecture& resultat, Bloc& bi) {
+  if (un_passage && bancaire_a_la_suite(regles, lecteur, entree, debut, lu, j, resultat)) return true;
+  bi = bloc_a(entree, debut);
+  debut = bi.fin;
+  return un_passage && j < lu.blocs.size() && conforme_en_un_passage(regles, lecteur, entree, bi, lu, j, resultat);
+}
+
 }  // namespace
 
 Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,
@@ -1328,10 +1357,8 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
     messages.push_back(manque(entree, b, j < blocs_nouveaux.size() ? blocs_nouveaux[j].debut : nouvelles.size()));
   };
   for (size_t debut = 0; debut < entree.size();) {
-    const Bloc bi = bloc_a(entree, debut);
-    debut = bi.fin;
-    if (!tout_comparer && j < blocs_nouveaux.size() &&
-        conforme_en_un_passage(regles, lecteur, entree, bi, lu, j, resultat)) {
+    Bloc bi;
+    if (bloc_suivant(regles, lecteur, entree, debut, lu, j, !tout_comparer, resultat, bi)) {
       ++j;
       continue;
     }
