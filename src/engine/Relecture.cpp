@@ -193,8 +193,10 @@ bool montant_relu(const Regles& r, std::string_view francs, std::string_view eur
   const auto ecrits = Lire_euros(euros, r.groupe_cible, r.decimal_cible);
   if (!ecrits) return false;
   m.euros = *ecrits;
+  // The plain form reads alike under both readings below, the strict one of the franc pairs and
+  // the plain reading of the euro pair.
   int64_t centimes = 0;
-  if (r.francs && Lire_centimes_simples(francs, r.groupe_source, r.decimal_source, centimes) &&
+  if (Lire_centimes_simples(francs, r.groupe_source, r.decimal_source, centimes) &&
       Centimes_a_portee(centimes, m.euros)) {
     m.francs = Decimal_Exact{centimes, 2};
     m.dans_arrondi = Centimes_dans_arrondi(centimes, m.euros);

@@ -106,8 +106,8 @@ TEST(RelectureMontants, ExamplesOfTheHeader) {
   for (const char* t : {"", "1,2,3", "12 ", "a5", "1  234"}) EXPECT_FALSE(Lire_cours_ecrit(t)) << t;
 }
 
-// The plain amounts read straight into cents are read as the general reader reads them, and
-// every other text is left to it.
+// The plain amounts read straight into cents are read as the general readers read them, and
+// every other text is left to them.
 TEST(RelectureMontants, CentsOfThePlainFormAsTheGeneralReaderReadsThem) {
   const char* const textes[] = {"-1,234.56",
                                 "1,234.56",
@@ -159,6 +159,12 @@ TEST(RelectureMontants, CentsOfThePlainFormAsTheGeneralReaderReadsThem) {
       EXPECT_EQ(std::make_tuple(general->entier, general->decimales, general->coupe, general->hors_limites),
                 std::make_tuple(centimes, 2, false, false))
           << t << " " << groupe;
+      // Securities in euros: the plain reading, thousands commas passed over.
+      if (groupe != ',') continue;
+      const Decimal_Exact lecture = Lire_point_decimal_exact(t, true);
+      EXPECT_EQ(std::make_tuple(lecture.entier, lecture.decimales, lecture.coupe, lecture.hors_limites),
+                std::make_tuple(centimes, 2, false, false))
+          << t;
     }
   }
   int64_t c = 0;
