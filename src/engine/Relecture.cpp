@@ -1154,8 +1154,8 @@ class Comparaison {
   int64_t total_centimes_ = 0;
 };
 
-bool relire_montant(const Regles& r, std::string_view lue, std::string_view ecrite, Montant_Relu& m) {
-  if (ecrite.empty() || majuscule(ecrite[0]) != code_de(lue)) return false;
+bool relire_montant(const Regles& r, char code, std::string_view lue, std::string_view ecrite, Montant_Relu& m) {
+  if (ecrite.empty() || majuscule(ecrite[0]) != code) return false;
   return montant_relu(r, apres_code(lue), apres_code(ecrite), m);
 }
 
@@ -1191,9 +1191,48 @@ struct Ventilations_Relues {
 
 // The common case at little cost: a bank record whose lines match one for one, each amount within
 // its rounding and the splits adding up to the total. Anything else is left to the full comparison.
+// Quicken 4/6 to Quicken 2000, the same check: a U line that holds a number is left out, and a T
+// line is written twice, as U and T, with the same amount.
+bool bancaire_conforme_q2000(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc b,
+                             const Lignes_Nouvelles& nouvelles, Bloc n, int64_t& montants, bool& operation) {
+  Ventilations_Relues ventilations;
+  int64_t compte = 0;
+  bool contenu = false;
+  size_t m = n.debut;
+  for (size_t k = b.debut; k < b.fin; ++k) {
+    const std::string_view l = entree[k];
+    const char c = code_de(l);
+    contenu = contenu || !blanc(l);
+    // A U line without a number stays as read, which the full comparison checks.
+    if (c == 'U' && !francs_source(apres_code(l), r)) return false;
+    if (c == 'U') continue;
+    if (m == n.fin) return false;
+    const std::string_view s = nouvelles[m++];
+    Montant_Relu u, t;
+    if (c == 'T') {
+      if (m == n.fin || !relire_montant(r, 'U', l, s, u) || !relire_montant(r, 'T', l, nouvelles[m++], t) ||
+          !u.dans_arrondi || !t.dans_arrondi)
+        return false;
+      compte += 2;
+      ventilations.total_lu(t);
+    } else if (c == '$') {
+      if (!relire_montant(r, c, l, s, t)) return false;
+      ++compte;
+      ventilations.part_lue(t);
+    } else if ((memorises && (c == '6' || c == '7' || c == 'I')) || l != s) {
+      return false;
+    }
+  }
+  if (m != n.fin || !ventilations.conformes(r)) return false;
+  montants += compte;
+  operation = contenu;
+  return true;
+}
+
 bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc b,
                        const Lignes_Nouvelles& nouvelles, Bloc n, int64_t& montants, bool& operation) {
-  if (r.a_plus_e || b.fin - b.debut != n.fin - n.debut) return false;
+  if (r.a_plus_e) return bancaire_conforme_q2000(r, memorises, entree, b, nouvelles, n, montants, operation);
+  if (b.fin - b.debut != n.fin - n.debut) return false;
   Ventilations_Relues ventilations;
   int64_t compte = 0;
   bool contenu = false;
@@ -1203,7 +1242,7 @@ bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& en
     contenu = contenu || !blanc(l);
     if (c == 'U' || c == 'T' || c == '$') {
       Montant_Relu m;
-      if (!relire_montant(r, l, s, m)) return false;
+      if (!relire_montant(r, c, l, s, m)) return false;
       ++compte;
       if (c == '$') {
         ventilations.part_lue(m);
@@ -1317,7 +1356,8 @@ bool conforme_en_un_passage(const Regles& regles, Lecteur& lecteur, const Tablea
 // or the end of the file follows. `debut` moves past it when it conforms.
 bool bancaire_a_la_suite(const Regles& regles, const Lecteur& lecteur, const Tableau_Lignes& entree, size_t& debut,
                          const Nouveau_Fichier_Lu& lu, size_t j, Resultat_Relecture& resultat) {
-  if (j >= lu.blocs.size() || !lecteur.en_banque() || entree[debut].starts_with('!')) return false;
+  // Quicken 4/6 to Quicken 2000 changes the number of lines: its blocks are looked for first.
+  if (regles.a_plus_e || j >= lu.blocs.size() || !lecteur.en_banque() || entree[debut].starts_with('!')) return false;
   const Bloc n = lu.blocs[j];
   const Bloc bi{debut, debut + (n.fin - n.debut)};
   if (bi.fin > entree.size()) return false;

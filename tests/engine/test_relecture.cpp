@@ -563,7 +563,7 @@ TEST(Relecture, TheConversionOfTheRulesThatStay) {
 }
 
 // The new file's lines, and the same file with one line changed at a time: its last digit one
-// more, or the line gone.
+// more, the line gone, or the line twice.
 std::vector<std::string> variantes(const std::string& nouveau) {
   std::vector<std::string> lignes;
   for (size_t p = 0; p < nouveau.size();) {
@@ -582,6 +582,9 @@ std::vector<std::string> variantes(const std::string& nouveau) {
     }
     changees = lignes;
     changees.erase(changees.begin() + static_cast<std::ptrdiff_t>(k));
+    v.push_back(lignes_crlf(changees));
+    changees = lignes;
+    changees.insert(changees.begin() + static_cast<std::ptrdiff_t>(k), lignes[k]);
     v.push_back(lignes_crlf(changees));
   }
   return v;
@@ -660,9 +663,11 @@ TEST(Relecture, OnePassFindsWhatTheFullComparisonFinds) {
       {"a_plus_d",
        {"!Type:Bank", "D1/15' 1", "T-1.234,56", "$-1.000,00", "$-234,56", "^", "!Type:Invst", "D1/15' 1", "NBuy",
         "I3 228,44", "Q700", "T2.260.155,03", "O247,03", "^"}},
-      {"a_plus_e",
-       {"!Type:Invst", "D1/15' 1", "NBuy", "I100", "Q10", "U1.000,00", "T1.000,00", "^", "NSell", "T-50,00", "^",
-        "!Type:Bank", "U-1.234,56", "T-1.234,56", "^"}},
+      {"a_plus_e", {"!Type:Invst", "D1/15' 1", "NBuy",     "I100",     "Q10",        "U1.000,00",  "T1.000,00",
+                    "^",           "NSell",    "T-50,00",  "^",        "!Type:Bank", "U-1.234,56", "T-1.234,56",
+                    "^",           "T-500,00", "$-84,00",  "$-416,00", "^",          "U",          "T12,00",
+                    "^",           "UCX",      "t3,00",    "u3,00",    "^",          "T-500,00",   "$-84,00",
+                    "$-400,00",    "^",        "D1/15' 1", "T1.234,5", "^",          "T7,00",      "MSans fin"}},
       {"c_plus_e",
        {"!Type:Invst", "NBuyX", "I15.24", "Q10", "U152.40", "T152.40", "O25", "$999.99", "^", "!Type:Bank",
         "T-1,234.56", "$-1,000.00", "$-234.56", "^"}},
