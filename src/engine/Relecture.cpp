@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 #include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
@@ -803,14 +804,18 @@ const Mots& mots() {
   return m;
 }
 
-std::string cite(std::string_view texte) {
+void citer(std::string& t, std::string_view texte) {
   const Mots& m = mots();
-  std::string t;
-  t.reserve(texte.size() + 8);
   t += m.ouvre;
   t += texte.substr(0, 80);
   if (texte.size() > 80) t += m.coupe;
   t += m.ferme;
+}
+
+std::string cite(std::string_view texte) {
+  std::string t;
+  t.reserve(texte.size() + 8);
+  citer(t, texte);
   return t;
 }
 
@@ -891,13 +896,24 @@ class Comparaison {
     tampon_.assign("Relecture, ligne ");
     tampon_ += Forme_entier(static_cast<int64_t>(m + 1));
     tampon_ += " : ";
-    tampon_ += texte();
+    if constexpr (std::is_invocable_v<Texte, std::string&>) {
+      texte(tampon_);
+    } else {
+      tampon_ += texte();
+    }
     messages_->emplace_back(tampon_);
   }
 
  private:
+  static void origine(std::string& t, const Attente& x) {
+    t += " (ligne ";
+    t += Forme_entier(x.source);
+    t += " du fichier d'origine).";
+  }
   static std::string origine(const Attente& x) {
-    return " (ligne " + Forme_entier(x.source) + " du fichier d'origine).";
+    std::string t;
+    origine(t, x);
+    return t;
   }
 
   std::string attendu_texte(const Attente& x) const {
@@ -983,7 +999,12 @@ class Comparaison {
     const std::string_view s = nouvelles_[m];
     const std::string_view texte = apres_code(s);
     if (x.a(Non_Nombre)) {
-      difference(m, [&] { return cite(s) + mots().tel_quel + origine(x); });
+      // A file forced into the other form has one of these an amount: written in place.
+      difference(m, [&](std::string& t) {
+        citer(t, s);
+        t += mots().tel_quel;
+        origine(t, x);
+      });
       return;
     }
     const auto c = Lire_euros(texte, regles_.groupe_cible, regles_.decimal_cible);
