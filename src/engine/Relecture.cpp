@@ -621,8 +621,12 @@ class Lecteur {
     if (!contenu) return;
     a.operation = true;
 
-    const double calcule = montant_calcule(case_de('I').ligne, case_de('Q').ligne, case_de('O').ligne,
-                                           case_de('N').ligne, case_de('U').ligne, case_de('T').ligne);
+    // The worked-out amount serves only an amount line without text.
+    auto vide = [&](char c) { return !case_de(c).ligne.empty() && blanc(apres_code(case_de(c).ligne)); };
+    const double calcule = vide('U') || vide('T') || vide('$')
+                               ? montant_calcule(case_de('I').ligne, case_de('Q').ligne, case_de('O').ligne,
+                                                 case_de('N').ligne, case_de('U').ligne, case_de('T').ligne)
+                               : 0.0;
     attentes_cases(cases, calcule, a);
     for (const Attente& p : perdues) a.lignes.push_back(p);
     if (source_fin != 0) identique(a, fin, source_fin);
