@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 #include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
@@ -21,6 +22,25 @@ using namespace std::string_view_literals;
 
 struct Bloc {
   size_t debut = 0, fin = 0;  // lines [debut, fin), numbered from 0
+};
+
+// The new file's lines, each kept as where its text ends: the next one starts after its CR LF.
+// Half the memory of a view a line.
+class Lignes_Nouvelles {
+ public:
+  Lignes_Nouvelles() = default;
+  explicit Lignes_Nouvelles(std::string_view texte) : texte_(texte) {}
+  void reserve(size_t n) { fins_.reserve(n); }
+  void ajouter(size_t fin) { fins_.push_back(fin); }
+  size_t size() const { return fins_.size(); }
+  std::string_view operator[](size_t k) const {
+    const size_t debut = k == 0 ? 0 : fins_[k - 1] + 2;
+    return {texte_.data() + debut, fins_[k] - debut};
+  }
+
+ private:
+  std::string_view texte_;
+  std::vector<size_t> fins_;
 };
 
 // The block of the input that starts at line `debut`.
@@ -154,6 +174,47 @@ int sens_commission(std::string_view action) {
   return 0;
 }
 
+// The franc value of an amount line of the franc pairs: its plain form read straight into cents,
+// any other through the general reader. None when the text is no number of the source's form.
+std::optional<Decimal_Exact> francs_source(std::string_view texte, const Regles& r) {
+  int64_t centimes = 0;
+  if (Lire_centimes_simples(texte, r.groupe_source, r.decimal_source, centimes)) return Decimal_Exact{centimes, 2};
+  return Lire_nombre_source(texte, r.groupe_source, r.decimal_source);
+}
+
+// An amount read on both sides, as the full comparison reads it: false when the full comparison
+// would have something to say about it, or might.
+struct Montant_Relu {
+  int64_t euros = 0;
+  Decimal_Exact francs;
+  bool dans_arrondi = false;
+};
+
+bool montant_relu(const Regles& r, std::string_view francs, std::string_view euros, Montant_Relu& m) {
+  const auto ecrits = Lire_euros(euros, r.groupe_cible, r.decimal_cible);
+  if (!ecrits) return false;
+  m.euros = *ecrits;
+  // The plain form reads alike under both readings below, the strict one of the franc pairs and
+  // the plain reading of the euro pair.
+  int64_t centimes = 0;
+  if (Lire_centimes_simples(francs, r.groupe_source, r.decimal_source, centimes) &&
+      Centimes_a_portee(centimes, m.euros)) {
+    m.francs = Decimal_Exact{centimes, 2};
+    m.dans_arrondi = Centimes_dans_arrondi(centimes, m.euros);
+    return true;
+  }
+  if (r.francs) {
+    const auto v = Lire_nombre_source(francs, r.groupe_source, r.decimal_source);
+    if (!v) return false;
+    m.francs = *v;
+  } else {
+    m.francs = Lire_point_decimal_exact(francs, true);
+  }
+  if (!Convertible(m.francs, 2)) return false;
+  m.dans_arrondi = Dans_arrondi_centimes(m.francs, m.euros);
+  return true;
+}
+
 // The franc quantity of an investment record, its group separators gone and a decimal comma a point.
 double quantite(std::string_view texte, const Regles& r) {
   std::string t(texte);
@@ -182,8 +243,8 @@ class Lecteur {
 
   // A record of securities already in euros whose lines match one for one, in one pass; the
   // state moves on only when it holds.
-  bool bourse_euros_conforme(const Tableau_Lignes& entree, Bloc b, const std::vector<std::string_view>& nouvelles,
-                             Bloc n, int64_t& montants) {
+  bool bourse_euros_conforme(const Tableau_Lignes& entree, Bloc b, const Lignes_Nouvelles& nouvelles, Bloc n,
+                             int64_t& montants) {
     if (mode_ != Mode::Bourse || r_.francs || b.fin - b.debut != n.fin - n.debut) return false;
     std::string_view titres = montant_titres_;
     bool lus = titres_lus_;
@@ -227,6 +288,38 @@ class Lecteur {
     }
     montant_titres_ = titres;
     titres_lus_ = lus;
+    montants += compte;
+    return true;
+  }
+
+  // A record in francs whose lines come once each, in upper case, an amount or a price wherever
+  // one stands: checked against the new file's block in one pass, in the order they are written,
+  // without the expectations of the full comparison.
+  bool bourse_francs_conforme(const Tableau_Lignes& entree, Bloc b, const Lignes_Nouvelles& nouvelles, Bloc n,
+                              int64_t& montants) const {
+    if (mode_ != Mode::Bourse || !r_.francs) return false;
+    Cases_Bourse cases{};
+    std::string_view fin;
+    for (size_t k = b.debut; k < b.fin; ++k) {
+      const std::string_view l = entree[k];
+      if (l.empty()) return false;
+      if (l[0] == '^') {
+        fin = l;
+        continue;
+      }
+      const size_t p = ordre_bourse.find(l[0]);
+      if (p == std::string_view::npos || !cases[p].ligne.empty()) return false;
+      cases[p].ligne = l;
+    }
+    size_t m = n.debut;
+    int64_t compte = 0;
+    for (size_t p = 0; p < ordre_bourse.size(); ++p) {
+      const std::string_view l = cases[p].ligne;
+      if (l.empty()) continue;
+      if (!ligne_bourse_conforme(ordre_bourse[p], l, nouvelles, m, n.fin, compte)) return false;
+    }
+    if (!fin.empty() && (m == n.fin || nouvelles[m++] != fin)) return false;
+    if (m != n.fin) return false;
     montants += compte;
     return true;
   }
@@ -300,7 +393,7 @@ class Lecteur {
       x.francs = Lire_point_decimal_exact(texte, true);
     } else if (blanc(texte)) {
       x.drapeaux |= Vide;
-    } else if (const auto v = Lire_nombre_source(texte, r_.groupe_source, r_.decimal_source)) {
+    } else if (const auto v = francs_source(texte, r_)) {
       x.francs = *v;
     } else {
       x.drapeaux |= Non_Nombre;
@@ -448,6 +541,46 @@ class Lecteur {
     lignes.push_back(x);
   }
 
+  // One line of a record in francs against the line(s) it becomes from `m` on; `m` moves past them.
+  bool ligne_bourse_conforme(char code, std::string_view l, const Lignes_Nouvelles& nouvelles, size_t& m, size_t fin,
+                             int64_t& compte) const {
+    if (m == fin) return false;
+    const std::string_view s = nouvelles[m++];
+    switch (code) {
+      case 'D': return r_.a_plus_d ? date_q6_egale(l, s) : l == s;
+      case 'I': ++compte; return cours_conforme(l, s);
+      case 'T':
+        if (r_.a_plus_e) {
+          // Quicken 4/6 to Quicken 2000: a U line with T's amount, before T.
+          ++compte;
+          if (!montant_conforme('U', l, s) || m == fin) return false;
+          ++compte;
+          return montant_conforme('T', l, nouvelles[m++]);
+        }
+        [[fallthrough]];
+      case 'U':
+      case '$':
+      case 'O': ++compte; return montant_conforme(code, l, s);
+      default: return l == s;
+    }
+  }
+
+  // An amount within its rounding, on a line of the code given.
+  bool montant_conforme(char code, std::string_view l, std::string_view s) const {
+    Montant_Relu m;
+    return !s.empty() && majuscule(s[0]) == code && montant_relu(r_, apres_code(l), apres_code(s), m) && m.dans_arrondi;
+  }
+
+  // A price within half a unit of the last decimal of its band.
+  bool cours_conforme(std::string_view l, std::string_view s) const {
+    if (s.empty() || majuscule(s[0]) != 'I') return false;
+    const auto francs = cours_francs(apres_code(l), r_);
+    if (!francs) return false;
+    const int32_t k = Decimales_cours(*francs);
+    const auto ecrit = Lire_cours_ecrit(apres_code(s));
+    return ecrit && Convertible(*francs, k) && Dans_arrondi(*francs, *ecrit, k);
+  }
+
   // The lines of a record in francs, one a code, in the order they are written.
   static constexpr std::string_view ordre_bourse = "DNYIQCUTPMOL$";
   struct Case {
@@ -488,8 +621,12 @@ class Lecteur {
     if (!contenu) return;
     a.operation = true;
 
-    const double calcule = montant_calcule(case_de('I').ligne, case_de('Q').ligne, case_de('O').ligne,
-                                           case_de('N').ligne, case_de('U').ligne, case_de('T').ligne);
+    // The worked-out amount serves only an amount line without text.
+    auto vide = [&](char c) { return !case_de(c).ligne.empty() && blanc(apres_code(case_de(c).ligne)); };
+    const double calcule = vide('U') || vide('T') || vide('$')
+                               ? montant_calcule(case_de('I').ligne, case_de('Q').ligne, case_de('O').ligne,
+                                                 case_de('N').ligne, case_de('U').ligne, case_de('T').ligne)
+                               : 0.0;
     attentes_cases(cases, calcule, a);
     for (const Attente& p : perdues) a.lignes.push_back(p);
     if (source_fin != 0) identique(a, fin, source_fin);
@@ -656,18 +793,43 @@ class Lecteur {
 // ---------------------------------------------------------------------------------------------
 // The comparison of a block of the input with a block of the new file.
 
+// The words of the differences in Windows-1252, made once: a file forced into the other form
+// has one difference an amount.
+struct Mots {
+  const std::string ouvre = en_1252("« "), ferme = en_1252(" »"), coupe = en_1252("…"), euro = en_1252(" €");
+  const std::string a = en_1252(" à "), non_converti = en_1252(" n'a pas pu être converti");
+  const std::string francs_non_converti = en_1252(" F n'a pas pu être converti");
+  const std::string tel_quel = en_1252(" est resté tel quel : ce n'est pas un montant");
+  const std::string cours_quantite = en_1252(" (cours × quantité et commission, ligne ");
+};
+
+const Mots& mots() {
+  static const Mots m;
+  return m;
+}
+
+void citer(std::string& t, std::string_view texte) {
+  const Mots& m = mots();
+  t += m.ouvre;
+  t += texte.substr(0, 80);
+  if (texte.size() > 80) t += m.coupe;
+  t += m.ferme;
+}
+
 std::string cite(std::string_view texte) {
-  static const std::string ouvre = en_1252("« "), ferme = en_1252(" »"), coupe = en_1252("…");
-  if (texte.size() > 80) return ouvre + std::string(texte.substr(0, 80)) + coupe + ferme;
-  return ouvre + std::string(texte) + ferme;
+  std::string t;
+  t.reserve(texte.size() + 8);
+  citer(t, texte);
+  return t;
 }
 
 class Comparaison {
  public:
-  Comparaison(const Regles& regles, const Reglages_Numeriques& r, const std::vector<std::string_view>& nouvelles)
+  Comparaison(const Regles& regles, const Reglages_Numeriques& r, const Lignes_Nouvelles& nouvelles)
       : regles_(regles), r_(r), nouvelles_(nouvelles) {}
 
   // The differences between the expectations and the new file's block; their lines when asked.
+  // Without messages, the count stops at the first: only whether the block conforms is asked.
   size_t comparer(const Attentes_Bloc& a, Bloc b, std::vector<std::string>* messages, int64_t* montants) {
     messages_ = messages;
     ecarts_ = 0;
@@ -678,9 +840,11 @@ class Comparaison {
     size_t k = 0, m = b.debut;
     const std::vector<Attente>& att = a.lignes;
     while (k < att.size()) {
+      // Without messages, whether the block conforms is all that is asked.
+      if (sonde_satisfaite()) return ecarts_;
       const Attente& x = att[k];
       if (x.sorte == Sorte::Perdue) {
-        difference(m, [&] { return en_1252("il manque ") + cite(x.lue) + origine(x); });
+        difference(m, [&] { return "il manque " + cite(x.lue) + origine(x); });
         ++k;
         continue;
       }
@@ -695,7 +859,7 @@ class Comparaison {
         continue;
       }
       if (m >= b.fin) {
-        difference(m, [&] { return en_1252("il manque ") + cite(x.lue) + origine(x); });
+        difference(m, [&] { return "il manque " + cite(x.lue) + origine(x); });
         ++k;
         continue;
       }
@@ -705,39 +869,55 @@ class Comparaison {
       while (k2 < att.size() && !(att[k2].sorte != Sorte::Perdue && correspond(att[k2], nouvelles_[m]))) ++k2;
       if (k2 < att.size()) {
         for (; k < k2; ++k)
-          if (!att[k].a(Facultative))
-            difference(m, [&] { return en_1252("il manque ") + cite(att[k].lue) + origine(att[k]); });
+          if (!att[k].a(Facultative)) difference(m, [&] { return "il manque " + cite(att[k].lue) + origine(att[k]); });
         continue;
       }
       size_t m2 = m + 1;
       while (m2 < b.fin && !correspond(x, nouvelles_[m2])) ++m2;
       if (m2 < b.fin) {
-        for (; m < m2; ++m)
-          difference(m, [&] { return cite(nouvelles_[m]) + en_1252(" n'a pas de ligne d'origine."); });
+        for (; m < m2; ++m) difference(m, [&] { return cite(nouvelles_[m]) + " n'a pas de ligne d'origine."; });
         continue;
       }
-      difference(m,
-                 [&] { return cite(nouvelles_[m]) + en_1252(" au lieu de ") + cite(attendu_texte(x)) + origine(x); });
+      difference(m, [&] { return cite(nouvelles_[m]) + " au lieu de " + cite(attendu_texte(x)) + origine(x); });
       ++k;
       ++m;
     }
-    for (; m < b.fin; ++m) difference(m, [&] { return cite(nouvelles_[m]) + en_1252(" n'a pas de ligne d'origine."); });
-    if (a.ventilations) verifier_ventilations();
+    for (; m < b.fin && !sonde_satisfaite(); ++m)
+      difference(m, [&] { return cite(nouvelles_[m]) + " n'a pas de ligne d'origine."; });
+    if (a.ventilations && !sonde_satisfaite()) verifier_ventilations();
     if (montants != nullptr) *montants += montants_;
     return ecarts_;
   }
+
+  bool sonde_satisfaite() const { return messages_ == nullptr && ecarts_ > 0; }
 
   // The text is made only when the differences are told.
   template <class Texte>
   void difference(size_t m, Texte&& texte) {
     ++ecarts_;
-    if (messages_ != nullptr)
-      messages_->push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(m + 1)) + " : " + texte());
+    if (messages_ == nullptr) return;
+    // Composed in a buffer of its own, kept at its size: a forced file holds one an amount.
+    tampon_.assign("Relecture, ligne ");
+    tampon_ += Forme_entier(static_cast<int64_t>(m + 1));
+    tampon_ += " : ";
+    if constexpr (std::is_invocable_v<Texte, std::string&>) {
+      texte(tampon_);
+    } else {
+      tampon_ += texte();
+    }
+    messages_->emplace_back(tampon_);
   }
 
  private:
+  static void origine(std::string& t, const Attente& x) {
+    t += " (ligne ";
+    t += Forme_entier(x.source);
+    t += " du fichier d'origine).";
+  }
   static std::string origine(const Attente& x) {
-    return " (ligne " + Forme_entier(x.source) + " du fichier d'origine).";
+    std::string t;
+    origine(t, x);
+    return t;
   }
 
   std::string attendu_texte(const Attente& x) const {
@@ -769,12 +949,12 @@ class Comparaison {
   }
 
   std::string euros(int64_t unites, int32_t k) const {
-    return Format_motif(chiffres_decimaux(unites, k), Motif{k, true}, r_) + en_1252(" €");
+    return Format_motif(chiffres_decimaux(unites, k), Motif{k, true}, r_) + mots().euro;
   }
 
   std::string francs_de(const Attente& x) const {
     const std::string_view t = sans_espaces_finaux(apres_code(x.lue));
-    return std::string(t.substr(0, 80)) + (t.size() > 80 ? en_1252("…") : std::string()) + " F";
+    return std::string(t.substr(0, 80)) + (t.size() > 80 ? mots().coupe : std::string()) + " F";
   }
 
   void verifier(const Attente& x, size_t m) {
@@ -791,8 +971,7 @@ class Comparaison {
         ++montants_;
         const auto c = Lire_euros_simples(texte);
         if (!Convertible(x.francs, 2))
-          return difference(
-              m, [&] { return cite(s) + " : " + francs_de(x) + en_1252(" n'a pas pu être converti") + origine(x); });
+          return difference(m, [&] { return cite(s) + " : " + francs_de(x) + mots().non_converti + origine(x); });
         if (!c || !Dans_arrondi_centimes(x.francs, *c)) ecart_montant(x, m);
         return;
       }
@@ -803,8 +982,7 @@ class Comparaison {
         if (!c || std::fabs(static_cast<double>(*c) - attendu) > 0.5 + 1e-6) {
           const auto arrondi = static_cast<int64_t>(std::llround(attendu));
           difference(m, [&] {
-            return cite(s) + en_1252(" au lieu de ") + euros(arrondi, 2) +
-                   en_1252(" (cours × quantité et commission, ligne ") + Forme_entier(x.source) +
+            return cite(s) + " au lieu de " + euros(arrondi, 2) + mots().cours_quantite + Forme_entier(x.source) +
                    " du fichier d'origine).";
           });
         }
@@ -825,25 +1003,30 @@ class Comparaison {
     const std::string_view s = nouvelles_[m];
     const std::string_view texte = apres_code(s);
     if (x.a(Non_Nombre)) {
-      difference(m, [&] { return cite(s) + en_1252(" est resté tel quel : ce n'est pas un montant") + origine(x); });
+      // A file forced into the other form has one of these an amount: written in place.
+      difference(m, [&](std::string& t) {
+        citer(t, s);
+        t += mots().tel_quel;
+        origine(t, x);
+      });
       return;
     }
     const auto c = Lire_euros(texte, regles_.groupe_cible, regles_.decimal_cible);
     if (x.a(Vide)) {
       if (s != x.lue && (!c || *c != 0))
         difference(m, [&] {
-          return cite(s) + en_1252(" au lieu de ") + euros(0, 2) + en_1252(" (montant vide, ligne ") +
-                 Forme_entier(x.source) + " du fichier d'origine).";
+          return cite(s) + " au lieu de " + euros(0, 2) + " (montant vide, ligne " + Forme_entier(x.source) +
+                 " du fichier d'origine).";
         });
       return;
     }
     if (!Convertible(x.francs, 2)) {
-      difference(m, [&] { return cite(s) + " : " + francs_de(x) + en_1252(" n'a pas pu être converti") + origine(x); });
+      difference(m, [&] { return cite(s) + " : " + francs_de(x) + mots().non_converti + origine(x); });
       return;
     }
     if (!c) {
       difference(m, [&] {
-        return cite(s) + en_1252(" n'a pas la forme d'un montant en euros (") + francs_de(x) + ", ligne " +
+        return cite(s) + " n'a pas la forme d'un montant en euros (" + francs_de(x) + ", ligne " +
                Forme_entier(x.source) + " du fichier d'origine).";
       });
       return;
@@ -862,8 +1045,8 @@ class Comparaison {
 
   void ecart_montant(const Attente& x, size_t m) {
     difference(m, [&] {
-      return cite(nouvelles_[m]) + en_1252(" au lieu de ") + euros(Conversion_exacte(x.francs, 2).value_or(0), 2) +
-             " (" + francs_de(x) + ", ligne " + Forme_entier(x.source) + " du fichier d'origine).";
+      return cite(nouvelles_[m]) + " au lieu de " + euros(Conversion_exacte(x.francs, 2).value_or(0), 2) + " (" +
+             francs_de(x) + ", ligne " + Forme_entier(x.source) + " du fichier d'origine).";
     });
   }
 
@@ -890,8 +1073,8 @@ class Comparaison {
     }
     if (somme_ecrite != total_centimes_)
       difference(total_ligne_, [&] {
-        return en_1252("les ventilations font ") + euros(somme_ecrite, 2) + " pour un total de " +
-               euros(total_centimes_, 2) + ".";
+        return "les ventilations font " + euros(somme_ecrite, 2) + " pour un total de " + euros(total_centimes_, 2) +
+               ".";
       });
     if (hors_arrondi > 1 || somme_ecrite != total_centimes_)
       for (const auto& v : ventilations_)
@@ -903,7 +1086,7 @@ class Comparaison {
     const auto ecrit = Lire_cours_ecrit(apres_code(s));
     if (x.a(Non_Nombre) || x.a(Vide)) {
       if (s != x.lue && (!ecrit || !ecrit->est_zero()))
-        difference(m, [&] { return cite(s) + en_1252(" au lieu de ") + cite(x.lue) + origine(x); });
+        difference(m, [&] { return cite(s) + " au lieu de " + cite(x.lue) + origine(x); });
       return;
     }
     verifier_cours(x, m, s, x.francs, ecrit, apres_code(x.lue));
@@ -913,14 +1096,13 @@ class Comparaison {
                       const std::optional<Decimal_Exact>& ecrit, std::string_view lu) {
     const int32_t k = Decimales_cours(francs);
     if (!Convertible(francs, k)) {
-      difference(
-          m, [&] { return cite(s) + " : " + std::string(lu) + en_1252(" F n'a pas pu être converti") + origine(x); });
+      difference(m, [&] { return cite(s) + " : " + std::string(lu) + mots().francs_non_converti + origine(x); });
       return;
     }
     if (!ecrit || !Dans_arrondi(francs, *ecrit, k))
       difference(m, [&] {
-        return cite(s) + en_1252(" au lieu de ") + euros(Conversion_exacte(francs, k).value_or(0), k) + " (" +
-               std::string(lu) + " F, ligne " + Forme_entier(x.source) + " du fichier d'origine).";
+        return cite(s) + " au lieu de " + euros(Conversion_exacte(francs, k).value_or(0), k) + " (" + std::string(lu) +
+               " F, ligne " + Forme_entier(x.source) + " du fichier d'origine).";
       });
   }
 
@@ -930,7 +1112,7 @@ class Comparaison {
     const std::string_view s = nouvelles_[m];
     const std::vector<std::string_view> lus = champs(x.lue), ecrits = champs(s);
     if (lus.size() != ecrits.size()) {
-      difference(m, [&] { return cite(s) + en_1252(" au lieu de ") + cite(x.lue) + origine(x); });
+      difference(m, [&] { return cite(s) + " au lieu de " + cite(x.lue) + origine(x); });
       return;
     }
     std::string attendus, francs;
@@ -951,12 +1133,12 @@ class Comparaison {
       const auto attendu = Conversion_exacte(*lu, d);
       const auto ecrit = ecrits[k].find(',') == std::string_view::npos ? Lire_cours_ecrit(ecrits[k]) : std::nullopt;
       if (!attendu || !ecrit || !Dans_arrondi(*lu, *ecrit, d)) ecart = true;
-      attendus += (attendus.empty() ? "" : ", ") + (attendu ? euros(*attendu, d) : en_1252("impossible"));
+      attendus += (attendus.empty() ? "" : ", ") + (attendu ? euros(*attendu, d) : "impossible");
       francs += (francs.empty() ? "" : ", ") + std::string(lus[k]) + " F";
     }
     if (ecart)
       difference(m, [&] {
-        return cite(s) + en_1252(" au lieu de ") + attendus + " (" + francs + ", ligne " + Forme_entier(x.source) +
+        return cite(s) + " au lieu de " + attendus + " (" + francs + ", ligne " + Forme_entier(x.source) +
                " du fichier d'origine).";
       });
   }
@@ -985,8 +1167,9 @@ class Comparaison {
 
   const Regles& regles_;
   const Reglages_Numeriques& r_;
-  const std::vector<std::string_view>& nouvelles_;
+  const Lignes_Nouvelles& nouvelles_;
   std::vector<std::string>* messages_ = nullptr;
+  std::string tampon_;
   size_t ecarts_ = 0;
   int64_t montants_ = 0;
   std::vector<Ventilation_Lue> ventilations_;
@@ -996,36 +1179,102 @@ class Comparaison {
   int64_t total_centimes_ = 0;
 };
 
+bool relire_montant(const Regles& r, char code, std::string_view lue, std::string_view ecrite, Montant_Relu& m) {
+  if (ecrite.empty() || majuscule(ecrite[0]) != code) return false;
+  return montant_relu(r, apres_code(lue), apres_code(ecrite), m);
+}
+
+// The splits of a bank record as the full comparison sees them: each within its rounding, or all
+// but the one that takes the rounding difference when their francs add up to the franc total and
+// the euros to the euro total.
+struct Ventilations_Relues {
+  bool vues = false, total_vu = false, en_centimes = true;
+  int64_t total = 0, somme = 0, francs_total = 0, francs_somme = 0;
+  int32_t hors_arrondi = 0;
+
+  void total_lu(const Montant_Relu& m) {
+    total_vu = true;
+    total = m.euros;
+    en_centimes = en_centimes && m.francs.decimales == 2 && !m.francs.coupe;
+    francs_total = m.francs.entier;
+  }
+  void part_lue(const Montant_Relu& m) {
+    vues = true;
+    somme += m.euros;
+    en_centimes = en_centimes && m.francs.decimales == 2 && !m.francs.coupe;
+    francs_somme += m.francs.entier;
+    if (!m.dans_arrondi) ++hors_arrondi;
+  }
+  bool conformes(const Regles& r) const {
+    // Without the rule of the splits (securities in euros, no total), the full comparison decides.
+    if (!r.francs || !vues || !total_vu) return hors_arrondi == 0;
+    if (!en_centimes) return hors_arrondi == 0 && somme == total;
+    if (francs_somme != francs_total) return hors_arrondi == 0;
+    return somme == total && hors_arrondi <= 1;
+  }
+};
+
 // The common case at little cost: a bank record whose lines match one for one, each amount within
 // its rounding and the splits adding up to the total. Anything else is left to the full comparison.
+// Quicken 4/6 to Quicken 2000, the same check: a U line that holds a number is left out, and a T
+// line is written twice, as U and T, with the same amount.
+bool bancaire_conforme_q2000(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc b,
+                             const Lignes_Nouvelles& nouvelles, Bloc n, int64_t& montants, bool& operation) {
+  Ventilations_Relues ventilations;
+  int64_t compte = 0;
+  bool contenu = false;
+  size_t m = n.debut;
+  for (size_t k = b.debut; k < b.fin; ++k) {
+    const std::string_view l = entree[k];
+    const char c = code_de(l);
+    contenu = contenu || !blanc(l);
+    // A U line without a number stays as read, which the full comparison checks.
+    if (c == 'U' && !francs_source(apres_code(l), r)) return false;
+    if (c == 'U') continue;
+    if (m == n.fin) return false;
+    const std::string_view s = nouvelles[m++];
+    Montant_Relu u, t;
+    if (c == 'T') {
+      if (m == n.fin || !relire_montant(r, 'U', l, s, u) || !relire_montant(r, 'T', l, nouvelles[m++], t) ||
+          !u.dans_arrondi || !t.dans_arrondi)
+        return false;
+      compte += 2;
+      ventilations.total_lu(t);
+    } else if (c == '$') {
+      if (!relire_montant(r, c, l, s, t)) return false;
+      ++compte;
+      ventilations.part_lue(t);
+    } else if ((memorises && (c == '6' || c == '7' || c == 'I')) || l != s) {
+      return false;
+    }
+  }
+  if (m != n.fin || !ventilations.conformes(r)) return false;
+  montants += compte;
+  operation = contenu;
+  return true;
+}
+
 bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc b,
-                       const std::vector<std::string_view>& nouvelles, Bloc n, int64_t& montants, bool& operation) {
-  if (r.a_plus_e || b.fin - b.debut != n.fin - n.debut) return false;
-  int64_t total = 0, somme = 0, compte = 0;
-  bool total_vu = false, ventilations = false, contenu = false;
+                       const Lignes_Nouvelles& nouvelles, Bloc n, int64_t& montants, bool& operation) {
+  if (r.a_plus_e) return bancaire_conforme_q2000(r, memorises, entree, b, nouvelles, n, montants, operation);
+  if (b.fin - b.debut != n.fin - n.debut) return false;
+  Ventilations_Relues ventilations;
+  int64_t compte = 0;
+  bool contenu = false;
   for (size_t k = 0; k < b.fin - b.debut; ++k) {
     const std::string_view l = entree[b.debut + k], s = nouvelles[n.debut + k];
     const char c = code_de(l);
     contenu = contenu || !blanc(l);
     if (c == 'U' || c == 'T' || c == '$') {
-      if (s.empty() || s[0] != c) return false;
-      Decimal_Exact francs;
-      if (r.francs) {
-        const auto v = Lire_nombre_source(apres_code(l), r.groupe_source, r.decimal_source);
-        if (!v) return false;
-        francs = *v;
-      } else {
-        francs = Lire_point_decimal_exact(apres_code(l), true);
-      }
-      const auto euros = Lire_euros(apres_code(s), r.groupe_cible, r.decimal_cible);
-      if (!euros || !Convertible(francs, 2) || !Dans_arrondi_centimes(francs, *euros)) return false;
+      Montant_Relu m;
+      if (!relire_montant(r, c, l, s, m)) return false;
       ++compte;
-      if (c == 'T') {
-        total = *euros;
-        total_vu = true;
-      } else if (c == '$') {
-        somme += *euros;
-        ventilations = true;
+      if (c == '$') {
+        ventilations.part_lue(m);
+      } else if (!m.dans_arrondi) {
+        return false;
+      } else if (c == 'T') {
+        ventilations.total_lu(m);
       }
     } else if (c == 'D' && r.a_plus_d) {
       if (!date_q6_egale(l, s)) return false;
@@ -1034,7 +1283,7 @@ bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& en
       return false;
     }
   }
-  if (r.francs && ventilations && total_vu && somme != total) return false;
+  if (!ventilations.conformes(r)) return false;
   montants += compte;
   operation = contenu;
   return true;
@@ -1042,7 +1291,7 @@ bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& en
 
 std::string lignes_de(size_t debut, size_t fin) {
   if (fin - debut == 1) return "la ligne " + Forme_entier(static_cast<int64_t>(debut + 1));
-  return "les lignes " + Forme_entier(static_cast<int64_t>(debut + 1)) + en_1252(" à ") +
+  return "les lignes " + Forme_entier(static_cast<int64_t>(debut + 1)) + mots().a +
          Forme_entier(static_cast<int64_t>(fin));
 }
 
@@ -1052,44 +1301,41 @@ namespace {
 
 // The new file's lines, each ended by CR LF, and its blocks, found in the same pass.
 struct Nouveau_Fichier_Lu {
-  std::vector<std::string_view> lignes;
+  Lignes_Nouvelles lignes;
   std::vector<Bloc> blocs;
   bool sans_fin = false;  // the last line does not end with CR LF
 };
 
 Nouveau_Fichier_Lu decouper(std::string_view nouveau, size_t lignes_entree) {
   Nouveau_Fichier_Lu n;
+  n.lignes = Lignes_Nouvelles(nouveau);
   n.lignes.reserve(lignes_entree + lignes_entree / 8 + 16);
   n.blocs.reserve(lignes_entree / 4 + 1);
   size_t debut_bloc = 0;
-  auto ajouter = [&](std::string_view ligne) {
+  const char* const fin = nouveau.data() + nouveau.size();
+  for (const char* p = nouveau.data(); p != fin;) {
+    // A lone LF belongs to the line: only CR LF ends one.
+    const char* f = p;
+    for (;;) {
+      f = static_cast<const char*>(std::memchr(f, '\n', static_cast<size_t>(fin - f)));
+      if (f == nullptr || (f > p && f[-1] == '\r')) break;
+      ++f;
+    }
+    const char* const fin_ligne = f == nullptr ? fin : f - 1;
     const size_t k = n.lignes.size();
-    n.lignes.push_back(ligne);
-    if (!ligne.empty() && ligne[0] == '!') {
+    n.lignes.ajouter(static_cast<size_t>(fin_ligne - nouveau.data()));
+    if (fin_ligne != p && *p == '!') {
       if (debut_bloc < k) n.blocs.push_back({debut_bloc, k});
       n.blocs.push_back({k, k + 1});
       debut_bloc = k + 1;
-    } else if (!ligne.empty() && ligne[0] == '^') {
+    } else if (fin_ligne != p && *p == '^') {
       n.blocs.push_back({debut_bloc, k + 1});
       debut_bloc = k + 1;
     }
-  };
-  const char* const donnees = nouveau.data();
-  for (size_t p = 0; p < nouveau.size();) {
-    size_t f = p;
-    // A lone LF belongs to the line: only CR LF ends one.
-    for (;;) {
-      const void* lf = std::memchr(donnees + f, '\n', nouveau.size() - f);
-      f = lf == nullptr ? std::string_view::npos : static_cast<size_t>(static_cast<const char*>(lf) - donnees);
-      if (f == std::string_view::npos || (f > p && donnees[f - 1] == '\r')) break;
-      ++f;
-    }
-    if (f == std::string_view::npos) {
-      ajouter(nouveau.substr(p));
+    if (f == nullptr) {
       n.sans_fin = true;
       break;
     }
-    ajouter(nouveau.substr(p, f - 1 - p));
     p = f + 1;
   }
   if (debut_bloc < n.lignes.size()) n.blocs.push_back({debut_bloc, n.lignes.size()});
@@ -1098,17 +1344,17 @@ Nouveau_Fichier_Lu decouper(std::string_view nouveau, size_t lignes_entree) {
 
 // A block of the input that the new file lacks, told at the line of the new file where it belongs.
 std::string manque(const Tableau_Lignes& entree, Bloc b, size_t ligne) {
-  std::string texte = en_1252("il manque ") + lignes_de(b.debut, b.fin) + en_1252(" du fichier d'origine");
+  std::string texte = "il manque " + lignes_de(b.debut, b.fin) + " du fichier d'origine";
   texte += b.fin - b.debut == 1 ? " " + cite(entree[b.debut]) + "." : std::string(".");
   return "Relecture, ligne " + Forme_entier(static_cast<int64_t>(ligne + 1)) + " : " + texte;
 }
 
 // A block of the new file that stands for nothing of the input.
-std::string en_trop(const std::vector<std::string_view>& nouvelles, Bloc b) {
+std::string en_trop(const Lignes_Nouvelles& nouvelles, Bloc b) {
   if (b.fin - b.debut == 1)
     return "Relecture, ligne " + Forme_entier(static_cast<int64_t>(b.debut + 1)) + " : " + cite(nouvelles[b.debut]) +
-           en_1252(" n'a pas de ligne d'origine.");
-  return "Relecture, " + lignes_de(b.debut, b.fin).substr(4) + en_1252(" : absentes du fichier d'origine.");
+           " n'a pas de ligne d'origine.";
+  return "Relecture, " + lignes_de(b.debut, b.fin).substr(4) + " : absentes du fichier d'origine.";
 }
 
 // The records that most files hold, a bank record whose lines match one for one or a record of
@@ -1122,19 +1368,51 @@ bool conforme_en_un_passage(const Regles& regles, Lecteur& lecteur, const Tablea
     if (operation) ++resultat.operations;
     return true;
   }
-  if (!lecteur.bourse_euros_conforme(entree, bi, lu.lignes, lu.blocs[j], resultat.montants)) return false;
+  if (!lecteur.bourse_euros_conforme(entree, bi, lu.lignes, lu.blocs[j], resultat.montants) &&
+      !lecteur.bourse_francs_conforme(entree, bi, lu.lignes, lu.blocs[j], resultat.montants))
+    return false;
   ++resultat.operations;
   return true;
+}
+
+// The same check for a bank record, its block of the input taken as long as the new file's block
+// `j`, without looking for its end first: when the lines match one for one, none of them but the
+// last can be a "^" or a header, so it is the input's block if it ends with a "^", or if a header
+// or the end of the file follows. `debut` moves past it when it conforms.
+bool bancaire_a_la_suite(const Regles& regles, const Lecteur& lecteur, const Tableau_Lignes& entree, size_t& debut,
+                         const Nouveau_Fichier_Lu& lu, size_t j, Resultat_Relecture& resultat) {
+  // Quicken 4/6 to Quicken 2000 changes the number of lines: its blocks are looked for first.
+  if (regles.a_plus_e || j >= lu.blocs.size() || !lecteur.en_banque() || entree[debut].starts_with('!')) return false;
+  const Bloc n = lu.blocs[j];
+  const Bloc bi{debut, debut + (n.fin - n.debut)};
+  if (bi.fin > entree.size()) return false;
+  if (!entree[bi.fin - 1].starts_with('^') && bi.fin < entree.size() && !entree[bi.fin].starts_with('!')) return false;
+  bool operation = false;
+  if (!bancaire_conforme(regles, lecteur.memorises(), entree, bi, lu.lignes, n, resultat.montants, operation))
+    return false;
+  if (operation) ++resultat.operations;
+  debut = bi.fin;
+  return true;
+}
+
+// The block of the input from `debut` on, `debut` moved past it: true when `un_passage` allows the
+// one-pass checks and it conforms to the new file's block `j` by them; else `bi` is that block.
+bool bloc_suivant(const Regles& regles, Lecteur& lecteur, const Tableau_Lignes& entree, size_t& debut,
+                  const Nouveau_Fichier_Lu& lu, size_t j, bool un_passage, Resultat_Relecture& resultat, Bloc& bi) {
+  if (un_passage && bancaire_a_la_suite(regles, lecteur, entree, debut, lu, j, resultat)) return true;
+  bi = bloc_a(entree, debut);
+  debut = bi.fin;
+  return un_passage && j < lu.blocs.size() && conforme_en_un_passage(regles, lecteur, entree, bi, lu, j, resultat);
 }
 
 }  // namespace
 
 Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,
-                                             std::string_view Choix, const Reglages_Numeriques& r) {
+                                             std::string_view Choix, const Reglages_Numeriques& r, bool tout_comparer) {
   Resultat_Relecture resultat;
   const Regles regles = regles_de(Choix);
   const Nouveau_Fichier_Lu lu = decouper(nouveau, entree.size());
-  const std::vector<std::string_view>& nouvelles = lu.lignes;
+  const Lignes_Nouvelles& nouvelles = lu.lignes;
   const std::vector<Bloc>& blocs_nouveaux = lu.blocs;
 
   Lecteur lecteur(regles);
@@ -1146,9 +1424,8 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
     messages.push_back(manque(entree, b, j < blocs_nouveaux.size() ? blocs_nouveaux[j].debut : nouvelles.size()));
   };
   for (size_t debut = 0; debut < entree.size();) {
-    const Bloc bi = bloc_a(entree, debut);
-    debut = bi.fin;
-    if (j < blocs_nouveaux.size() && conforme_en_un_passage(regles, lecteur, entree, bi, lu, j, resultat)) {
+    Bloc bi;
+    if (bloc_suivant(regles, lecteur, entree, debut, lu, j, !tout_comparer, resultat, bi)) {
       ++j;
       continue;
     }
@@ -1187,7 +1464,7 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
   for (; j < blocs_nouveaux.size(); ++j) messages.push_back(en_trop(nouvelles, blocs_nouveaux[j]));
   if (lu.sans_fin)
     messages.push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(nouvelles.size())) +
-                       en_1252(" : la ligne ne finit pas par CR LF."));
+                       " : la ligne ne finit pas par CR LF.");
   return resultat;
 }
 

@@ -36,8 +36,11 @@ struct Resultat_Relecture {
 
 // `nouveau`: the bytes of the new file; `Choix`: the pair code ("a_plus_d", "a_plus_e",
 // "b_plus_e", "c_plus_e"). The regional settings only shape the euro values of the messages.
+// The records that most files hold are checked in one pass, and only those that do not conform
+// go through the full comparison; with `tout_comparer`, every record does, to the same findings.
 Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,
-                                             std::string_view Choix, const Reglages_Numeriques& r);
+                                             std::string_view Choix, const Reglages_Numeriques& r,
+                                             bool tout_comparer = false);
 
 // The closing line of the report: «Relecture du nouveau fichier : 412 opérations, 1 306 montants,
 // tous conformes.», or «..., 2 différences.»; the numbers grouped with the thousands separator G.

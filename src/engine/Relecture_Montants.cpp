@@ -144,6 +144,45 @@ void quotient(const Decimal_Exact& francs, int32_t k, Grand& num, Grand& den) {
   den = static_cast<Grand>(Taux_Cent_Millemes) * puissance_dix(francs.decimales);
 }
 
+// Whole numbers of the plain forms read a group at a time: the length of the text tells where its
+// separators stand, "1,234,567" being one to three digits, then groups of a separator and three.
+struct Entier_Lu {
+  // `k` digits from `p` on, appended to v.
+  static bool chiffres(const char* p, size_t k, int64_t& v) {
+    for (size_t i = 0; i < k; ++i) {
+      const auto d = static_cast<unsigned>(p[i] - '0');
+      if (d > 9) return false;
+      v = v * 10 + static_cast<int64_t>(d);
+    }
+    return true;
+  }
+  // The text has the grouped form's separator where the grouped form has one.
+  static bool groupe(const char* p, size_t longueur, char groupe) {
+    return longueur > 4 && longueur % 4 != 0 && p[longueur % 4] == groupe;
+  }
+  // A separator `g` and three digits.
+  static bool trois(const char* p, char g, int64_t& v) {
+    const auto a = static_cast<unsigned>(p[1] - '0'), b = static_cast<unsigned>(p[2] - '0'),
+               c = static_cast<unsigned>(p[3] - '0');
+    if (p[0] != g || a > 9 || b > 9 || c > 9) return false;
+    v = v * 1000 + static_cast<int64_t>(a * 100 + b * 10 + c);
+    return true;
+  }
+  // The separated groups that follow the first, from `p` to `p + longueur`.
+  static bool groupes(const char* p, size_t longueur, char g, int64_t& v) {
+    for (size_t k = longueur % 4; k < longueur; k += 4)
+      if (!trois(p + k, g, v)) return false;
+    return true;
+  }
+  // Fifteen digits at most, grouped by threes with `groupe` or not grouped at all.
+  static bool en_groupes(const char* p, size_t longueur, char g, int64_t& v) {
+    if (!groupe(p, longueur, g)) return longueur <= 15 && chiffres(p, longueur, v);
+    if (longueur - longueur / 4 > 15 || !chiffres(p, longueur % 4, v)) return false;
+    return groupes(p, longueur, g, v);
+  }
+  static size_t nombre_chiffres(size_t longueur, bool groupes) { return groupes ? longueur - longueur / 4 : longueur; }
+};
+
 }  // namespace
 
 std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char groupe, char decimal) {
@@ -191,6 +230,20 @@ std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char gro
   return d;
 }
 
+bool Lire_centimes_simples(std::string_view texte, char groupe, char decimal, int64_t& centimes) {
+  const size_t n = texte.size();
+  if (n < 4 || n > 24 || texte[n - 3] != decimal) return false;
+  const bool negatif = texte[0] == '-';
+  const char* const debut = texte.data() + (negatif ? 1 : 0);
+  const auto longueur = static_cast<size_t>(texte.data() + n - 3 - debut);
+  int64_t v = 0;
+  if (longueur == 0 || !Entier_Lu::en_groupes(debut, longueur, groupe, v)) return false;
+  if (Entier_Lu::groupe(debut, longueur, groupe) && debut[0] == '0') return false;  // 0,125 is not 125
+  if (!Entier_Lu::chiffres(texte.data() + n - 2, 2, v)) return false;
+  centimes = negatif ? -v : v;
+  return true;
+}
+
 Decimal_Exact Lire_point_decimal_exact(std::string_view texte, bool sans_virgules) {
   // One pass over the text: this runs for every amount of a file.
   Decimal_Exact d;
@@ -233,36 +286,25 @@ Decimal_Exact Lire_point_decimal_exact(std::string_view texte, bool sans_virgule
 }
 
 std::optional<int64_t> Lire_euros(std::string_view texte, char groupe, char decimal) {
-  // One pass: this runs for every amount of a new file.
-  const char* p = texte.data();
-  const char* const f = p + texte.size();
-  bool negatif = false;
-  if (p != f && *p == '-') {
-    negatif = true;
-    ++p;
-  }
-  int64_t v = 0;
-  int32_t chiffres = 0, serie = 0;
-  bool groupes = false;
-  for (; p != f && *p != decimal; ++p) {
-    if (chiffre(*p)) {
-      if (++chiffres > 16) return std::nullopt;
-      v = v * 10 + (*p - '0');
-      ++serie;
-    } else if (*p == groupe && serie > 0 && (groupes ? serie == 3 : serie <= 3)) {
-      groupes = true;
-      serie = 0;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (chiffres == 0 || (groupes && serie != 3)) return std::nullopt;
+  // A group at a time: this runs for every amount of a new file.
+  const size_t n = texte.size();
+  if (n < 4 || texte[n - 3] != decimal) return std::nullopt;
+  const bool negatif = texte[0] == '-';
+  const char* const debut = texte.data() + (negatif ? 1 : 0);
+  const auto longueur = static_cast<size_t>(texte.data() + n - 3 - debut);
+  const bool groupes = Entier_Lu::groupe(debut, longueur, groupe);
+  const size_t chiffres = Entier_Lu::nombre_chiffres(longueur, groupes);
   // Grouped by threes; the Quicken 4/6 form leaves eleven digits and more alone.
   const bool sans_points = groupe == '.' && chiffres >= 11;
-  if (chiffres > 3 && groupes == sans_points) return std::nullopt;
-  if (f - p != 3 || *p != decimal || !chiffre(p[1]) || !chiffre(p[2])) return std::nullopt;
-  v = v * 100 + static_cast<int64_t>(p[1] - '0') * 10 + (p[2] - '0');
-  if (v == 0 && negatif) return std::nullopt;
+  if (longueur == 0 || chiffres > 16 || (chiffres > 3 && groupes == sans_points)) return std::nullopt;
+  int64_t v = 0;
+  if (groupes) {
+    if (!Entier_Lu::chiffres(debut, longueur % 4, v) || !Entier_Lu::groupes(debut, longueur, groupe, v))
+      return std::nullopt;
+  } else if (!Entier_Lu::chiffres(debut, longueur, v)) {
+    return std::nullopt;
+  }
+  if (!Entier_Lu::chiffres(texte.data() + n - 2, 2, v) || (v == 0 && negatif)) return std::nullopt;
   return negatif ? -v : v;
 }
 

@@ -5,6 +5,7 @@
 //
 //   Lire_nombre_source («-1,234.56», ',', '.')   -> -123456 x 10^-2      «1,23.4», «42.32CX» -> none
 //   Lire_nombre_source («1.035,34», '.', ',')    -> 103534 x 10^-2       «500.00» -> none (not in threes)
+//   Lire_centimes_simples («-1,234.56», ',', '.') -> -123456 cents        « 1.5», «1,23.40» -> false
 //   Lire_euros («-1,234.57», ',', '.')           -> -123457 cents        «1234.57», «-0.00», «1,234.5» -> none
 //   Lire_euros («12345678901,23», '.', ',')      -> 1234567890123 cents  (eleven digits and more: no points)
 //   Lire_cours_source («1 15/16»)                -> 1.9375               «1,035.34» (US) -> 1035.34
@@ -32,6 +33,12 @@ struct Decimal_Exact {
 // either without separators or grouped by threes with `groupe`, then optionally `decimal` and
 // digits. Anything else (an empty text too) is none.
 std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char groupe, char decimal);
+
+// The plain form of nearly every amount, read straight into cents: an optional "-", one to fifteen
+// digits (grouped by threes with `groupe` as Lire_nombre_source allows, or not grouped), `decimal`
+// and two decimals, nothing else. False for any other text, which is left to Lire_nombre_source:
+// for every text read here, it gives the same value.
+bool Lire_centimes_simples(std::string_view texte, char groupe, char decimal, int64_t& centimes);
 
 // What the plain reading of a number gives after its thousands commas are gone: spaces, tabs and
 // line feeds skipped, a sign, digits with at most one point, up to the first other character;
@@ -72,6 +79,17 @@ bool Convertible(const Decimal_Exact& francs, int32_t k);
 // more for a franc text that was cut).
 bool Dans_arrondi(const Decimal_Exact& francs, const Decimal_Exact& euros, int32_t k);
 bool Dans_arrondi_centimes(const Decimal_Exact& francs, int64_t centimes);
+
+// The usual amount, francs and euros both in cents and below a hundred million either side: within
+// reach of the conversion (Convertible), and within half a cent exactly when Dans_arrondi_centimes
+// says so, without its general cases. Beyond that reach, the general tests decide.
+inline bool Centimes_a_portee(int64_t francs, int64_t euros) {
+  return francs > -10000000000 && francs < 10000000000 && euros > -10000000000 && euros < 10000000000;
+}
+inline bool Centimes_dans_arrondi(int64_t francs, int64_t euros) {
+  const int64_t ecart = euros * 655957 - francs * 100000;  // 6.55957 francs to the euro
+  return 2 * (ecart < 0 ? -ecart : ecart) <= 655957;
+}
 
 // True when the parts add up exactly to the total.
 bool Somme_egale(const std::vector<Decimal_Exact>& parts, const Decimal_Exact& total);

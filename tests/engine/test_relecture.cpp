@@ -61,11 +61,28 @@ TEST(RelectureMontants, ExamplesOfTheHeader) {
     char groupe, decimal;
     std::optional<int64_t> centimes;
   } euros[] = {
-      {"-1,234.57", ',', '.', -123457},          {"0.00", ',', '.', 0},
-      {"1234.57", ',', '.', std::nullopt},       {"-0.00", ',', '.', std::nullopt},
-      {"1,234.5", ',', '.', std::nullopt},       {"1 234.50", ',', '.', std::nullopt},
-      {"-1.234,57", '.', ',', -123457},          {"12345678901,23", '.', ',', 1234567890123},
-      {"1234567890,12", '.', ',', std::nullopt}, {"1.234.567.890,12", '.', ',', 123456789012},
+      {"-1,234.57", ',', '.', -123457},
+      {"0.00", ',', '.', 0},
+      {"1234.57", ',', '.', std::nullopt},
+      {"-0.00", ',', '.', std::nullopt},
+      {"1,234.5", ',', '.', std::nullopt},
+      {"1 234.50", ',', '.', std::nullopt},
+      {"-1.234,57", '.', ',', -123457},
+      {"12345678901,23", '.', ',', 1234567890123},
+      {"1234567890,12", '.', ',', std::nullopt},
+      {"1.234.567.890,12", '.', ',', 123456789012},
+      // Read a group at a time, the separators where the length puts them.
+      {"0,123.45", ',', '.', 12345},
+      {"-0,000.00", ',', '.', std::nullopt},
+      {"1,23,456.00", ',', '.', std::nullopt},
+      {"1,234.567", ',', '.', std::nullopt},
+      {"+1.00", ',', '.', std::nullopt},
+      {"-.50", ',', '.', std::nullopt},
+      {"1,234,567,890,123,456.78", ',', '.', 123456789012345678},
+      {"12,345,678,901,234,567.89", ',', '.', std::nullopt},
+      {"12.345.678.901,23", '.', ',', std::nullopt},
+      {"1234567890123456,78", '.', ',', 123456789012345678},
+      {"12345678901234567,89", '.', ',', std::nullopt},
   };
   for (const auto& c : euros) EXPECT_EQ(Lire_euros(c.texte, c.groupe, c.decimal), c.centimes) << c.texte;
   const struct {
@@ -87,6 +104,94 @@ TEST(RelectureMontants, ExamplesOfTheHeader) {
   EXPECT_EQ(std::make_pair(prix->entier, prix->decimales), std::make_pair(int64_t{304898034}, 5));
   for (const char* t : {",50", "15", "53.19", "-7,622451"}) EXPECT_TRUE(Lire_cours_ecrit(t)) << t;
   for (const char* t : {"", "1,2,3", "12 ", "a5", "1  234"}) EXPECT_FALSE(Lire_cours_ecrit(t)) << t;
+}
+
+// The plain amounts read straight into cents are read as the general readers read them, and
+// every other text is left to them.
+TEST(RelectureMontants, CentsOfThePlainFormAsTheGeneralReaderReadsThem) {
+  const char* const textes[] = {"-1,234.56",
+                                "1,234.56",
+                                "1234.56",
+                                "0.00",
+                                "-0.00",
+                                "0,123.45",
+                                "012.34",
+                                "1,23.45",
+                                "1,2345.67",
+                                "12,345.6",
+                                "1.5",
+                                "12.345",
+                                ".50",
+                                "-.50",
+                                "+12.00",
+                                " 12.00",
+                                "12.00 ",
+                                "1 234.56",
+                                "12\t.00",
+                                "1e5.00",
+                                "--1.00",
+                                "-",
+                                "",
+                                "1,234,567,890,123.45",
+                                "123456789012345.67",
+                                "1234567890123456.78",
+                                "9,223,372,036,854,775,807.00",
+                                "99999999999999999999.99",
+                                "1,,234.56",
+                                ",123.45",
+                                "1,234,.56",
+                                "1.234,56",
+                                "-1.234,56",
+                                "12345678901,23",
+                                "0,50",
+                                "1.234.567,89",
+                                "1.23,45",
+                                "12.00CX",
+                                "T12.00",
+                                "12.0a"};
+  for (const char* t : textes) {
+    for (const auto& [groupe, decimal] : {std::pair{',', '.'}, std::pair{'.', ','}}) {
+      int64_t centimes = 0;
+      const bool simple = Lire_centimes_simples(t, groupe, decimal, centimes);
+      if (!simple) continue;
+      const auto general = Lire_nombre_source(t, groupe, decimal);
+      ASSERT_TRUE(general) << t;
+      EXPECT_EQ(std::make_tuple(general->entier, general->decimales, general->coupe, general->hors_limites),
+                std::make_tuple(centimes, 2, false, false))
+          << t << " " << groupe;
+      // Securities in euros: the plain reading, thousands commas passed over.
+      if (groupe != ',') continue;
+      const Decimal_Exact lecture = Lire_point_decimal_exact(t, true);
+      EXPECT_EQ(std::make_tuple(lecture.entier, lecture.decimales, lecture.coupe, lecture.hors_limites),
+                std::make_tuple(centimes, 2, false, false))
+          << t;
+    }
+  }
+  int64_t c = 0;
+  EXPECT_TRUE(Lire_centimes_simples("-1,234.56", ',', '.', c));
+  EXPECT_EQ(c, -123456);
+  EXPECT_TRUE(Lire_centimes_simples("-1.234,56", '.', ',', c));
+  EXPECT_EQ(c, -123456);
+  for (const char* t : {"1234.5", " 1.50", "1,23.40", "0,123.45", "1234567890123456.78", "+1.00"})
+    EXPECT_FALSE(Lire_centimes_simples(t, ',', '.', c)) << t;
+}
+
+// The short test of the usual amount says what the general tests say, wherever it applies.
+TEST(RelectureMontants, CentsWithinReachAsTheGeneralTestsSay) {
+  const int64_t francs[] = {0,          1,           -1,          100,          -123456,     16398925,
+                            9999999999, -9999999999, 10000000000, -10000000000, 14086569310, INT64_MAX / 2};
+  for (const int64_t f : francs) {
+    const int64_t pres = Conversion_exacte({f, 2}, 2).value_or(f / 6);
+    for (const int64_t e : {pres - 1, pres, pres + 1, -pres, int64_t{0}, int64_t{9999999999}, int64_t{10000000000}}) {
+      if (!Centimes_a_portee(f, e)) continue;
+      EXPECT_TRUE(Convertible({f, 2}, 2)) << f;
+      EXPECT_EQ(Centimes_dans_arrondi(f, e), Dans_arrondi_centimes({f, 2}, e)) << f << " " << e;
+    }
+  }
+  EXPECT_TRUE(Centimes_dans_arrondi(-123456, -18821));
+  EXPECT_FALSE(Centimes_dans_arrondi(-123456, -18822));
+  EXPECT_FALSE(Centimes_a_portee(10000000000, 0));
+  EXPECT_FALSE(Centimes_a_portee(0, -10000000000));
 }
 
 // Half a cent either side of the franc value, and not a hair more.
@@ -126,6 +231,12 @@ TEST_P(Relecture, FindsWhatDiffers) {
   EXPECT_EQ(texte(r.differences), texte(c.differences));
   EXPECT_EQ(r.operations, c.operations);
   EXPECT_EQ(r.montants, c.montants);
+  // The records checked in one pass find what the full comparison finds.
+  const Resultat_Relecture complet =
+      Relecture_Nouveau_Fichier(Tableau_Lignes(c.entree), lignes_crlf(c.nouveau), c.choix, Virgule_Espace, true);
+  EXPECT_EQ(texte(complet.differences), texte(c.differences));
+  EXPECT_EQ(complet.operations, c.operations);
+  EXPECT_EQ(complet.montants, c.montants);
 }
 
 const std::vector<std::string> Banque = {"!Type:Bank", "D1/15'01", en_1252("PCafé"), "T-1,234.56", "^"};
@@ -449,6 +560,133 @@ TEST(Relecture, TheConversionOfTheRulesThatStay) {
     EXPECT_TRUE(lignes[0].ends_with(", tous conformes.")) << lignes[0];
     EXPECT_TRUE(essai.messages_sans_relecture().size() == essai.fenetre.messages.size());
   }
+}
+
+// The new file's lines, and the same file with one line changed at a time: its last digit one
+// more, the line gone, or the line twice.
+std::vector<std::string> variantes(const std::string& nouveau) {
+  std::vector<std::string> lignes;
+  for (size_t p = 0; p < nouveau.size();) {
+    const size_t f = nouveau.find("\r\n", p);
+    lignes.push_back(nouveau.substr(p, f == std::string::npos ? std::string::npos : f - p));
+    p = f == std::string::npos ? nouveau.size() : f + 2;
+  }
+  std::vector<std::string> v = {nouveau};
+  for (size_t k = 0; k < lignes.size(); ++k) {
+    std::vector<std::string> changees = lignes;
+    const size_t chiffre = changees[k].find_last_of("0123456789");
+    if (chiffre != std::string::npos) {
+      char& c = changees[k][chiffre];
+      c = c == '9' ? '0' : static_cast<char>(c + 1);
+      v.push_back(lignes_crlf(changees));
+    }
+    changees = lignes;
+    changees.erase(changees.begin() + static_cast<std::ptrdiff_t>(k));
+    v.push_back(lignes_crlf(changees));
+    changees = lignes;
+    changees.insert(changees.begin() + static_cast<std::ptrdiff_t>(k), lignes[k]);
+    v.push_back(lignes_crlf(changees));
+  }
+  return v;
+}
+
+// Records of every kind with hostile amounts, converted, then their new file changed one line at
+// a time: the records checked in one pass find what the full comparison finds, to the word.
+TEST(Relecture, OnePassFindsWhatTheFullComparisonFinds) {
+  const struct {
+    const char* choix;
+    std::vector<std::string> entree;
+  } cas[] = {
+      {"b_plus_e",
+       {"!Type:Bank",
+        "D1/15'01",
+        "T-500.00",
+        "$-84.00",
+        "$-416.00",
+        "^",
+        "t1234.56",
+        "u 12.00",
+        "^",
+        "T+12.00",
+        "$12.345",
+        "$1,23.45",
+        "^",
+        "T-0.00",
+        "U",
+        "^",
+        "T123456789012345.67",
+        "^",
+        "T1,234,567.89",
+        "$0,123.45",
+        "$1e5",
+        "^"}},
+      {"b_plus_e",
+       {"!Type:CCard", "T-500.00", "$-84.00", "$-400.00", "^", "!Type:Memorized", "T-1,000.00", "I5.5", "6-1,000.00",
+        "7100", "^"}},
+      {"b_plus_e",
+       {"!Type:Invst",
+        "D1/10'00",
+        "NBuy",
+        "YLyonnaise Eaux",
+        "I3 228,44",
+        "Q700",
+        "U2,260,155.03",
+        "T2,260,155.03",
+        "O247.03",
+        "^",
+        "NSellX",
+        "I479,328",
+        "Q988",
+        "CX",
+        "T473,576.06",
+        "MNote",
+        "O12.00",
+        "$473,564.06",
+        "^",
+        "NBuy",
+        "I1 15/16",
+        "Q10",
+        "T",
+        "^",
+        "NBuy",
+        "u19.38",
+        "T19.38",
+        "T19.39",
+        "^",
+        "NDiv",
+        "T12.00CX",
+        "^",
+        "NBuy",
+        "I100",
+        "Q1",
+        "T100.00"}},
+      {"a_plus_d",
+       {"!Type:Bank", "D1/15' 1", "T-1.234,56", "$-1.000,00", "$-234,56", "^", "!Type:Invst", "D1/15' 1", "NBuy",
+        "I3 228,44", "Q700", "T2.260.155,03", "O247,03", "^"}},
+      {"a_plus_e", {"!Type:Invst", "D1/15' 1", "NBuy",     "I100",     "Q10",        "U1.000,00",  "T1.000,00",
+                    "^",           "NSell",    "T-50,00",  "^",        "!Type:Bank", "U-1.234,56", "T-1.234,56",
+                    "^",           "T-500,00", "$-84,00",  "$-416,00", "^",          "U",          "T12,00",
+                    "^",           "UCX",      "t3,00",    "u3,00",    "^",          "T-500,00",   "$-84,00",
+                    "$-400,00",    "^",        "D1/15' 1", "T1.234,5", "^",          "T7,00",      "MSans fin"}},
+      {"c_plus_e",
+       {"!Type:Invst", "NBuyX", "I15.24", "Q10", "U152.40", "T152.40", "O25", "$999.99", "^", "!Type:Bank",
+        "T-1,234.56", "$-1,000.00", "$-234.56", "^"}},
+  };
+  size_t differences = 0;
+  for (const auto& c : cas) {
+    test::Execution_Essai essai(c.choix);
+    essai.convertir(lignes_crlf(c.entree));
+    for (const std::string& v : variantes(essai.nouveau())) {
+      const Resultat_Relecture rapide = Relecture_Nouveau_Fichier(Tableau_Lignes(c.entree), v, c.choix, Virgule_Espace);
+      const Resultat_Relecture complet =
+          Relecture_Nouveau_Fichier(Tableau_Lignes(c.entree), v, c.choix, Virgule_Espace, true);
+      EXPECT_EQ(texte(rapide.differences), texte(complet.differences)) << c.choix << "\n" << v;
+      EXPECT_EQ(rapide.operations, complet.operations) << c.choix << "\n" << v;
+      EXPECT_EQ(rapide.montants, complet.montants) << c.choix << "\n" << v;
+      differences += rapide.differences.size();
+    }
+  }
+  EXPECT_GT(differences, 0u);
 }
 
 // A whole run: the report ends with what the second reading found, before its footer, and the
