@@ -25,6 +25,9 @@ namespace {
 
 constexpr const char* Traitement_de_texte = "C:\\Program Files\\Accessoires\\Wordpad.exe";
 
+// The second reading's differences named in the message at the end of the run; the report has all.
+constexpr size_t Differences_Montrees = 10;
+
 // Which tenth of the run a line reaches. The thresholds rise: only the first one not yet passed can
 // be met, a line that an investment record skipped passing its threshold silently. Between two
 // thresholds a line costs one comparison.
@@ -314,21 +317,24 @@ class Execution {
     const auto fichier = s_.fichiers.ouvrir_lecture(temporaire_);
     const std::string octets = fichier->lire_octets();
     fichier->fermer();
-    relecture_ = Relecture_Nouveau_Fichier(e_.Table_Lignes, octets, e_.Choix, p_.Réglages);
-    for (const std::string& difference : relecture_.differences) cr.ligne(difference);
+    relecture_ = Resultat_Relecture{};
+    relecture_.ecrire = [&cr](std::string_view difference) { cr.ligne(difference); };
+    relecture_.gardees = Differences_Montrees;
+    Relecture_Nouveau_Fichier(relecture_, e_.Table_Lignes, octets, e_.Choix, p_.Réglages);
+    relecture_.ecrire = nullptr;
     cr.ligne(Bilan_relecture(relecture_, p_.Réglages));
-    e_.Differences_Relecture = static_cast<int32_t>(relecture_.differences.size());
+    e_.Differences_Relecture = static_cast<int32_t>(std::min<int64_t>(relecture_.nombre_differences, INT32_MAX));
   }
 
   // The differences told at the end of the run, the first ones named, since the report may not stay.
   void signaler_relecture() {
     const std::vector<std::string>& d = relecture_.differences;
-    if (d.empty()) return;
-    constexpr size_t Montrees = 10;
+    const int64_t n = relecture_.nombre_differences;
+    if (n == 0) return;
     std::string texte = Bilan_relecture(relecture_, p_.Réglages);
-    for (size_t k = 0; k < d.size() && k < Montrees; ++k) texte += '\n' + d[k];
-    if (d.size() > Montrees)
-      texte += '\n' + en_1252("… et ") + Forme_entier(static_cast<int64_t>(d.size() - Montrees)) + " autres.";
+    for (const std::string& difference : d) texte += '\n' + difference;
+    if (n > static_cast<int64_t>(d.size()))
+      texte += '\n' + en_1252("… et ") + Forme_entier(n - static_cast<int64_t>(d.size())) + " autres.";
     message(texte, Style_Exclamation, "Relecture");
   }
 

@@ -830,7 +830,7 @@ class Comparaison {
 
   // The differences between the expectations and the new file's block; their lines when asked.
   // Without messages, the count stops at the first: only whether the block conforms is asked.
-  size_t comparer(const Attentes_Bloc& a, Bloc b, std::vector<std::string>* messages, int64_t* montants) {
+  size_t comparer(const Attentes_Bloc& a, Bloc b, Resultat_Relecture* messages, int64_t* montants) {
     messages_ = messages;
     ecarts_ = 0;
     montants_ = 0;
@@ -905,7 +905,7 @@ class Comparaison {
     } else {
       tampon_ += texte();
     }
-    messages_->emplace_back(tampon_);
+    messages_->ajouter(tampon_);
   }
 
  private:
@@ -1168,7 +1168,7 @@ class Comparaison {
   const Regles& regles_;
   const Reglages_Numeriques& r_;
   const Lignes_Nouvelles& nouvelles_;
-  std::vector<std::string>* messages_ = nullptr;
+  Resultat_Relecture* messages_ = nullptr;
   std::string tampon_;
   size_t ecarts_ = 0;
   int64_t montants_ = 0;
@@ -1407,9 +1407,8 @@ bool bloc_suivant(const Regles& regles, Lecteur& lecteur, const Tableau_Lignes& 
 
 }  // namespace
 
-Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,
-                                             std::string_view Choix, const Reglages_Numeriques& r, bool tout_comparer) {
-  Resultat_Relecture resultat;
+void Relecture_Nouveau_Fichier(Resultat_Relecture& resultat, const Tableau_Lignes& entree, std::string_view nouveau,
+                               std::string_view Choix, const Reglages_Numeriques& r, bool tout_comparer) {
   const Regles regles = regles_de(Choix);
   const Nouveau_Fichier_Lu lu = decouper(nouveau, entree.size());
   const Lignes_Nouvelles& nouvelles = lu.lignes;
@@ -1418,10 +1417,9 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
   Lecteur lecteur(regles);
   Comparaison comparaison(regles, r, nouvelles);
   Attentes_Bloc a, suivant;
-  std::vector<std::string>& messages = resultat.differences;
   size_t j = 0;
   auto manque_ici = [&](Bloc b) {
-    messages.push_back(manque(entree, b, j < blocs_nouveaux.size() ? blocs_nouveaux[j].debut : nouvelles.size()));
+    resultat.ajouter(manque(entree, b, j < blocs_nouveaux.size() ? blocs_nouveaux[j].debut : nouvelles.size()));
   };
   for (size_t debut = 0; debut < entree.size();) {
     Bloc bi;
@@ -1445,7 +1443,7 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
     // A block too many in the new file, or one of the input missing from it: the next ones agree.
     montants = 0;
     if (j + 1 < blocs_nouveaux.size() && comparaison.comparer(a, blocs_nouveaux[j + 1], nullptr, &montants) == 0) {
-      messages.push_back(en_trop(nouvelles, blocs_nouveaux[j]));
+      resultat.ajouter(en_trop(nouvelles, blocs_nouveaux[j]));
       resultat.montants += montants;
       j += 2;
       continue;
@@ -1458,13 +1456,19 @@ Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::
         continue;
       }
     }
-    comparaison.comparer(a, blocs_nouveaux[j], &messages, &resultat.montants);
+    comparaison.comparer(a, blocs_nouveaux[j], &resultat, &resultat.montants);
     ++j;
   }
-  for (; j < blocs_nouveaux.size(); ++j) messages.push_back(en_trop(nouvelles, blocs_nouveaux[j]));
+  for (; j < blocs_nouveaux.size(); ++j) resultat.ajouter(en_trop(nouvelles, blocs_nouveaux[j]));
   if (lu.sans_fin)
-    messages.push_back("Relecture, ligne " + Forme_entier(static_cast<int64_t>(nouvelles.size())) +
-                       " : la ligne ne finit pas par CR LF.");
+    resultat.ajouter("Relecture, ligne " + Forme_entier(static_cast<int64_t>(nouvelles.size())) +
+                     " : la ligne ne finit pas par CR LF.");
+}
+
+Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,
+                                             std::string_view Choix, const Reglages_Numeriques& r, bool tout_comparer) {
+  Resultat_Relecture resultat;
+  Relecture_Nouveau_Fichier(resultat, entree, nouveau, Choix, r, tout_comparer);
   return resultat;
 }
 
@@ -1476,8 +1480,8 @@ std::string Bilan_relecture(const Resultat_Relecture& resultat, const Reglages_N
   };
   std::string bilan = "Relecture du nouveau fichier : " + nombre(resultat.operations, "opération") + ", " +
                       nombre(resultat.montants, "montant") + ", ";
-  if (resultat.differences.empty()) return bilan + "tous conformes.";
-  return bilan + nombre(static_cast<int64_t>(resultat.differences.size()), "différence") + ".";
+  if (resultat.nombre_differences == 0) return bilan + "tous conformes.";
+  return bilan + nombre(resultat.nombre_differences, "différence") + ".";
 }
 
 }  // namespace orvalis

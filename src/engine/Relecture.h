@@ -19,6 +19,8 @@
 // An amount line that holds no number is written as read, and said to be so. Every line of the
 // new file ends with CR LF.
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,16 +30,31 @@
 
 namespace orvalis {
 
+// What was found. The differences are handed, as they are found, to `ecrire` when it is given (the
+// report's lines, so that a file forced into the other form does not hold thousands of them in
+// memory), and only the first `gardees` are kept; without it, all of them are kept.
 struct Resultat_Relecture {
   int64_t operations = 0;                // records of accounts (bank, card, investment, memorized ...)
   int64_t montants = 0;                  // amounts and prices checked
-  std::vector<std::string> differences;  // one report line each, naming the line of the new file
+  int64_t nombre_differences = 0;        // all the differences found
+  std::vector<std::string> differences;  // one line each, naming the line of the new file
+  std::function<void(std::string_view)> ecrire;
+  size_t gardees = std::numeric_limits<size_t>::max();
+
+  void ajouter(std::string_view difference) {
+    ++nombre_differences;
+    if (ecrire) ecrire(difference);
+    if (differences.size() < gardees) differences.emplace_back(difference);
+  }
 };
 
 // `nouveau`: the bytes of the new file; `Choix`: the pair code ("a_plus_d", "a_plus_e",
 // "b_plus_e", "c_plus_e"). The regional settings only shape the euro values of the messages.
 // The records that most files hold are checked in one pass, and only those that do not conform
 // go through the full comparison; with `tout_comparer`, every record does, to the same findings.
+// `resultat` comes with its `ecrire` and `gardees` set, or none.
+void Relecture_Nouveau_Fichier(Resultat_Relecture& resultat, const Tableau_Lignes& entree, std::string_view nouveau,
+                               std::string_view Choix, const Reglages_Numeriques& r, bool tout_comparer = false);
 Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,
                                              std::string_view Choix, const Reglages_Numeriques& r,
                                              bool tout_comparer = false);

@@ -524,11 +524,11 @@ TEST(Relecture, SummaryGroupsItsNumbers) {
             en_1252("Relecture du nouveau fichier : 412 opérations, 1 306 montants, tous conformes."));
   r.operations = 1;
   r.montants = 1;
-  r.differences = {"a"};
+  r.nombre_differences = 1;
   EXPECT_EQ(Bilan_relecture(r, {',', "\xA0"}),
             en_1252("Relecture du nouveau fichier : 1 opération, 1 montant, 1 différence."));
   r.montants = 1000;
-  r.differences.assign(2, "a");
+  r.nombre_differences = 2;
   EXPECT_EQ(Bilan_relecture(r, {',', "\xA0"}), en_1252("Relecture du nouveau fichier : 1 opération, 1\xC2\xA0"
                                                        "000 montants, 2 différences."));
 }
@@ -705,6 +705,27 @@ TEST(Relecture, AWholeRunTellsItsDifferences) {
   EXPECT_EQ(essai.fenetre.messages[1].titre, en_1252("Traitement terminé"));
   EXPECT_EQ(essai.execution.Differences_Relecture, 1);
   EXPECT_EQ(essai.execution.Fautes_Signalées, 0);
+}
+
+// Each difference goes to the report as it is found (the new file has no X line: three lines a
+// record); the message names the first ten and counts the others.
+TEST(Relecture, ManyDifferencesAllInTheReportTheFirstTenInTheMessage) {
+  test::Execution_Essai essai("b_plus_e");
+  std::vector<std::string> lignes = {"!Type:Invst"};
+  for (int k = 0; k < 12; ++k) lignes.insert(lignes.end(), {"NBuy", "Xautre", "T100", "^"});
+  EXPECT_EQ(essai.convertir(lignes_crlf(lignes)), Fin_Execution::Terminee);
+  std::string differences, premieres;
+  for (int k = 0; k < 12; ++k) {
+    const std::string d = "Relecture, ligne " + std::to_string(4 + 3 * k) + " : il manque " + en_1252("« Xautre »") +
+                          " (ligne " + std::to_string(3 + 4 * k) + " du fichier d'origine).";
+    differences += d + "\r\n";
+    if (k < 10) premieres += "\n" + d;
+  }
+  const std::string bilan = en_1252("Relecture du nouveau fichier : 12 opérations, 12 montants, 12 différences.");
+  EXPECT_NE(essai.compte_rendu().find(differences + bilan + "\r\n"), std::string::npos);
+  ASSERT_FALSE(essai.fenetre.messages.empty());
+  EXPECT_EQ(essai.fenetre.messages[0].texte, bilan + premieres + "\n" + en_1252("… et ") + "2 autres.");
+  EXPECT_EQ(essai.execution.Differences_Relecture, 12);
 }
 
 }  // namespace
