@@ -13,6 +13,7 @@
 //                     digits on), from a count of cents
 //
 // Any other text, and the cents beyond 32 bits (fault 6 on the general path), are left to it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ namespace orvalis {
 
 // How an amount text is written: «1,234.56» (US, Quicken 98 and 2000) or «1.234,56» (Quicken 4/6).
 enum class Forme_Texte { US, Quicken_4_6 };
+
+// The longest plain amount: a sign, fifteen digits, four group separators and the decimal symbol.
+inline constexpr size_t Longueur_Max_Montant_Simple = 21;
 
 // mantisse x 10^-decimales, as the point-decimal reading takes it.
 struct Montant_Francs {
@@ -33,7 +37,18 @@ struct Montant_Francs {
 // False for any text that is not a plain amount of the form.
 bool Lire_montant_simple(std::string_view texte, Forme_Texte forme, Montant_Francs& m);
 
-// The cents in the form, written in place of `texte`'s contents.
+// The text of a count of cents, held in place so that it is written without an allocation.
+struct Texte_Centimes {
+  // The longest, «-92,233,720,368,547,758.08», has 26 characters.
+  static constexpr size_t Capacite = 28;
+  char octets[Capacite];
+  size_t debut = Capacite;  // the text is octets[debut, Capacite)
+  std::string_view texte() const { return {octets + debut, Capacite - debut}; }
+};
+
+// The cents in the form.
+void Ecrire_centimes(int64_t centimes, Forme_Texte forme, Texte_Centimes& sortie);
+// The same text, in place of `texte`'s contents.
 void Ecrire_centimes(int64_t centimes, Forme_Texte forme, std::string& texte);
 
 }  // namespace orvalis
