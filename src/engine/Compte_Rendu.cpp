@@ -1,7 +1,5 @@
 #include "engine/Compte_Rendu.h"
 
-#include <charconv>
-
 #include "base/Windows1252.h"
 #include "engine/Etat.h"
 #include "engine/Ligne_Composee.h"
@@ -29,10 +27,8 @@ void Compte_Rendu::bloc_transaction(int32_t Numero_Transaction) {
   static const std::string fin = en_1252(" traitée *****\r\n \r\n");
   Ligne_Composee<80> bloc;
   bloc.ajouter(debut);
-  char chiffres[16];
-  const auto fin_chiffres = std::to_chars(chiffres, chiffres + sizeof chiffres, Numero_Transaction).ptr;
   if (Numero_Transaction >= 0) bloc.ajouter(' ');
-  bloc.ajouter(std::string_view(chiffres, static_cast<size_t>(fin_chiffres - chiffres)));
+  bloc.ajouter_entier(Numero_Transaction);
   bloc.ajouter(fin);
   ligne_entiere(bloc.texte());
 }

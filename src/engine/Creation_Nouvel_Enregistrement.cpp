@@ -50,18 +50,26 @@ const std::string& nom_creation() {
 }
 
 // The new file's lines of an amount line: «T-188.21»; for the pair that makes both amounts of a
-// record from Quicken 4/6's T line, «U-188.21» then «T-188.21», and nothing for its U line.
-void ecrire_nouvel_enregistrement(Contexte& c, std::string_view Code, std::string_view Nouveau_Montant) {
-  Fichier_Ecriture& nouveau = *c.nouveau;
-  const bool a_plus_e = c.execution.Choix == "a_plus_e"sv;
+// record from Quicken 4/6's T line, «U-188.21» then «T-188.21», and nothing for its U line. Put
+// together in `sortie`, a composed line or the file itself.
+template <class Sortie, class Montant>
+void nouvel_enregistrement(bool a_plus_e, std::string_view Code, const Montant& Nouveau_Montant, Sortie& sortie) {
   if (a_plus_e && Code == "U"sv) return;
   if (a_plus_e && Code == "T"sv) {
-    nouveau.ecrire("U");
-    nouveau.ecrire_ligne(Nouveau_Montant);
+    sortie.ajouter("U"sv);
+    sortie.ajouter(Nouveau_Montant);
+    sortie.ajouter("\r\n"sv);
   }
-  nouveau.ecrire(Code);
-  nouveau.ecrire_ligne(Nouveau_Montant);
+  sortie.ajouter(Code);
+  sortie.ajouter(Nouveau_Montant);
+  sortie.ajouter("\r\n"sv);
 }
+
+// The file as a Sortie: each piece written as it comes.
+struct Pieces_Fichier {
+  Fichier_Ecriture& fichier;
+  void ajouter(std::string_view morceau) { fichier.ecrire(morceau); }
+};
 
 }  // namespace
 
@@ -138,16 +146,18 @@ bool Ligne_Montant_directe(Contexte& c, int64_t ajustement) {
     return false;
   // Nothing can fail from here on: the report's line is composed whole, «Code T -1,234.56 F = -188.21 €».
   c.programme.Procédure_Courante = nom_creation();
-  Ligne_Composee<Longueur_Max_Montant_Simple + Texte_Centimes::Capacite + 16> trace;
+  Ligne_Composee<Longueur_Max_Montant_Simple + Texte_Centimes::Fin + 16> trace;
   trace.ajouter("Code ");
   trace.ajouter(Code[0]);
   trace.ajouter(' ');
   trace.ajouter(lu);
   trace.ajouter(" F = ");
-  trace.ajouter(euros.texte());
+  trace.ajouter(euros);
   trace.ajouter(" \x80\r\n");  // " €" in Windows-1252
   c.compte_rendu->ligne_entiere(trace.texte());
-  ecrire_nouvel_enregistrement(c, Code, euros.texte());
+  Ligne_Composee<2 * (1 + Texte_Centimes::Fin + 2)> lignes;
+  nouvel_enregistrement(c.execution.Choix == "a_plus_e"sv, Code, euros, lignes);
+  c.nouveau->ecrire(lignes.texte());
   return true;
 }
 
@@ -165,7 +175,8 @@ void Ligne_Montant_generale(Contexte& c, int64_t ajustement) {
       throw Faute(Type_incompatible);
     }
     Montant_Euro_general(c, c.execution.Montant.assign(lu), Nouveau_Montant, ajustement);
-    ecrire_nouvel_enregistrement(c, Code, Nouveau_Montant);
+    Pieces_Fichier pieces{*c.nouveau};
+    nouvel_enregistrement(c.execution.Choix == "a_plus_e"sv, Code, Nouveau_Montant, pieces);
     cr.trace_euros(Nouveau_Montant);
   });
   cr.terminer_ligne_entamee();

@@ -7,10 +7,19 @@
 // do not add up to its franc total is left as converted.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orvalis {
 
 struct Contexte;
+
+// A split as the plan weighs it.
+struct Montant_Plan {
+  int32_t ligne = 0;
+  int64_t francs = 0;    // in ten-thousandths
+  int64_t centimes = 0;  // its own conversion
+  bool virement = false;
+};
 
 // What the record holding the current amount line needs; made at its first amount line.
 struct Plan_Ventilation {
@@ -19,6 +28,7 @@ struct Plan_Ventilation {
   int32_t ligne_ajustee = 0;           // the split that takes the difference; 0 for none
   int64_t ajustement = 0;              // in cents
   std::string compte_rendu;  // «Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de -76,22 €»
+  std::vector<Montant_Plan> ventilations;  // the record's splits; kept from one record to the next for its room
 };
 
 // The plan of the record whose first amount line is the current line, kept in the run's state.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "amounts/Formes_Nombres.h"
 #include "amounts/Montant_Direct.h"
 
 namespace orvalis {
@@ -87,6 +88,36 @@ TEST(EcrireCentimes, WritesTheCentsInTheForm) {
     Texte_Centimes sur_place;
     Ecrire_centimes(c.centimes, Forme_Texte::Quicken_4_6, sur_place);
     EXPECT_EQ(sur_place.texte(), c.q4) << c.centimes;
+  }
+}
+
+// With a regional disposition the cents are written as the pattern "##,##0.00" writes them, under
+// every regional setting of one separator that the tests know, odd ones among them.
+TEST(EcrireCentimes, ARegionalDispositionWritesWhatThePatternWrites) {
+  const Reglages_Numeriques reglages[] = {{',', " "}, {',', "\xA0"}, {',', "'"}, {'.', ","}, {'.', " "},
+                                          {';', "'"}, {'|', " "},    {',', "."}, {',', "9"}, {',', ","}};
+  const int64_t centimes[] = {0,
+                              1,
+                              -1,
+                              99,
+                              -100,
+                              12345,
+                              -99999,
+                              100000,
+                              -1234567,
+                              2147483647,
+                              -2147483648,
+                              999999999999,
+                              1000000000000,
+                              -1000000000000000,
+                              std::numeric_limits<int64_t>::max()};
+  for (const Reglages_Numeriques& r : reglages) {
+    for (const int64_t c : centimes) {
+      Texte_Centimes t;
+      Ecrire_centimes(c, Disposition{r.decimal, r.separateur[0], false}, t);
+      EXPECT_EQ(t.texte(), Format_motif(chiffres_decimaux(c, 2), Motif_Europeen, r))
+          << c << " [" << r.decimal << "|" << r.separateur << "]";
+    }
   }
 }
 
