@@ -27,20 +27,33 @@ bool reglages_ordinaires(const Etat_Programme& p) {
          g != '.' && g != ',';
 }
 
-// The direct path's conversion: the cents of a plain amount, written in the target's form.
-bool euros_directs(Contexte& c, std::string_view Montant, int64_t ajustement, Texte_Centimes& texte, Fixe4* euros) {
+// The forms of the direct path under the run's settings: false when it may not take its amounts.
+bool formes_directes(const Contexte& c, Forme_Texte& source, Forme_Texte& cible) {
   const Etat_Programme& p = c.programme;
   if (!reglages_ordinaires(p)) return false;
   const bool source_q4 = p.Version_Source == "Q4_ou_6"sv;
+  source = source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US;
+  cible = source_q4 && c.execution.Choix != "a_plus_e"sv ? Forme_Texte::Quicken_4_6 : Forme_Texte::US;
+  return true;
+}
+
+// The euro cents of a plain amount; false for any other text, or cents beyond 32 bits.
+bool centimes_directs(std::string_view Montant, Forme_Texte source, int64_t& centimes) {
   Montant_Francs francs;
-  int32_t centimes = 0;
-  if (!Lire_montant_simple(Montant, source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, francs) ||
-      !Centimes_Euro_32_bits(francs.valeur(), centimes))
-    return false;
-  const int64_t total = centimes + ajustement;
-  if (euros != nullptr) euros->dix_milliemes = total * 100;
-  const bool cible_q4 = source_q4 && c.execution.Choix != "a_plus_e"sv;
-  Ecrire_centimes(total, cible_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, texte);
+  int32_t n = 0;
+  if (!Lire_montant_simple(Montant, source, francs) || !Centimes_Euro_32_bits(francs.valeur(), n)) return false;
+  centimes = n;
+  return true;
+}
+
+// The direct path's conversion: the cents of a plain amount, written in the target's form.
+bool euros_directs(Contexte& c, std::string_view Montant, int64_t ajustement, Texte_Centimes& texte, Fixe4* euros) {
+  Forme_Texte source, cible;
+  int64_t centimes = 0;
+  if (!formes_directes(c, source, cible) || !centimes_directs(Montant, source, centimes)) return false;
+  centimes += ajustement;
+  if (euros != nullptr) euros->dix_milliemes = centimes * 100;
+  Ecrire_centimes(centimes, cible, texte);
   return true;
 }
 
@@ -141,9 +154,17 @@ bool Ligne_Montant_directe(Contexte& c, int64_t ajustement) {
   const std::string_view Enr = c.execution.Enr;
   const std::string_view Code = c.execution.Code;
   const std::string_view lu = Enr.size() > 1 ? Enr.substr(1) : std::string_view();
-  Texte_Centimes euros;
-  if (Code.size() != 1 || lu.size() > Longueur_Max_Montant_Simple || !euros_directs(c, lu, ajustement, euros, nullptr))
+  Forme_Texte source, cible;
+  if (Code.size() != 1 || lu.size() > Longueur_Max_Montant_Simple || !formes_directes(c, source, cible)) return false;
+  // A split or a total that the record's plan has read is not read again.
+  int64_t centimes = 0;
+  const Montant_Plan* prevu = Montant_lu_au_plan(c.execution.Ventilation, c.execution.Indice_Ligne);
+  if (prevu != nullptr)
+    centimes = prevu->centimes;
+  else if (!centimes_directs(lu, source, centimes))
     return false;
+  Texte_Centimes euros;
+  Ecrire_centimes(centimes + ajustement, cible, euros);
   // Nothing can fail from here on: the report's line is composed whole, «Code T -1,234.56 F = -188.21 €».
   c.programme.Procédure_Courante = nom_creation();
   Ligne_Composee<Longueur_Max_Montant_Simple + Texte_Centimes::Fin + 16> trace;

@@ -24,7 +24,8 @@ bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
   Montant_Francs simple;
   double francs = 0;
   // A plain amount is read once; the others as the conversion reads them.
-  if (Lire_montant_simple(lu, source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, simple)) {
+  m.simple = Lire_montant_simple(lu, source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, simple);
+  if (m.simple) {
     francs = simple.valeur();
   } else {
     std::string& Montant = c.execution.Montant;
@@ -34,7 +35,10 @@ bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
     francs = Lecture_point_decimal(Montant);
   }
   int32_t centimes = 0;
-  if (!Centimes_Euro_32_bits(francs, centimes)) return false;
+  if (!Centimes_Euro_32_bits(francs, centimes)) {
+    m.simple = false;
+    return false;
+  }
   m.centimes = centimes;
   m.francs = std::llround(francs * 10000.0);
   return true;
@@ -102,7 +106,6 @@ int32_t releve_ventilations(const Etat_Execution& e, Plan_Ventilation& plan) {
   int32_t numero_total = 0;
   bool total_T = false, virement = false;
   std::vector<Montant_Plan>& ventilations = plan.ventilations;
-  ventilations.clear();
   for (int32_t i = e.Indice_Ligne; i <= plan.fin; ++i) {
     const std::string_view ligne = e.Table_Lignes[static_cast<size_t>(i - 1)];
     const char code = code_de(ligne);
@@ -132,6 +135,8 @@ void Prevoir_Ventilation(Contexte& c) {
   plan.ligne_ajustee = 0;
   plan.ajustement = 0;
   plan.compte_rendu.clear();
+  plan.ventilations.clear();
+  plan.total = Montant_Plan{};
   // A record without splits has nothing to weigh: only its end is looked for.
   const Etendue etendue = etendue_enregistrement(e);
   plan.fin = etendue.fin;
@@ -140,7 +145,8 @@ void Prevoir_Ventilation(Contexte& c) {
   std::vector<Montant_Plan>& ventilations = plan.ventilations;
   if (numero_total == 0) return;
 
-  Montant_Plan total;
+  Montant_Plan& total = plan.total;
+  total.ligne = numero_total;
   if (!lire(c, numero_total, total)) return;
   int64_t francs = 0, centimes = 0;
   for (Montant_Plan& m : ventilations) {
@@ -161,6 +167,13 @@ void Prevoir_Ventilation(Contexte& c) {
   ajouter_euros(plan.compte_rendu, cible->centimes + plan.ajustement, r);
   plan.compte_rendu.append(egaler);
   ajouter_euros(plan.compte_rendu, total.centimes, r);
+}
+
+const Montant_Plan* Montant_lu_au_plan(const Plan_Ventilation& plan, int32_t numero) {
+  if (plan.total.ligne == numero) return plan.total.simple ? &plan.total : nullptr;
+  for (const Montant_Plan& m : plan.ventilations)
+    if (m.ligne == numero) return m.simple ? &m : nullptr;
+  return nullptr;
 }
 
 }  // namespace orvalis
