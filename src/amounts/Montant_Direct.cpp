@@ -17,8 +17,8 @@ constexpr char paires_chiffres[] =
     "8081828384858687888990919293949596979899";
 
 // The digit's value, above 9 for any other character.
-unsigned valeur_chiffre(char c) {
-  return static_cast<unsigned char>(c) - unsigned{'0'};
+uint64_t valeur_chiffre(char c) {
+  return uint64_t{static_cast<unsigned char>(c)} - uint64_t{'0'};
 }
 
 bool chiffre(char c) {
@@ -29,7 +29,7 @@ bool chiffre(char c) {
 // the caller's count of digits refuses.
 const char* lire_chiffres(const char* p, const char* fin, uint64_t& v) {
   for (; p != fin; ++p) {
-    const unsigned d = valeur_chiffre(*p);
+    const uint64_t d = valeur_chiffre(*p);
     if (d > 9) break;
     v = v * 10 + d;
   }
