@@ -40,12 +40,13 @@ void entete(Contexte& c) {
   if (e.Section_Bourse != 0) Traitement_Compte_Bourse(c);
 }
 
-// A U, T or $ line; the splits of the record are weighed at its first amount line.
+// A U, T or $ line; the splits of the record are weighed at the first of them, before any is
+// written. Until then the plan is the last record's, which names none of this record's lines.
 void ligne_montant(Contexte& c) {
   Etat_Execution& e = c.execution;
   const bool francs = Paire_en_francs(e.Choix);
   Plan_Ventilation& plan = e.Ventilation;
-  if (francs && e.Indice_Ligne > plan.fin) Prevoir_Ventilation(c);
+  if (francs && e.Code[0] == '$' && e.Indice_Ligne > plan.fin) Prevoir_Ventilation(c);
   const int64_t ajustement = francs && plan.ligne_ajustee == e.Indice_Ligne ? plan.ajustement : 0;
   Création_Nouvel_Enregistrement(c, ajustement);
   if (francs && e.Indice_Ligne == plan.derniere_ligne_montant && !plan.compte_rendu.empty())

@@ -79,39 +79,35 @@ char code_de(std::string_view ligne) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c & ~0x20) : c;
 }
 
-// The record's end from its first amount line: its "^" line, the line before a header, or the last
-// line of the file; and whether a split ("$") comes before it.
-struct Etendue {
-  int32_t fin = 0;
-  bool ventilee = false;
-};
-Etendue etendue_enregistrement(const Etat_Execution& e) {
-  Etendue x;
-  int32_t i = e.Indice_Ligne;
-  for (; i <= e.Nombre_Lignes; ++i) {
+// The record's first amount line, found back from its first split (the current line): the first
+// U, T or $ line after the previous record's "^" or the last header.
+int32_t premiere_ligne_montant(const Etat_Execution& e) {
+  int32_t premiere = e.Indice_Ligne;
+  for (int32_t i = e.Indice_Ligne - 1; i >= 1; --i) {
     const char code = code_de(e.Table_Lignes[static_cast<size_t>(i - 1)]);
+    if (code == '^' || code == '!') break;
+    if (code == 'U' || code == 'T' || code == '$') premiere = i;
+  }
+  return premiere;
+}
+
+// From the record's first amount line to its end (its "^" line, the line before a header, or the
+// last line of the file): its total, its splits with whether each is a transfer, its last amount line.
+int32_t releve_enregistrement(const Etat_Execution& e, int32_t debut, Plan_Ventilation& plan) {
+  int32_t numero_total = 0;
+  bool total_T = false, virement = false;
+  int32_t i = debut;
+  for (; i <= e.Nombre_Lignes; ++i) {
+    const std::string_view ligne = e.Table_Lignes[static_cast<size_t>(i - 1)];
+    const char code = code_de(ligne);
     if (code == '!') {
       --i;
       break;
     }
     if (code == '^') break;
-    x.ventilee = x.ventilee || code == '$';
-  }
-  x.fin = i > e.Nombre_Lignes ? e.Nombre_Lignes : i;
-  return x;
-}
-
-// The record's total, its splits with whether each is a transfer, and its last amount line.
-int32_t releve_ventilations(const Etat_Execution& e, Plan_Ventilation& plan) {
-  int32_t numero_total = 0;
-  bool total_T = false, virement = false;
-  std::vector<Montant_Plan>& ventilations = plan.ventilations;
-  for (int32_t i = e.Indice_Ligne; i <= plan.fin; ++i) {
-    const std::string_view ligne = e.Table_Lignes[static_cast<size_t>(i - 1)];
-    const char code = code_de(ligne);
     if (code == 'S') {
-      const size_t debut = ligne.find_first_not_of(' ', 1);
-      virement = debut != std::string_view::npos && ligne[debut] == '[';
+      const size_t premier = ligne.find_first_not_of(' ', 1);
+      virement = premier != std::string_view::npos && ligne[premier] == '[';
     } else if (code == 'T' || (code == 'U' && !total_T)) {
       numero_total = i;
       total_T = code == 'T';
@@ -120,10 +116,11 @@ int32_t releve_ventilations(const Etat_Execution& e, Plan_Ventilation& plan) {
       m.ligne = i;
       m.virement = virement;
       virement = false;
-      ventilations.push_back(m);
+      plan.ventilations.push_back(m);
     }
     if (code == 'U' || code == 'T' || code == '$') plan.derniere_ligne_montant = i;
   }
+  plan.fin = i > e.Nombre_Lignes ? e.Nombre_Lignes : i;
   return numero_total;
 }
 
@@ -137,13 +134,9 @@ void Prevoir_Ventilation(Contexte& c) {
   plan.compte_rendu.clear();
   plan.ventilations.clear();
   plan.total = Montant_Plan{};
-  // A record without splits has nothing to weigh: only its end is looked for.
-  const Etendue etendue = etendue_enregistrement(e);
-  plan.fin = etendue.fin;
-  if (!etendue.ventilee) return;
-  const int32_t numero_total = releve_ventilations(e, plan);
+  const int32_t numero_total = releve_enregistrement(e, premiere_ligne_montant(e), plan);
   std::vector<Montant_Plan>& ventilations = plan.ventilations;
-  if (numero_total == 0) return;
+  if (ventilations.empty() || numero_total == 0) return;
 
   Montant_Plan& total = plan.total;
   total.ligne = numero_total;
@@ -170,6 +163,8 @@ void Prevoir_Ventilation(Contexte& c) {
 }
 
 const Montant_Plan* Montant_lu_au_plan(const Plan_Ventilation& plan, int32_t numero) {
+  // The lines after the planned record, most of them, are told at once.
+  if (numero > plan.fin) return nullptr;
   if (plan.total.ligne == numero) return plan.total.simple ? &plan.total : nullptr;
   for (const Montant_Plan& m : plan.ventilations)
     if (m.ligne == numero) return m.simple ? &m : nullptr;

@@ -22,7 +22,8 @@ struct Montant_Plan {
   bool simple = false;  // read as a plain amount (amounts/Montant_Direct.h): its cents are those of the direct path
 };
 
-// What the record holding the current amount line needs; made at its first amount line.
+// What the record holding the current amount line needs; made at its first split, a record
+// without splits having nothing to weigh.
 struct Plan_Ventilation {
   int32_t fin = 0;                     // the last line of the record
   int32_t derniere_ligne_montant = 0;  // its last U, T or $ line
@@ -33,7 +34,7 @@ struct Plan_Ventilation {
   Montant_Plan total;                      // the record's total, read once its splits are there
 };
 
-// The plan of the record whose first amount line is the current line, kept in the run's state.
+// The plan of the record whose first split ("$") is the current line, kept in the run's state.
 void Prevoir_Ventilation(Contexte& c);
 
 // The amount of line `numero` as the plan read it, when it read it as a plain amount: its line is
