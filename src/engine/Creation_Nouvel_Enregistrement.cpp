@@ -11,6 +11,7 @@
 #include "engine/Compte_Rendu.h"
 #include "engine/Ligne_Composee.h"
 #include "errors/Gestionnaire.h"
+#include "errors/Traitement_des_erreurs.h"
 
 namespace orvalis {
 
@@ -100,7 +101,11 @@ bool Montant_lisible(std::string_view Montant, std::string_view Version_Source) 
 }
 
 void Signaler_montant_illisible(Contexte& c, const std::string& nom) {
-  Sous_gestionnaire(c, nom, [] { throw Faute(Type_incompatible); });
+  // Told as the handler tells the fault raised under that name, without raising it: a file forced
+  // in the other form meets one at every amount, and a raised fault costs thousands of instructions.
+  c.programme.Procédure_Courante = nom;
+  std::string Nom_procédure(nom);
+  Traitement_des_erreurs(c, Nom_procédure, Faute(Type_incompatible));
 }
 
 void Preparer_Montant(Contexte& c, std::string& Montant) {
@@ -193,7 +198,8 @@ void Ligne_Montant_generale(Contexte& c, int64_t ajustement) {
     if (Paire_en_francs(c.execution.Choix) && !Montant_lisible(lu, c.programme.Version_Source)) {
       // Nothing of the line is lost; its trace line ends after " = ".
       c.nouveau->ecrire_ligne(Enr);
-      throw Faute(Type_incompatible);
+      Signaler_montant_illisible(c, nom_creation());
+      return;
     }
     Montant_Euro_general(c, c.execution.Montant.assign(lu), Nouveau_Montant, ajustement);
     Pieces_Fichier pieces{*c.nouveau};
