@@ -13,7 +13,9 @@
 //                     digits on), from a count of cents
 //
 // Any other text, and the cents beyond 32 bits (fault 6 on the general path), are left to it.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,9 @@ namespace orvalis {
 
 // How an amount text is written: «1,234.56» (US, Quicken 98 and 2000) or «1.234,56» (Quicken 4/6).
 enum class Forme_Texte { US, Quicken_4_6 };
+
+// The longest plain amount: a sign, fifteen digits, four group separators and the decimal symbol.
+inline constexpr size_t Longueur_Max_Montant_Simple = 21;
 
 // mantisse x 10^-decimales, as the point-decimal reading takes it.
 struct Montant_Francs {
@@ -30,10 +35,43 @@ struct Montant_Francs {
   double valeur() const;
 };
 
-// False for any text that is not a plain amount of the form.
+// False, `m` left as it was, for any text that is not a plain amount of the form.
 bool Lire_montant_simple(std::string_view texte, Forme_Texte forme, Montant_Francs& m);
 
-// The cents in the form, written in place of `texte`'s contents.
+// The text of a count of cents, held in place so that it is written without an allocation. The
+// text ends at `Fin`; the room after it lets it be copied by one fixed-size move.
+struct Texte_Centimes {
+  // The longest, «-92,233,720,368,547,758.08», has 26 characters.
+  static constexpr size_t Fin = 32;
+  char octets[2 * Fin]{};
+  size_t debut = Fin;  // the text is octets[debut, Fin)
+  std::string_view texte() const { return {octets + debut, Fin - debut}; }
+  // The text to `vers`, which has room for `Fin` bytes; returns its length.
+  size_t copier(char* vers) const {
+    std::memcpy(vers, octets + debut, Fin);
+    return Fin - debut;
+  }
+};
+
+// How a count of cents is laid out: the decimal symbol, the group separator, and whether the
+// groups stop from eleven integer digits on (Quicken 4/6).
+struct Disposition {
+  char decimal;
+  char groupe;
+  bool sans_groupes_des_11_chiffres;
+};
+constexpr Disposition Disposition_de(Forme_Texte forme) {
+  return forme == Forme_Texte::US ? Disposition{'.', ',', false} : Disposition{',', '.', true};
+}
+
+// The cents laid out: with the US disposition «-1,234.57», with a regional one of "," and a
+// space «-1 234,57».
+void Ecrire_centimes(int64_t centimes, const Disposition& d, Texte_Centimes& sortie);
+// The cents in the form.
+inline void Ecrire_centimes(int64_t centimes, Forme_Texte forme, Texte_Centimes& sortie) {
+  Ecrire_centimes(centimes, Disposition_de(forme), sortie);
+}
+// The same text, in place of `texte`'s contents.
 void Ecrire_centimes(int64_t centimes, Forme_Texte forme, std::string& texte);
 
 }  // namespace orvalis

@@ -1,8 +1,8 @@
 #include "engine/Compte_Rendu.h"
 
-#include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
 #include "engine/Etat.h"
+#include "engine/Ligne_Composee.h"
 
 namespace orvalis {
 
@@ -21,14 +21,16 @@ void Compte_Rendu::entete(const Etat_Programme& p, const Etat_Execution& e) {
 }
 
 void Compte_Rendu::bloc_transaction(int32_t Numero_Transaction) {
-  static const std::string debut = en_1252("***** Transaction n°");
-  static const std::string fin = en_1252("traitée *****");
-  ligne(" ");
-  morceau(debut);
-  morceau(Forme_signee_entier(Numero_Transaction));
-  morceau(" ");
-  ligne(fin);
-  ligne(" ");
+  // « \r\n***** Transaction n° 12 traitée *****\r\n \r\n», composed once: the number takes a
+  // space before it when positive, as in every signed form of the report.
+  static const std::string debut = en_1252(" \r\n***** Transaction n°");
+  static const std::string fin = en_1252(" traitée *****\r\n \r\n");
+  Ligne_Composee<80> bloc;
+  bloc.ajouter(debut);
+  if (Numero_Transaction >= 0) bloc.ajouter(' ');
+  bloc.ajouter_entier(Numero_Transaction);
+  bloc.ajouter(fin);
+  ligne_entiere(bloc.texte());
 }
 
 void Compte_Rendu::pied() {

@@ -30,6 +30,11 @@ class Compte_Rendu {
     fichier_.ecrire_ligne(texte);
     entamee_ = false;
   }
+  // A whole line that already ends in CR LF, composed by the caller.
+  void ligne_entiere(std::string_view texte_et_fin) {
+    fichier_.ecrire(texte_et_fin);
+    entamee_ = false;
+  }
   void terminer_ligne_entamee() {
     if (entamee_) ligne("");
   }

@@ -9,7 +9,9 @@
 #include "amounts/Reecritures.h"
 #include "base/Windows1252.h"
 #include "engine/Compte_Rendu.h"
+#include "engine/Ligne_Composee.h"
 #include "errors/Gestionnaire.h"
+#include "errors/Traitement_des_erreurs.h"
 
 namespace orvalis {
 
@@ -25,6 +27,63 @@ bool reglages_ordinaires(const Etat_Programme& p) {
   return static_cast<unsigned char>(g) == p.Valeur_Ascii_espace && (g < '0' || g > '9') && g != '-' && g != '+' &&
          g != '.' && g != ',';
 }
+
+// The forms of the direct path under the run's settings: false when it may not take its amounts.
+bool formes_directes(const Contexte& c, Forme_Texte& source, Forme_Texte& cible) {
+  const Etat_Programme& p = c.programme;
+  if (!reglages_ordinaires(p)) return false;
+  const bool source_q4 = p.Version_Source == "Q4_ou_6"sv;
+  source = source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US;
+  cible = source_q4 && c.execution.Choix != "a_plus_e"sv ? Forme_Texte::Quicken_4_6 : Forme_Texte::US;
+  return true;
+}
+
+// The euro cents of a plain amount; false for any other text, or cents beyond 32 bits.
+bool centimes_directs(std::string_view Montant, Forme_Texte source, int64_t& centimes) {
+  Montant_Francs francs;
+  int32_t n = 0;
+  if (!Lire_montant_simple(Montant, source, francs) || !Centimes_Euro_32_bits(francs.valeur(), n)) return false;
+  centimes = n;
+  return true;
+}
+
+// The direct path's conversion: the cents of a plain amount, written in the target's form.
+bool euros_directs(Contexte& c, std::string_view Montant, int64_t ajustement, Texte_Centimes& texte, Fixe4* euros) {
+  Forme_Texte source, cible;
+  int64_t centimes = 0;
+  if (!formes_directes(c, source, cible) || !centimes_directs(Montant, source, centimes)) return false;
+  centimes += ajustement;
+  if (euros != nullptr) euros->dix_milliemes = centimes * 100;
+  Ecrire_centimes(centimes, cible, texte);
+  return true;
+}
+
+const std::string& nom_creation() {
+  static const std::string nom = en_1252("Création_Nouvel_Enregistrement");
+  return nom;
+}
+
+// The new file's lines of an amount line: «T-188.21»; for the pair that makes both amounts of a
+// record from Quicken 4/6's T line, «U-188.21» then «T-188.21», and nothing for its U line. Put
+// together in `sortie`, a composed line or the file itself.
+template <class Sortie, class Montant>
+void nouvel_enregistrement(bool a_plus_e, std::string_view Code, const Montant& Nouveau_Montant, Sortie& sortie) {
+  if (a_plus_e && Code == "U"sv) return;
+  if (a_plus_e && Code == "T"sv) {
+    sortie.ajouter("U"sv);
+    sortie.ajouter(Nouveau_Montant);
+    sortie.ajouter("\r\n"sv);
+  }
+  sortie.ajouter(Code);
+  sortie.ajouter(Nouveau_Montant);
+  sortie.ajouter("\r\n"sv);
+}
+
+// The file as a Sortie: each piece written as it comes.
+struct Pieces_Fichier {
+  Fichier_Ecriture& fichier;
+  void ajouter(std::string_view morceau) { fichier.ecrire(morceau); }
+};
 
 }  // namespace
 
@@ -42,7 +101,11 @@ bool Montant_lisible(std::string_view Montant, std::string_view Version_Source) 
 }
 
 void Signaler_montant_illisible(Contexte& c, const std::string& nom) {
-  Sous_gestionnaire(c, nom, [] { throw Faute(Type_incompatible); });
+  // Told as the handler tells the fault raised under that name, without raising it: a file forced
+  // in the other form meets one at every amount, and a raised fault costs thousands of instructions.
+  c.programme.Procédure_Courante = nom;
+  std::string Nom_procédure(nom);
+  Traitement_des_erreurs(c, Nom_procédure, Faute(Type_incompatible));
 }
 
 void Preparer_Montant(Contexte& c, std::string& Montant) {
@@ -61,18 +124,9 @@ void Montant_Euro(Contexte& c, std::string& Montant, std::string& Nouveau_Montan
 
 bool Montant_Euro_direct(Contexte& c, std::string_view Montant, int64_t ajustement, std::string& Nouveau_Montant,
                          Fixe4* euros) {
-  const Etat_Programme& p = c.programme;
-  if (!reglages_ordinaires(p)) return false;
-  const bool source_q4 = p.Version_Source == "Q4_ou_6"sv;
-  Montant_Francs francs;
-  int32_t centimes = 0;
-  if (!Lire_montant_simple(Montant, source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, francs) ||
-      !Centimes_Euro_32_bits(francs.valeur(), centimes))
-    return false;
-  const int64_t total = centimes + ajustement;
-  if (euros != nullptr) euros->dix_milliemes = total * 100;
-  const bool cible_q4 = source_q4 && c.execution.Choix != "a_plus_e"sv;
-  Ecrire_centimes(total, cible_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, Nouveau_Montant);
+  Texte_Centimes texte;
+  if (!euros_directs(c, Montant, ajustement, texte, euros)) return false;
+  Nouveau_Montant.assign(texte.texte());
   return true;
 }
 
@@ -101,40 +155,62 @@ void Forme_cible(Contexte& c, std::string& Nouveau_Montant) {
   }
 }
 
-void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement) {
+bool Ligne_Montant_directe(Contexte& c, int64_t ajustement) {
+  const std::string_view Enr = c.execution.Enr;
+  const std::string_view Code = c.execution.Code;
+  const std::string_view lu = Enr.size() > 1 ? Enr.substr(1) : std::string_view();
+  Forme_Texte source, cible;
+  if (Code.size() != 1 || lu.size() > Longueur_Max_Montant_Simple || !formes_directes(c, source, cible)) return false;
+  // A split or a total that the record's plan has read is not read again.
+  int64_t centimes = 0;
+  const Montant_Plan* prevu = Montant_lu_au_plan(c.execution.Ventilation, c.execution.Indice_Ligne);
+  if (prevu != nullptr)
+    centimes = prevu->centimes;
+  else if (!centimes_directs(lu, source, centimes))
+    return false;
+  Texte_Centimes euros;
+  Ecrire_centimes(centimes + ajustement, cible, euros);
+  // Nothing can fail from here on: the report's line is composed whole, «Code T -1,234.56 F = -188.21 €».
+  c.programme.Procédure_Courante = nom_creation();
+  Ligne_Composee<Longueur_Max_Montant_Simple + Texte_Centimes::Fin + 16> trace;
+  trace.ajouter("Code ");
+  trace.ajouter(Code[0]);
+  trace.ajouter(' ');
+  trace.ajouter(lu);
+  trace.ajouter(" F = ");
+  trace.ajouter(euros);
+  trace.ajouter(" \x80\r\n");  // " €" in Windows-1252
+  c.compte_rendu->ligne_entiere(trace.texte());
+  Ligne_Composee<2 * (1 + Texte_Centimes::Fin + 2)> lignes;
+  nouvel_enregistrement(c.execution.Choix == "a_plus_e"sv, Code, euros, lignes);
+  c.nouveau->ecrire(lignes.texte());
+  return true;
+}
+
+void Ligne_Montant_generale(Contexte& c, int64_t ajustement) {
   const std::string_view Enr = c.execution.Enr;
   const std::string& Code = c.execution.Code;
-  const std::string& Choix = c.execution.Choix;
   std::string& Nouveau_Montant = c.execution.Nouveau_Montant;
-  std::string& Nouveau_Enr = c.execution.Nouveau_Enr;
   Compte_Rendu& cr = *c.compte_rendu;
-  Fichier_Ecriture& nouveau = *c.nouveau;
-  static const std::string nom = en_1252("Création_Nouvel_Enregistrement");
-  Sous_gestionnaire(c, nom, [&] {
+  Sous_gestionnaire(c, nom_creation(), [&] {
     const std::string_view lu = Enr.size() > 1 ? Enr.substr(1) : std::string_view();
     cr.trace_francs(Code, lu);
-    // A plain amount is a number of the source's form: read once.
-    if (!Montant_Euro_direct(c, lu, ajustement, Nouveau_Montant)) {
-      if (Paire_en_francs(Choix) && !Montant_lisible(lu, c.programme.Version_Source)) {
-        // Nothing of the line is lost; its trace line ends after " = ".
-        nouveau.ecrire_ligne(Enr);
-        throw Faute(Type_incompatible);
-      }
-      std::string& Montant = c.execution.Montant;
-      Montant.assign(lu);
-      Montant_Euro_general(c, Montant, Nouveau_Montant, ajustement);
+    if (Paire_en_francs(c.execution.Choix) && !Montant_lisible(lu, c.programme.Version_Source)) {
+      // Nothing of the line is lost; its trace line ends after " = ".
+      c.nouveau->ecrire_ligne(Enr);
+      Signaler_montant_illisible(c, nom_creation());
+      return;
     }
-    Nouveau_Enr.assign(Code).append(Nouveau_Montant);
-    if (Choix == "a_plus_e"sv && Code == "T"sv) {
-      nouveau.ecrire("U");
-      nouveau.ecrire_ligne(Nouveau_Montant);
-      nouveau.ecrire_ligne(Nouveau_Enr);
-    } else if (!(Choix == "a_plus_e"sv && Code == "U"sv)) {
-      nouveau.ecrire_ligne(Nouveau_Enr);
-    }
+    Montant_Euro_general(c, c.execution.Montant.assign(lu), Nouveau_Montant, ajustement);
+    Pieces_Fichier pieces{*c.nouveau};
+    nouvel_enregistrement(c.execution.Choix == "a_plus_e"sv, Code, Nouveau_Montant, pieces);
     cr.trace_euros(Nouveau_Montant);
   });
   cr.terminer_ligne_entamee();
+}
+
+void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement) {
+  if (!Ligne_Montant_directe(c, ajustement)) Ligne_Montant_generale(c, ajustement);
 }
 
 void Sans_groupes_source(std::string_view Version_Source, std::string& texte) {

@@ -26,6 +26,11 @@ namespace orvalis {
 // The line in hand (c.execution.Enr, its code c.execution.Code). `ajustement` cents are added to
 // the conversion of this line (a split that takes the rounding difference of its record).
 void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement = 0);
+// Its two paths. The direct one takes a plain amount under ordinary regional settings (those of
+// Montant_Euro_direct) and writes each of its lines in one piece; it returns false, nothing
+// written, for any other line, which the general one takes with its fault handler.
+bool Ligne_Montant_directe(Contexte& c, int64_t ajustement = 0);
+void Ligne_Montant_generale(Contexte& c, int64_t ajustement = 0);
 
 void Format_Cours_Valeur_Pour_Nouvel_Enregistrement(Contexte& c, std::string& Montant_Transaction_Bourse);
 

@@ -31,41 +31,65 @@ void Cours_memorise(Contexte& c) {
   cr.trace_euros(Cours);
 }
 
+// A header, written; an investment header switches the run to the investment rules.
+void entete(Contexte& c) {
+  Etat_Execution& e = c.execution;
+  c.nouveau->ecrire_ligne(e.Enr);
+  const auto position = e.Enr.find("Type:Invst");
+  e.Section_Bourse = position == std::string::npos ? 0 : static_cast<int32_t>(position) + 1;
+  if (e.Section_Bourse != 0) Traitement_Compte_Bourse(c);
+}
+
+// A U, T or $ line; the splits of the record are weighed at the first of them, before any is
+// written. Until then the plan is the last record's, which names none of this record's lines.
+void ligne_montant(Contexte& c) {
+  Etat_Execution& e = c.execution;
+  const bool francs = Paire_en_francs(e.Choix);
+  Plan_Ventilation& plan = e.Ventilation;
+  if (francs && e.Code[0] == '$' && e.Indice_Ligne > plan.fin) Prevoir_Ventilation(c);
+  const int64_t ajustement = francs && plan.ligne_ajustee == e.Indice_Ligne ? plan.ajustement : 0;
+  Création_Nouvel_Enregistrement(c, ajustement);
+  if (francs && e.Indice_Ligne == plan.derniere_ligne_montant && !plan.compte_rendu.empty())
+    c.compte_rendu->ligne(plan.compte_rendu);
+}
+
+// A date line, corrected for a Quicken 6 target.
+void ligne_date(Contexte& c) {
+  Etat_Execution& e = c.execution;
+  if (e.Choix != "a_plus_d"sv) {
+    c.nouveau->ecrire_ligne(e.Enr);
+    return;
+  }
+  e.Enr_Date = e.Enr;
+  Correction_Date_pour_Q6(e.Enr_Date);
+  c.nouveau->ecrire_ligne(e.Enr_Date);
+}
+
 }  // namespace
 
 void Traitement_Ligne_Bancaire(Contexte& c) {
   Etat_Execution& e = c.execution;
-  Fichier_Ecriture& nouveau = *c.nouveau;
   const char code = e.Code[0];
-  if (code == '!') {
-    nouveau.ecrire_ligne(e.Enr);
-    const auto position = e.Enr.find("Type:Invst");
-    e.Section_Bourse = position == std::string::npos ? 0 : static_cast<int32_t>(position) + 1;
-    if (e.Section_Bourse != 0) Traitement_Compte_Bourse(c);
-  } else if (code == 'D') {
-    e.Enr_Date = e.Enr;
-    if (e.Choix == "a_plus_d"sv) Correction_Date_pour_Q6(e.Enr_Date);
-    nouveau.ecrire_ligne(e.Enr_Date);
-  } else if (code == 'U' || code == 'T' || code == '$') {
-    // The splits of the record are weighed at its first amount line.
-    const bool francs = Paire_en_francs(e.Choix);
-    Plan_Ventilation& plan = e.Ventilation;
-    if (francs && e.Indice_Ligne > plan.fin) Prevoir_Ventilation(c);
-    const int64_t ajustement = francs && plan.ligne_ajustee == e.Indice_Ligne ? plan.ajustement : 0;
-    Création_Nouvel_Enregistrement(c, ajustement);
-    if (francs && e.Indice_Ligne == plan.derniere_ligne_montant && !plan.compte_rendu.empty())
-      c.compte_rendu->ligne(plan.compte_rendu);
-  } else if (e.Memorisees && (code == '6' || code == '7') && Paire_en_francs(e.Choix)) {
+  switch (code) {
+    case 'U':
+    case 'T':
+    case '$': ligne_montant(c); return;
+    case '^':
+      ++e.Numero_Transaction;
+      c.compte_rendu->bloc_transaction(e.Numero_Transaction);
+      c.nouveau->ecrire_ligne(e.Enr);
+      return;
+    case '!': entete(c); return;
+    case 'D': ligne_date(c); return;
+    default: break;
+  }
+  if (e.Memorisees && (code == '6' || code == '7') && Paire_en_francs(e.Choix)) {
     // A memorized loan's current balance and original amount.
     Création_Nouvel_Enregistrement(c);
   } else if (e.Memorisees && code == 'I' && Paire_en_francs(e.Choix)) {
     Cours_memorise(c);
-  } else if (code == '^') {
-    ++e.Numero_Transaction;
-    c.compte_rendu->bloc_transaction(e.Numero_Transaction);
-    nouveau.ecrire_ligne(e.Enr);
   } else {
-    nouveau.ecrire_ligne(e.Enr);
+    c.nouveau->ecrire_ligne(e.Enr);
   }
 }
 

@@ -15,13 +15,6 @@
 namespace orvalis {
 namespace {
 
-struct Montant_Plan {
-  int32_t ligne = 0;
-  int64_t francs = 0;    // in ten-thousandths
-  int64_t centimes = 0;  // its own conversion
-  bool virement = false;
-};
-
 // The amount of a line as the conversion takes it; false when it cannot be taken.
 bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
   const std::string_view ligne = c.execution.Table_Lignes[static_cast<size_t>(numero - 1)];
@@ -31,7 +24,8 @@ bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
   Montant_Francs simple;
   double francs = 0;
   // A plain amount is read once; the others as the conversion reads them.
-  if (Lire_montant_simple(lu, source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, simple)) {
+  m.simple = Lire_montant_simple(lu, source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, simple);
+  if (m.simple) {
     francs = simple.valeur();
   } else {
     std::string& Montant = c.execution.Montant;
@@ -40,18 +34,28 @@ bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
     Preparer_Montant(c, Montant);
     francs = Lecture_point_decimal(Montant);
   }
-  try {
-    m.centimes = Centimes_Euro(francs);
-  } catch (const Faute&) {
+  int32_t centimes = 0;
+  if (!Centimes_Euro_32_bits(francs, centimes)) {
+    m.simple = false;
     return false;
   }
+  m.centimes = centimes;
   m.francs = std::llround(francs * 10000.0);
   return true;
 }
 
-std::string euros(int64_t centimes, const Reglages_Numeriques& r) {
+// «-63,42 €» in the regional form of the pattern "##,##0.00"; a separator of one character is laid
+// out with the cents' own digits, any other through the pattern.
+void ajouter_euros(std::string& texte, int64_t centimes, const Reglages_Numeriques& r) {
   static const std::string euro = en_1252(" €");
-  return Format_motif(chiffres_decimaux(centimes, 2), Motif_Europeen, r) + euro;
+  if (r.separateur.size() == 1) {
+    Texte_Centimes t;
+    Ecrire_centimes(centimes, Disposition{r.decimal, r.separateur[0], false}, t);
+    texte.append(t.texte());
+  } else {
+    texte.append(Format_motif(chiffres_decimaux(centimes, 2), Motif_Europeen, r));
+  }
+  texte.append(euro);
 }
 
 // The split that takes the difference: the largest in francs among those that are not transfers,
@@ -67,30 +71,43 @@ const Montant_Plan& Ventilation_a_ajuster(const std::vector<Montant_Plan>& venti
   return *cible;
 }
 
-}  // namespace
+// The codes compared here are ASCII: a letter's capital is its bit 0x20 cleared, and no other byte
+// becomes "S", "T" or "U" that way.
+char code_de(std::string_view ligne) {
+  if (ligne.empty()) return ' ';
+  const char c = ligne[0];
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c & ~0x20) : c;
+}
 
-void Prevoir_Ventilation(Contexte& c) {
-  Etat_Execution& e = c.execution;
-  Plan_Ventilation& plan = e.Ventilation;
-  plan.ligne_ajustee = 0;
-  plan.ajustement = 0;
-  plan.compte_rendu.clear();
-  // The record's lines: its total, its splits and whether each is a transfer.
+// The record's first amount line, found back from its first split (the current line): the first
+// U, T or $ line after the previous record's "^" or the last header.
+int32_t premiere_ligne_montant(const Etat_Execution& e) {
+  int32_t premiere = e.Indice_Ligne;
+  for (int32_t i = e.Indice_Ligne - 1; i >= 1; --i) {
+    const char code = code_de(e.Table_Lignes[static_cast<size_t>(i - 1)]);
+    if (code == '^' || code == '!') break;
+    if (code == 'U' || code == 'T' || code == '$') premiere = i;
+  }
+  return premiere;
+}
+
+// From the record's first amount line to its end (its "^" line, the line before a header, or the
+// last line of the file): its total, its splits with whether each is a transfer, its last amount line.
+int32_t releve_enregistrement(const Etat_Execution& e, int32_t debut, Plan_Ventilation& plan) {
   int32_t numero_total = 0;
   bool total_T = false, virement = false;
-  std::vector<Montant_Plan> ventilations;
-  int32_t i = e.Indice_Ligne;
+  int32_t i = debut;
   for (; i <= e.Nombre_Lignes; ++i) {
     const std::string_view ligne = e.Table_Lignes[static_cast<size_t>(i - 1)];
-    const char code = ligne.empty() ? ' ' : majuscule(ligne[0]);
+    const char code = code_de(ligne);
     if (code == '!') {
       --i;
       break;
     }
     if (code == '^') break;
     if (code == 'S') {
-      const size_t debut = ligne.find_first_not_of(' ', 1);
-      virement = debut != std::string_view::npos && ligne[debut] == '[';
+      const size_t premier = ligne.find_first_not_of(' ', 1);
+      virement = premier != std::string_view::npos && ligne[premier] == '[';
     } else if (code == 'T' || (code == 'U' && !total_T)) {
       numero_total = i;
       total_T = code == 'T';
@@ -99,14 +116,30 @@ void Prevoir_Ventilation(Contexte& c) {
       m.ligne = i;
       m.virement = virement;
       virement = false;
-      ventilations.push_back(m);
+      plan.ventilations.push_back(m);
     }
     if (code == 'U' || code == 'T' || code == '$') plan.derniere_ligne_montant = i;
   }
   plan.fin = i > e.Nombre_Lignes ? e.Nombre_Lignes : i;
+  return numero_total;
+}
+
+}  // namespace
+
+void Prevoir_Ventilation(Contexte& c) {
+  Etat_Execution& e = c.execution;
+  Plan_Ventilation& plan = e.Ventilation;
+  plan.ligne_ajustee = 0;
+  plan.ajustement = 0;
+  plan.compte_rendu.clear();
+  plan.ventilations.clear();
+  plan.total = Montant_Plan{};
+  const int32_t numero_total = releve_enregistrement(e, premiere_ligne_montant(e), plan);
+  std::vector<Montant_Plan>& ventilations = plan.ventilations;
   if (ventilations.empty() || numero_total == 0) return;
 
-  Montant_Plan total;
+  Montant_Plan& total = plan.total;
+  total.ligne = numero_total;
   if (!lire(c, numero_total, total)) return;
   int64_t francs = 0, centimes = 0;
   for (Montant_Plan& m : ventilations) {
@@ -121,12 +154,21 @@ void Prevoir_Ventilation(Contexte& c) {
   static const std::string debut = en_1252("Ventilation ajustée : "), devient = " devient ",
                            egaler = en_1252(" pour égaler le total de ");
   const Reglages_Numeriques& r = c.programme.Réglages;
-  plan.compte_rendu.assign(debut)
-      .append(euros(cible->centimes, r))
-      .append(devient)
-      .append(euros(cible->centimes + plan.ajustement, r))
-      .append(egaler)
-      .append(euros(total.centimes, r));
+  plan.compte_rendu.assign(debut);
+  ajouter_euros(plan.compte_rendu, cible->centimes, r);
+  plan.compte_rendu.append(devient);
+  ajouter_euros(plan.compte_rendu, cible->centimes + plan.ajustement, r);
+  plan.compte_rendu.append(egaler);
+  ajouter_euros(plan.compte_rendu, total.centimes, r);
+}
+
+const Montant_Plan* Montant_lu_au_plan(const Plan_Ventilation& plan, int32_t numero) {
+  // The lines after the planned record, most of them, are told at once.
+  if (numero > plan.fin) return nullptr;
+  if (plan.total.ligne == numero) return plan.total.simple ? &plan.total : nullptr;
+  for (const Montant_Plan& m : plan.ventilations)
+    if (m.ligne == numero) return m.simple ? &m : nullptr;
+  return nullptr;
 }
 
 }  // namespace orvalis

@@ -7,21 +7,38 @@
 // do not add up to its franc total is left as converted.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orvalis {
 
 struct Contexte;
 
-// What the record holding the current amount line needs; made at its first amount line.
+// A split as the plan weighs it.
+struct Montant_Plan {
+  int32_t ligne = 0;
+  int64_t francs = 0;    // in ten-thousandths
+  int64_t centimes = 0;  // its own conversion
+  bool virement = false;
+  bool simple = false;  // read as a plain amount (amounts/Montant_Direct.h): its cents are those of the direct path
+};
+
+// What the record holding the current amount line needs; made at its first split, a record
+// without splits having nothing to weigh.
 struct Plan_Ventilation {
   int32_t fin = 0;                     // the last line of the record
   int32_t derniere_ligne_montant = 0;  // its last U, T or $ line
   int32_t ligne_ajustee = 0;           // the split that takes the difference; 0 for none
   int64_t ajustement = 0;              // in cents
   std::string compte_rendu;  // «Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de -76,22 €»
+  std::vector<Montant_Plan> ventilations;  // the record's splits; kept from one record to the next for its room
+  Montant_Plan total;                      // the record's total, read once its splits are there
 };
 
-// The plan of the record whose first amount line is the current line, kept in the run's state.
+// The plan of the record whose first split ("$") is the current line, kept in the run's state.
 void Prevoir_Ventilation(Contexte& c);
+
+// The amount of line `numero` as the plan read it, when it read it as a plain amount: its line is
+// not read again. Null for any other line.
+const Montant_Plan* Montant_lu_au_plan(const Plan_Ventilation& plan, int32_t numero);
 
 }  // namespace orvalis

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,45 @@ TEST(MontantDirect, WritesWhatTheGeneralPathWritesOrLeavesTheAmountToIt) {
           EXPECT_EQ(general.fenetre().messages.size(), messages) << cas;
         }
       }
+    }
+  }
+}
+
+// A whole amount line: the direct line writes, in one piece each, the bytes of the general line's
+// pieces in the new file and in the report, for every code and pair; a line it refuses is left to
+// the general line with nothing written. Both benches then take the same lines, so that their files
+// compare whole.
+TEST(MontantDirect, TheDirectLineWritesTheGeneralLinesBytes) {
+  for (const std::string choix : {"a_plus_d", "a_plus_e", "b_plus_e", "c_plus_e"}) {
+    for (const Reglage& r : reglages) {
+      Banc_Essai direct(choix), general(choix);
+      direct.reglages(r.decimal, r.separateur);
+      general.reglages(r.decimal, r.separateur);
+      int32_t prises = 0;
+      for (const std::string& montant : montants) {
+        for (const std::string code : {"T", "U", "$", "t"}) {
+          const std::string ligne = code + montant;
+          for (Banc_Essai* banc : {&direct, &general}) {
+            banc->execution().Enr = ligne;
+            banc->execution().Code =
+                std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(code[0]))));
+          }
+          const int64_t ajustement = static_cast<int64_t>(montant.size() % 3) - 1;
+          if (Ligne_Montant_directe(direct.contexte(), ajustement)) {
+            ++prises;
+            EXPECT_TRUE(r.ordinaire) << choix << " «" << ligne << "»";
+          } else {
+            Ligne_Montant_generale(direct.contexte(), ajustement);
+          }
+          Ligne_Montant_generale(general.contexte(), ajustement);
+        }
+      }
+      const std::string cas = choix + " [" + r.decimal + "|" + r.separateur + "]";
+      EXPECT_EQ(prises > 0, r.ordinaire) << cas;
+      EXPECT_EQ(direct.nouveau(), general.nouveau()) << cas;
+      EXPECT_EQ(direct.compte_rendu(), general.compte_rendu()) << cas;
+      EXPECT_EQ(direct.fenetre().messages.size(), general.fenetre().messages.size()) << cas;
+      EXPECT_EQ(direct.programme().Procédure_Courante, general.programme().Procédure_Courante) << cas;
     }
   }
 }

@@ -55,6 +55,17 @@ TEST(Ventilation, TheRoundingDifferenceGoesToTheLargestSplitThatIsNotATransfer) 
        {"T-500,00", "SLoisirs", "$-84,00", "SDivers", "$-416,00", "^"},
        {"U-76.22", "T-76.22", "SLoisirs", "$-12.81", "SDivers", "$-63.41", "^"},
        "Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de -76,22 €"},
+      // Codes in lower case; a split the plan reads as the conversion does (a space before it)
+      // beside one it reads as a plain amount, the first taking the difference.
+      {"b_plus_e",
+       {"t-500.00", "$ -84.00", "s[A]", "$-416.00", "^"},
+       {"T-76.22", "$-12.80", "s[A]", "$-63.42", "^"},
+       "Ventilation ajustée : -12,81 € devient -12,80 € pour égaler le total de -76,22 €"},
+      // The total after its splits, the first split after its category.
+      {"b_plus_e",
+       {"S[A]", "$-84.00", "SB", "$-416.00", "T-500.00", "^"},
+       {"S[A]", "$-12.81", "SB", "$-63.41", "T-76.22", "^"},
+       "Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de -76,22 €"},
       // A record ended by the next header rather than by "^".
       {"b_plus_e",
        {"T-500.00", "SLoisirs", "$-84.00", "SDivers", "$-416.00", "!Type:Cash"},

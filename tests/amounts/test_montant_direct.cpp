@@ -1,0 +1,125 @@
+// The plain amount's reading and the cents' writing on their own, with the shapes the header names.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "amounts/Formes_Nombres.h"
+#include "amounts/Montant_Direct.h"
+
+namespace orvalis {
+namespace {
+
+TEST(LireMontantSimple, ReadsThePlainAmountsOfTheFormIntoTheirDigits) {
+  const struct {
+    const char* texte;
+    Forme_Texte forme;
+    bool lu;
+    bool negatif = false;
+    uint64_t mantisse = 0;
+    int32_t decimales = 0;
+  } cas[] = {
+      {"-1,234.56", Forme_Texte::US, true, true, 123456, 2},
+      {".50", Forme_Texte::US, true, false, 50, 2},
+      {"12.", Forme_Texte::US, true, false, 12, 0},
+      {"0", Forme_Texte::US, true, false, 0, 0},
+      {"-1.234,56", Forme_Texte::Quicken_4_6, true, true, 123456, 2},
+      {"123,456,789,012.345", Forme_Texte::US, true, false, 123456789012345, 3},
+      {"123456789012345", Forme_Texte::US, true, false, 123456789012345, 0},
+      {"1234567890123456", Forme_Texte::US, false},
+      {"1,234,567,890,123,456", Forme_Texte::US, false},
+      {"99999999999999999999999", Forme_Texte::US, false},  // beyond 64 bits too
+      {"", Forme_Texte::US, false},
+      {"-", Forme_Texte::US, false},
+      {".", Forme_Texte::US, false},
+      {" 12", Forme_Texte::US, false},
+      {"12 ", Forme_Texte::US, false},
+      {"+5", Forme_Texte::US, false},
+      {"1e5", Forme_Texte::US, false},
+      {"1,2345.6", Forme_Texte::US, false},
+      {"12,34", Forme_Texte::US, false},
+      {"1,23", Forme_Texte::US, false},
+      {"1234,567", Forme_Texte::US, false},
+      {"0,123", Forme_Texte::US, false},
+      {",123", Forme_Texte::US, false},
+      {"1,234,", Forme_Texte::US, false},
+      {"1.2.3", Forme_Texte::US, false},
+      {"1.234,56", Forme_Texte::US, false},
+      {"1,234.56", Forme_Texte::Quicken_4_6, false},
+      {"12,5", Forme_Texte::Quicken_4_6, true, false, 125, 1},
+      {"12.345", Forme_Texte::Quicken_4_6, true, false, 12345, 0},
+  };
+  for (const auto& c : cas) {
+    Montant_Francs m;
+    ASSERT_EQ(Lire_montant_simple(c.texte, c.forme, m), c.lu) << "«" << c.texte << "»";
+    if (!c.lu) continue;
+    EXPECT_EQ(m.negatif, c.negatif) << c.texte;
+    EXPECT_EQ(m.mantisse, c.mantisse) << c.texte;
+    EXPECT_EQ(m.decimales, c.decimales) << c.texte;
+  }
+}
+
+TEST(EcrireCentimes, WritesTheCentsInTheForm) {
+  const struct {
+    int64_t centimes;
+    const char* us;
+    const char* q4;
+  } cas[] = {
+      {0, "0.00", "0,00"},
+      {5, "0.05", "0,05"},
+      {-5, "-0.05", "-0,05"},
+      {100, "1.00", "1,00"},
+      {-18821, "-188.21", "-188,21"},
+      {99999, "999.99", "999,99"},
+      {100000, "1,000.00", "1.000,00"},
+      {-188208662, "-1,882,086.62", "-1.882.086,62"},
+      {2147483647, "21,474,836.47", "21.474.836,47"},
+      // Quicken 4/6 takes points up to ten integer digits, none from eleven on.
+      {999999999999, "9,999,999,999.99", "9.999.999.999,99"},
+      {1000000000000, "10,000,000,000.00", "10000000000,00"},
+      {std::numeric_limits<int64_t>::max(), "92,233,720,368,547,758.07", "92233720368547758,07"},
+      {std::numeric_limits<int64_t>::min(), "-92,233,720,368,547,758.08", "-92233720368547758,08"},
+  };
+  for (const auto& c : cas) {
+    std::string texte = "avant";
+    Ecrire_centimes(c.centimes, Forme_Texte::US, texte);
+    EXPECT_EQ(texte, c.us) << c.centimes;
+    Texte_Centimes sur_place;
+    Ecrire_centimes(c.centimes, Forme_Texte::Quicken_4_6, sur_place);
+    EXPECT_EQ(sur_place.texte(), c.q4) << c.centimes;
+  }
+}
+
+// With a regional disposition the cents are written as the pattern "##,##0.00" writes them, under
+// every regional setting of one separator that the tests know, odd ones among them.
+TEST(EcrireCentimes, ARegionalDispositionWritesWhatThePatternWrites) {
+  const Reglages_Numeriques reglages[] = {{',', " "}, {',', "\xA0"}, {',', "'"}, {'.', ","}, {'.', " "},
+                                          {';', "'"}, {'|', " "},    {',', "."}, {',', "9"}, {',', ","}};
+  const int64_t centimes[] = {0,
+                              1,
+                              -1,
+                              99,
+                              -100,
+                              12345,
+                              -99999,
+                              100000,
+                              -1234567,
+                              2147483647,
+                              -2147483648,
+                              999999999999,
+                              1000000000000,
+                              -1000000000000000,
+                              std::numeric_limits<int64_t>::max()};
+  for (const Reglages_Numeriques& r : reglages) {
+    for (const int64_t c : centimes) {
+      Texte_Centimes t;
+      Ecrire_centimes(c, Disposition{r.decimal, r.separateur[0], false}, t);
+      EXPECT_EQ(t.texte(), Format_motif(chiffres_decimaux(c, 2), Motif_Europeen, r))
+          << c << " [" << r.decimal << "|" << r.separateur << "]";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvalis
