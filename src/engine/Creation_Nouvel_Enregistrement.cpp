@@ -11,7 +11,6 @@
 #include "engine/Compte_Rendu.h"
 #include "engine/Ligne_Composee.h"
 #include "errors/Gestionnaire.h"
-#include "errors/Traitement_des_erreurs.h"
 
 namespace orvalis {
 
@@ -101,11 +100,7 @@ bool Montant_lisible(std::string_view Montant, std::string_view Version_Source) 
 }
 
 void Signaler_montant_illisible(Contexte& c, const std::string& nom) {
-  // Told as the handler tells the fault raised under that name, without raising it: a file forced
-  // in the other form meets one at every amount, and a raised fault costs thousands of instructions.
-  c.programme.Procédure_Courante = nom;
-  std::string Nom_procédure(nom);
-  Traitement_des_erreurs(c, Nom_procédure, Faute(Type_incompatible));
+  Signaler_sous_gestionnaire(c, nom, Faute(Type_incompatible));
 }
 
 void Preparer_Montant(Contexte& c, std::string& Montant) {

@@ -11,6 +11,14 @@
 
 namespace orvalis {
 
+// A fault found without being raised, told as the handler tells one raised under `nom`: a file
+// forced into the other form meets one at every amount, and raising one costs thousands of
+// instructions.
+inline void Signaler_sous_gestionnaire(Rapport_Fautes& r, std::string_view nom, const Faute& f) {
+  r.Procédure_Courante() = nom;
+  Traitement_des_erreurs(r, nom, f);
+}
+
 // `nom` is the procedure's name as Windows-1252 text, held for the whole program (a static text):
 // the name in hand is a view of it, not a copy made at every call.
 template <class Corps>
