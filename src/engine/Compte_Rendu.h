@@ -35,6 +35,12 @@ class Compte_Rendu {
     fichier_.ecrire(texte_et_fin);
     entamee_ = false;
   }
+  // Room for a whole line ending in CR LF, composed in place (Fichier_Ecriture::place).
+  char* place(size_t n) { return fichier_.place(n); }
+  void avancer(size_t n) {
+    fichier_.avancer(n);
+    entamee_ = false;
+  }
   void terminer_ligne_entamee() {
     if (entamee_) ligne("");
   }

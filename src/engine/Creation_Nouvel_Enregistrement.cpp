@@ -28,13 +28,11 @@ bool reglages_ordinaires(const Etat_Programme& p) {
 }
 
 // The forms of the direct path under the run's settings: false when it may not take its amounts.
-bool formes_directes(const Contexte& c, Forme_Texte& source, Forme_Texte& cible) {
-  const Etat_Programme& p = c.programme;
-  if (!reglages_ordinaires(p)) return false;
-  const bool source_q4 = p.Version_Source == "Q4_ou_6"sv;
-  source = source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US;
-  cible = source_q4 && c.execution.Choix != "a_plus_e"sv ? Forme_Texte::Quicken_4_6 : Forme_Texte::US;
-  return true;
+bool formes_directes(Contexte& c, Forme_Texte& source, Forme_Texte& cible) {
+  const Formes_Directes& f = Formes_du_run(c);
+  source = f.source;
+  cible = f.cible;
+  return f.permises;
 }
 
 // The euro cents of a plain amount; false for any other text, or cents beyond 32 bits.
@@ -88,6 +86,20 @@ struct Pieces_Fichier {
 
 bool Paire_en_francs(std::string_view Choix) {
   return Choix == "a_plus_d"sv || Choix == "a_plus_e"sv || Choix == "b_plus_e"sv;
+}
+
+const Formes_Directes& Formes_du_run(Contexte& c) {
+  Formes_Directes& f = c.formes_directes;
+  if (f.connues) return f;
+  const Etat_Programme& p = c.programme;
+  const bool source_q4 = p.Version_Source == "Q4_ou_6"sv;
+  f.permises = reglages_ordinaires(p);
+  f.francs = Paire_en_francs(c.execution.Choix);
+  f.a_plus_e = c.execution.Choix == "a_plus_e"sv;
+  f.source = source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US;
+  f.cible = source_q4 && !f.a_plus_e ? Forme_Texte::Quicken_4_6 : Forme_Texte::US;
+  f.connues = true;
+  return f;
 }
 
 bool Texte_blanc(std::string_view texte) {
@@ -154,20 +166,22 @@ bool Ligne_Montant_directe(Contexte& c, int64_t ajustement) {
   const std::string_view Enr = c.execution.Enr;
   const std::string_view Code = c.execution.Code;
   const std::string_view lu = Enr.size() > 1 ? Enr.substr(1) : std::string_view();
-  Forme_Texte source, cible;
-  if (Code.size() != 1 || lu.size() > Longueur_Max_Montant_Simple || !formes_directes(c, source, cible)) return false;
+  const Formes_Directes& formes = Formes_du_run(c);
+  if (Code.size() != 1 || lu.size() > Longueur_Max_Montant_Simple || !formes.permises) return false;
   // A split or a total that the record's plan has read is not read again.
   int64_t centimes = 0;
   const Montant_Plan* prevu = Montant_lu_au_plan(c.execution.Ventilation, c.execution.Indice_Ligne);
   if (prevu != nullptr)
     centimes = prevu->centimes;
-  else if (!centimes_directs(lu, source, centimes))
+  else if (!centimes_directs(lu, formes.source, centimes))
     return false;
   Texte_Centimes euros;
-  Ecrire_centimes(centimes + ajustement, cible, euros);
-  // Nothing can fail from here on: the report's line is composed whole, «Code T -1,234.56 F = -188.21 €».
+  Ecrire_centimes(centimes + ajustement, formes.cible, euros);
+  // Nothing can fail from here on: each line is composed whole in its file's buffer, the report's
+  // «Code T -1,234.56 F = -188.21 €».
   c.programme.Procédure_Courante = nom_creation();
-  Ligne_Composee<Longueur_Max_Montant_Simple + Texte_Centimes::Fin + 16> trace;
+  constexpr size_t longueur_trace = Longueur_Max_Montant_Simple + Texte_Centimes::Fin + 16;
+  Ligne_Composee<longueur_trace> trace(c.compte_rendu->place(longueur_trace));
   trace.ajouter("Code ");
   trace.ajouter(Code[0]);
   trace.ajouter(' ');
@@ -175,10 +189,11 @@ bool Ligne_Montant_directe(Contexte& c, int64_t ajustement) {
   trace.ajouter(" F = ");
   trace.ajouter(euros);
   trace.ajouter(" \x80\r\n");  // " €" in Windows-1252
-  c.compte_rendu->ligne_entiere(trace.texte());
-  Ligne_Composee<2 * (1 + Texte_Centimes::Fin + 2)> lignes;
-  nouvel_enregistrement(c.execution.Choix == "a_plus_e"sv, Code, euros, lignes);
-  c.nouveau->ecrire(lignes.texte());
+  c.compte_rendu->avancer(trace.taille());
+  constexpr size_t longueur_lignes = 2 * (1 + Texte_Centimes::Fin + 2);
+  Ligne_Composee<longueur_lignes> lignes(c.nouveau->place(longueur_lignes));
+  nouvel_enregistrement(formes.a_plus_e, Code, euros, lignes);
+  c.nouveau->avancer(lignes.taille());
   return true;
 }
 

@@ -37,6 +37,9 @@ void Format_Cours_Valeur_Pour_Nouvel_Enregistrement(Contexte& c, std::string& Mo
 // The pairs whose amounts are in francs everywhere: "a_plus_d", "a_plus_e", "b_plus_e".
 bool Paire_en_francs(std::string_view Choix);
 
+// The run's pair and forms for the direct path, found at the first call of the run.
+const Formes_Directes& Formes_du_run(Contexte& c);
+
 // Empty, or spaces only: an amount of zero.
 bool Texte_blanc(std::string_view texte);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "amounts/Contexte_Montants.h"
+#include "amounts/Montant_Direct.h"
 #include "engine/Sections.h"
 #include "engine/Tableau_Lignes.h"
 #include "engine/Ventilation.h"
@@ -61,6 +62,16 @@ inline Services Services_de(Systeme& systeme, Interface_Execution& fenetre) {
 
 class Compte_Rendu;
 
+// What the direct path of the amount lines may do under a run's pair and regional settings, which
+// do not change during it: found at its first amount line rather than at each.
+struct Formes_Directes {
+  bool connues = false;
+  bool permises = false;  // the settings are ordinary: the direct path may take the run's amounts
+  bool francs = false;    // the pair converts francs
+  bool a_plus_e = false;  // a T line of Quicken 4/6 gives both amounts of a Quicken 2000 record
+  Forme_Texte source = Forme_Texte::US, cible = Forme_Texte::US;
+};
+
 // What every conversion procedure receives besides its own parameters. Its faults are shown in the
 // run's window with the line in hand, and counted.
 struct Contexte final : Contexte_Montants {
@@ -80,6 +91,7 @@ struct Contexte final : Contexte_Montants {
   Services& services;
   Fichier_Ecriture* nouveau;   // the new QIF file, open during the writing phase
   Compte_Rendu* compte_rendu;  // the execution report, open during the writing phase
+  Formes_Directes formes_directes;
 };
 
 }  // namespace orvalis

@@ -1,6 +1,7 @@
 #pragma once
-// A short line composed on the stack from a few pieces, so that it reaches its file in one write.
-// The pieces are a few bytes each: copied by fixed-size moves rather than by a call.
+// A short line composed from a few pieces, on the stack or straight in a file's buffer (room of
+// Capacite bytes made by Fichier_Ecriture::place), so that it reaches its file in one write or
+// without a copy. The pieces are a few bytes each: copied by fixed-size moves rather than by a call.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,12 @@ namespace orvalis {
 template <size_t Capacite>
 class Ligne_Composee {
  public:
+  Ligne_Composee() : octets_(propres_) {}
+  // Composed in `place`, which has room for Capacite bytes.
+  explicit Ligne_Composee(char* place) : octets_(place) {}
+  Ligne_Composee(const Ligne_Composee&) = delete;
+  Ligne_Composee& operator=(const Ligne_Composee&) = delete;
+
   // Whether `longueur` more bytes fit.
   bool peut_recevoir(size_t longueur) const { return longueur <= Capacite - taille_; }
 
@@ -58,9 +65,11 @@ class Ligne_Composee {
   void ajouter(char c) { octets_[taille_++] = c; }
 
   std::string_view texte() const { return {octets_, taille_}; }
+  size_t taille() const { return taille_; }
 
  private:
-  char octets_[Capacite];
+  char propres_[Capacite];
+  char* octets_;
   size_t taille_ = 0;
 };
 

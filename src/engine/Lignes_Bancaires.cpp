@@ -44,7 +44,7 @@ void entete(Contexte& c) {
 // written. Until then the plan is the last record's, which names none of this record's lines.
 void ligne_montant(Contexte& c) {
   Etat_Execution& e = c.execution;
-  const bool francs = Paire_en_francs(e.Choix);
+  const bool francs = Formes_du_run(c).francs;
   Plan_Ventilation& plan = e.Ventilation;
   if (francs && e.Code[0] == '$' && e.Indice_Ligne > plan.fin) Prevoir_Ventilation(c);
   const int64_t ajustement = francs && plan.ligne_ajustee == e.Indice_Ligne ? plan.ajustement : 0;

@@ -64,20 +64,37 @@ class Fichier_Lecture {
 class Fichier_Ecriture {
  public:
   virtual ~Fichier_Ecriture() = default;
+  // The buffer's size: the longest text that place() can make room for.
+  static constexpr size_t Taille_Tampon = size_t{1} << 16;
+
   // A piece of a line: the next text written continues it.
   void ecrire(std::string_view morceau) {
-    if (morceau.size() <= tampon_.size() - rempli_) {
-      copier(tampon_.data() + rempli_, morceau.data(), morceau.size());
+    if (morceau.size() <= Taille_Tampon - rempli_) {
+      copier(tampon_.get() + rempli_, morceau.data(), morceau.size());
       rempli_ += morceau.size();
     } else {
       ecrire_long(morceau);
     }
   }
-  // The text, then CR LF.
+  // The text, then CR LF: one test of the room for both.
   void ecrire_ligne(std::string_view texte) {
-    ecrire(texte);
-    ecrire("\r\n");
+    if (texte.size() + 2 <= Taille_Tampon - rempli_) {
+      char* vers = tampon_.get() + rempli_;
+      copier(vers, texte.data(), texte.size());
+      std::memcpy(vers + texte.size(), "\r\n", 2);
+      rempli_ += texte.size() + 2;
+    } else {
+      ecrire_long(texte);
+      ecrire("\r\n");
+    }
   }
+  // Room for `n` bytes (at most Taille_Tampon) at the end of what is written, so that a short line
+  // is composed straight in the buffer; the bytes count once avancer() takes them.
+  char* place(size_t n) {
+    if (n > Taille_Tampon - rempli_) vider();
+    return tampon_.get() + rempli_;
+  }
+  void avancer(size_t n) { rempli_ += n; }
   // Everything written is in the file once this returns.
   virtual void fermer() = 0;
   // Everything written is on the disk once this returns, so that a file that replaces another one
@@ -85,23 +102,23 @@ class Fichier_Ecriture {
   virtual void synchroniser() = 0;
 
  protected:
-  Fichier_Ecriture() : tampon_(1 << 16) {}
+  Fichier_Ecriture() : tampon_(std::make_unique_for_overwrite<char[]>(Taille_Tampon)) {}
   // Hands bytes to the system; a failure is a file fault.
   virtual void deverser(const char* octets, size_t n) = 0;
   // Hands over what the buffer holds.
   void vider() {
     const size_t n = rempli_;
     rempli_ = 0;
-    deverser(tampon_.data(), n);
+    deverser(tampon_.get(), n);
   }
 
  private:
   void ecrire_long(std::string_view morceau) {
     vider();
-    if (morceau.size() > tampon_.size()) {
+    if (morceau.size() > Taille_Tampon) {
       deverser(morceau.data(), morceau.size());
     } else {
-      std::memcpy(tampon_.data(), morceau.data(), morceau.size());
+      std::memcpy(tampon_.get(), morceau.data(), morceau.size());
       rempli_ = morceau.size();
     }
   }
@@ -123,7 +140,7 @@ class Fichier_Ecriture {
     }
   }
 
-  std::vector<char> tampon_;
+  std::unique_ptr<char[]> tampon_;
   size_t rempli_ = 0;
 };
 
