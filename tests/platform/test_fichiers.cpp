@@ -1,6 +1,7 @@
 // What every system's file layer does alike: line ends, bytes, fault numbers, replacement.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -86,6 +87,26 @@ TEST(Fichiers, WritesPiecesAndLinesAsBytes) {
   EXPECT_EQ(f.existe(d / "\xE9t\xE9.txt"), "\xE9t\xE9.txt");
   EXPECT_EQ(f.existe(d.chemin()), "");
   EXPECT_EQ(f.existe(d / "absent"), "");
+}
+
+// A line, its end or a line composed in place that reaches the buffer's end at any point keeps
+// every byte in order: the buffer is handed over before the piece that does not fit.
+TEST(Fichiers, LinesAndLinesComposedInPlaceAcrossTheBuffersEnd) {
+  const size_t taille = Fichier_Ecriture::Taille_Tampon;
+  for (const size_t avant : {taille - 9, taille - 8, taille - 7, taille - 2, taille - 1, taille}) {
+    Dossier_Temporaire d;
+    Fichiers f;
+    auto e = f.ouvrir_ecriture(d / "n.qif");
+    const std::string remplissage(avant, 'a');
+    e->ecrire(remplissage);
+    e->ecrire_ligne("T-1.00");
+    char* place = e->place(8);
+    std::memcpy(place, "$2.00\r\nX", 8);
+    e->avancer(7);  // the last byte composed is not taken
+    e->ecrire_ligne("^");
+    e->fermer();
+    EXPECT_EQ(test::lire_fichier(d / "n.qif"), remplissage + "T-1.00\r\n$2.00\r\n^\r\n") << avant;
+  }
 }
 
 // Each fault names the path concerned as the program named it; a rename names the file that was
