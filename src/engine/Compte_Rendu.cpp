@@ -21,16 +21,18 @@ void Compte_Rendu::entete(const Etat_Programme& p, const Etat_Execution& e) {
 }
 
 void Compte_Rendu::bloc_transaction(int32_t Numero_Transaction) {
-  // « \r\n***** Transaction n° 12 traitée *****\r\n \r\n», composed once: the number takes a
-  // space before it when positive, as in every signed form of the report.
-  static const std::string debut = en_1252(" \r\n***** Transaction n°");
-  static const std::string fin = en_1252(" traitée *****\r\n \r\n");
-  Ligne_Composee<80> bloc;
-  bloc.ajouter(debut);
+  // « \r\n***** Transaction n° 12 traitée *****\r\n \r\n», composed in the file's buffer: the
+  // number takes a space before it when positive, as in every signed form of the report. The
+  // texts are in Windows-1252 ("°" 0xB0, "é" 0xE9).
+  constexpr size_t longueur = 64;
+  Ligne_Composee<longueur> bloc(place(longueur));
+  bloc.ajouter(" \r\n***** Transaction n\xB0");
   if (Numero_Transaction >= 0) bloc.ajouter(' ');
   bloc.ajouter_entier(Numero_Transaction);
-  bloc.ajouter(fin);
-  ligne_entiere(bloc.texte());
+  bloc.ajouter(
+      " trait\xE9"
+      "e *****\r\n \r\n");
+  avancer(bloc.taille());
 }
 
 void Compte_Rendu::pied() {

@@ -81,7 +81,8 @@ class Fichier_Ecriture {
     if (texte.size() + 2 <= Taille_Tampon - rempli_) {
       char* vers = tampon_.get() + rempli_;
       copier(vers, texte.data(), texte.size());
-      std::memcpy(vers + texte.size(), "\r\n", 2);
+      vers[texte.size()] = '\r';
+      vers[texte.size() + 1] = '\n';
       rempli_ += texte.size() + 2;
     } else {
       ecrire_long(texte);
