@@ -21,17 +21,6 @@ constexpr uint32_t puissances_10_entieres[] = {1, 10, 100, 1000, 10000, 100000, 
 // As the point-decimal reading: up to this many digits the text is read exactly.
 constexpr int32_t Chiffres_Exacts = 15;
 
-// The bands of the price conversion (Conversion_Euro): below each threshold in francs, the scale
-// and the decimals of the euro price.
-struct Bande {
-  double seuil;
-  double echelle;
-  int32_t decimales;
-};
-constexpr Bande bandes[] = {
-    {14087.0, 1e6, 6}, {140866.0, 1e5, 5}, {1408657.0, 1e4, 4}, {14086570.0, 1e3, 3}, {INFINITY, 1e2, 2},
-};
-
 bool chiffre(char c) {
   return c >= '0' && c <= '9';
 }
@@ -146,14 +135,13 @@ bool Cours_Euro_direct(const Contexte& c, std::string_view Cours, std::string& T
   Cours_Lu lu;
   if (!lire_cours_simple(Cours, groupe, lu)) return false;
   const double x = lu.valeur();
-  const Bande* b = bandes;
-  while (!(x < b->seuil)) ++b;
-  const double n = std::nearbyint(x / Taux_Euro * b->echelle);
+  const Bande_Cours& b = Bande_cours(x);
+  const double n = std::nearbyint(x / Taux_Euro * b.echelle);
   // Beyond 32 bits the general path tells fault 6.
   if (!(n <= 2147483647.0)) return false;
   const auto entier = static_cast<uint32_t>(n);
-  Valeur = quatre_decimales(entier, b->decimales);
-  ecrire_cours(entier, b->decimales, Texte);
+  Valeur = quatre_decimales(entier, b.decimales);
+  ecrire_cours(entier, b.decimales, Texte);
   return true;
 }
 
