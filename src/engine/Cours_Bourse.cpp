@@ -1,5 +1,6 @@
 #include "engine/Cours_Bourse.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -20,6 +21,16 @@ constexpr uint32_t puissances_10_entieres[] = {1, 10, 100, 1000, 10000, 100000, 
 
 // As the point-decimal reading: up to this many digits the text is read exactly.
 constexpr int32_t Chiffres_Exacts = 15;
+
+// «00» to «99»: the digits of a price are written two at a time.
+constexpr std::array<char, 200> paires_chiffres = [] {
+  std::array<char, 200> p{};
+  for (size_t k = 0; k < 100; ++k) {
+    p[2 * k] = static_cast<char>('0' + k / 10);
+    p[2 * k + 1] = static_cast<char>('0' + k % 10);
+  }
+  return p;
+}();
 
 bool chiffre(char c) {
   return c >= '0' && c <= '9';
@@ -100,7 +111,16 @@ void ecrire_cours(uint32_t n, int32_t decimales, std::string& texte) {
   char chiffres[16];
   char* const fin = chiffres + sizeof chiffres;
   char* debut = fin;
-  for (; n != 0; n /= 10) *--debut = static_cast<char>('0' + n % 10);
+  for (; n >= 100; n /= 100) {
+    debut -= 2;
+    std::memcpy(debut, paires_chiffres.data() + size_t{2} * (n % 100), 2);
+  }
+  if (n >= 10) {
+    debut -= 2;
+    std::memcpy(debut, paires_chiffres.data() + size_t{2} * n, 2);
+  } else if (n != 0) {
+    *--debut = static_cast<char>('0' + n);
+  }
   const char* const virgule = fin - decimales;
   while (debut >= virgule) *--debut = '0';
   const char* dernier = fin;
