@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "amounts/Formes_Nombres.h"
@@ -15,25 +16,12 @@ using namespace std::string_view_literals;
 
 namespace {
 
-struct Bande {
-  double seuil;  // francs: the band holds the prices below it
-  double echelle;
-  int32_t decimales;
-  Motif motif;
+// The pattern of each price band, in the order of Bandes_Cours.
+constexpr Motif motifs_cours[] = {
+    Lire_motif("##,##0.000000"), Lire_motif("##,##0.00000"), Lire_motif("##,##0.0000"),
+    Lire_motif("##,##0.000"),    Lire_motif("##,##0.00"),
 };
-
-// Each threshold is the first whole franc from which the scaled price no longer fits 32 bits.
-constexpr Bande bandes[] = {
-    {14087.0, 1000000.0, 6, Lire_motif("##,##0.000000")}, {140866.0, 100000.0, 5, Lire_motif("##,##0.00000")},
-    {1408657.0, 10000.0, 4, Lire_motif("##,##0.0000")},   {14086570.0, 1000.0, 3, Lire_motif("##,##0.000")},
-    {INFINITY, 100.0, 2, Lire_motif("##,##0.00")},
-};
-
-const Bande& bande_de(double francs) {
-  for (const Bande& b : bandes)
-    if (francs < b.seuil) return b;
-  return bandes[4];
-}
+static_assert(std::size(motifs_cours) == std::size(Bandes_Cours));
 
 // To the nearest whole number, an exact half to the even neighbour; false outside the 32-bit range.
 bool arrondi_32_bits(double v, int32_t& entier) {
@@ -66,11 +54,12 @@ void Conversion_Euro(Contexte_Montants& c, std::string_view Montant, std::string
   Sous_gestionnaire(c, nom, [&] {
     const double x = Lecture_point_decimal(Montant);
     if (Code == "I"sv) {
-      const Bande& b = bande_de(x);
-      Nouveau_Montant = Format_motif(0.0, b.motif, r);
+      const Bande_Cours& b = Bande_cours(x);
+      const Motif& motif = motifs_cours[&b - Bandes_Cours];
+      Nouveau_Montant = Format_motif(0.0, motif, r);
       const int32_t n = arrondi_32(x / Taux_Euro * b.echelle);
       // n / S shows the digits of n exactly.
-      Nouveau_Montant = Format_motif(chiffres_decimaux(n, b.decimales), b.motif, r);
+      Nouveau_Montant = Format_motif(chiffres_decimaux(n, b.decimales), motif, r);
     } else {
       Nouveau_Montant = "0";
       const int32_t n = Centimes_Euro(x);

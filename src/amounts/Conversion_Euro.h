@@ -8,7 +8,9 @@
 //
 // The scaled value must fit a signed 32-bit number: beyond it the conversion is fault 6, told to
 // the user, and the amount counts as zero («0», or «0,000000» for a price of the first band).
+#include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,25 @@
 namespace orvalis {
 
 constexpr double Taux_Euro = 6.55957;
+
+// The band of a franc price: below its threshold in francs, the scale and the decimals of the euro
+// price. Each threshold is the first whole franc from which the scaled price of the band above no
+// longer fits 32 bits.
+struct Bande_Cours {
+  double seuil;
+  double echelle;
+  int32_t decimales;
+};
+inline constexpr Bande_Cours Bandes_Cours[] = {
+    {14087.0, 1e6, 6}, {140866.0, 1e5, 5}, {1408657.0, 1e4, 4}, {14086570.0, 1e3, 3}, {INFINITY, 1e2, 2},
+};
+
+// The band of a price in francs (the last one for a value that is not a number).
+inline const Bande_Cours& Bande_cours(double francs) {
+  const Bande_Cours* b = Bandes_Cours;
+  while (b != std::end(Bandes_Cours) - 1 && !(francs < b->seuil)) ++b;
+  return *b;
+}
 
 // The euro cents of an amount in francs, without a handler: fault 6 beyond the 32-bit range. The
 // one computation of every euro amount, shared by Conversion_Euro.

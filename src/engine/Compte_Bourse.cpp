@@ -1,7 +1,9 @@
 #include "engine/Compte_Bourse.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "amounts/Ajustements_Cible.h"
@@ -33,10 +35,20 @@ constexpr std::array<uint8_t, 256> places = [] {
 }();
 
 // The record's last line of each code: a view of the input's line (of its corrected date for
-// Quicken 6); the price and the commission are written from their converted texts.
+// Quicken 6); the price and the commission are written from their converted texts. A record holds
+// a few of the thirteen codes: a bit for each slot that holds a line lets the writing skip the others.
 struct Enregistrement_Bourse {
   std::array<std::string_view, ordre_ecriture.size()> lignes{};
-  std::string_view& operator[](char code) { return lignes[places[static_cast<unsigned char>(code)]]; }
+  uint32_t remplis = 0;  // bit k: lignes[k] holds a line
+  void poser(char code, std::string_view ligne) {
+    const uint8_t k = places[static_cast<unsigned char>(code)];
+    lignes[k] = ligne;
+    if (ligne.empty())
+      remplis &= ~(1U << k);
+    else
+      remplis |= 1U << k;
+  }
+  bool tient(char code) const { return !lignes[places[static_cast<unsigned char>(code)]].empty(); }
 };
 
 const std::string& nom() {
@@ -179,24 +191,24 @@ class Parcours_Enregistrement {
     switch (code) {
       case 'D': date(); break;
       case 'N':
-        slots_['N'] = Enr_;
+        slots_.poser('N', Enr_);
         e_.Action_Bourse = apres_code(Enr_);
         break;
       case 'Y':
       case 'C':
       case 'P':
       case 'L':
-      case 'M': slots_[code] = Enr_; break;
+      case 'M': slots_.poser(code, Enr_); break;
       case 'I': cours(); break;
       case 'Q':
         if (Enr_.size() - 1 > Longueur_16) throw Faute(Depassement_capacite);
-        slots_['Q'] = Enr_;
+        slots_.poser('Q', Enr_);
         quantite_ = apres_code(Enr_);
         break;
       case 'U':
       case 'T':
       case '$':
-        slots_[code] = Enr_;
+        slots_.poser(code, Enr_);
         montant_lu_ = apres_code(Enr_);
         dernier_montant_ = code;
         montant_lu(montant(code));
@@ -209,12 +221,12 @@ class Parcours_Enregistrement {
   // Quicken 6 takes the years 2000 to 2009 with two digits: only a date that needs it is copied.
   void date() {
     if (!dates_q6_) {
-      slots_['D'] = Enr_;
+      slots_.poser('D', Enr_);
       return;
     }
     e_.Enr_Date = Enr_;
     Correction_Date_pour_Q6(e_.Enr_Date);
-    slots_['D'] = e_.Enr_Date;
+    slots_.poser('D', e_.Enr_Date);
   }
 
   // Each amount line holding an amount takes it converted as a bank amount line is; the message of
@@ -260,18 +272,14 @@ class Parcours_Enregistrement {
 
   Montant_Ligne& montant(char code) { return montants_[code == 'U' ? 0 : code == 'T' ? 1 : 2]; }
 
-  bool entame() const {
-    for (const std::string_view ligne : slots_.lignes)
-      if (!ligne.empty()) return true;
-    return false;
-  }
+  bool entame() const { return slots_.remplis != 0; }
 
   void cours() {
     const std::string_view lu = apres_code(Enr_);
     trace_francs(lu);
     // A plain price is read once.
     if (!Cours_Euro_direct(c_, lu, cours_, Cours_Euro_)) Cours_Euro_general(c_, lu, cours_, Cours_Euro_);
-    slots_['I'] = Enr_;  // written from cours_
+    slots_.poser('I', Enr_);  // written from cours_
     trace_euros(cours_);
   }
 
@@ -286,7 +294,7 @@ class Parcours_Enregistrement {
       Montant_Euro_general(c_, Montant, commission_, 0, &Commission_Euro_);
     }
     trace_euros(commission_);
-    slots_['O'] = Enr_;  // written from commission_
+    slots_.poser('O', Enr_);  // written from commission_
   }
 
   // `caret`: the record ends at its "^" line, written after it; otherwise a header cut it short.
@@ -294,14 +302,14 @@ class Parcours_Enregistrement {
     ++e_.Numero_Transaction;
     // The worked-out amount only for the amount lines without an amount of their own.
     for (const char code : {'U', 'T', '$'}) {
-      if (!slots_[code].empty() && montant(code).etat == Montant_Ligne::Vide) {
+      if (slots_.tient(code) && montant(code).etat == Montant_Ligne::Vide) {
         montant_calcule(calcule_);
         break;
       }
     }
-    for (size_t k = 0; k < ordre_ecriture.size(); ++k) {
+    for (uint32_t reste = slots_.remplis; reste != 0; reste &= reste - 1) {
+      const auto k = static_cast<size_t>(std::countr_zero(reste));
       const std::string_view ligne = slots_.lignes[k];
-      if (ligne.empty()) continue;
       const char code = ordre_ecriture[k];
       switch (code) {
         case 'U':
@@ -368,7 +376,7 @@ class Parcours_Enregistrement {
     const char propre = Version_Source_ == "Q4_ou_6"sv ? 'T' : 'U';
     const char autre = propre == 'T' ? 'U' : 'T';
     for (const char code : {propre, autre}) {
-      if (!slots_[code].empty() && montant(code).etat == Montant_Ligne::Converti) {
+      if (slots_.tient(code) && montant(code).etat == Montant_Ligne::Converti) {
         Nouveau_Montant = montant(code).euros;
         return;
       }

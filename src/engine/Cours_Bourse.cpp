@@ -1,5 +1,6 @@
 #include "engine/Cours_Bourse.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -21,16 +22,15 @@ constexpr uint32_t puissances_10_entieres[] = {1, 10, 100, 1000, 10000, 100000, 
 // As the point-decimal reading: up to this many digits the text is read exactly.
 constexpr int32_t Chiffres_Exacts = 15;
 
-// The bands of the price conversion (Conversion_Euro): below each threshold in francs, the scale
-// and the decimals of the euro price.
-struct Bande {
-  double seuil;
-  double echelle;
-  int32_t decimales;
-};
-constexpr Bande bandes[] = {
-    {14087.0, 1e6, 6}, {140866.0, 1e5, 5}, {1408657.0, 1e4, 4}, {14086570.0, 1e3, 3}, {INFINITY, 1e2, 2},
-};
+// «00» to «99»: the digits of a price are written two at a time.
+constexpr std::array<char, 200> paires_chiffres = [] {
+  std::array<char, 200> p{};
+  for (size_t k = 0; k < 100; ++k) {
+    p[2 * k] = static_cast<char>('0' + k / 10);
+    p[2 * k + 1] = static_cast<char>('0' + k % 10);
+  }
+  return p;
+}();
 
 bool chiffre(char c) {
   return c >= '0' && c <= '9';
@@ -111,7 +111,16 @@ void ecrire_cours(uint32_t n, int32_t decimales, std::string& texte) {
   char chiffres[16];
   char* const fin = chiffres + sizeof chiffres;
   char* debut = fin;
-  for (; n != 0; n /= 10) *--debut = static_cast<char>('0' + n % 10);
+  for (; n >= 100; n /= 100) {
+    debut -= 2;
+    std::memcpy(debut, paires_chiffres.data() + size_t{2} * (n % 100), 2);
+  }
+  if (n >= 10) {
+    debut -= 2;
+    std::memcpy(debut, paires_chiffres.data() + size_t{2} * n, 2);
+  } else if (n != 0) {
+    *--debut = static_cast<char>('0' + n);
+  }
   const char* const virgule = fin - decimales;
   while (debut >= virgule) *--debut = '0';
   const char* dernier = fin;
@@ -146,14 +155,13 @@ bool Cours_Euro_direct(const Contexte& c, std::string_view Cours, std::string& T
   Cours_Lu lu;
   if (!lire_cours_simple(Cours, groupe, lu)) return false;
   const double x = lu.valeur();
-  const Bande* b = bandes;
-  while (!(x < b->seuil)) ++b;
-  const double n = std::nearbyint(x / Taux_Euro * b->echelle);
+  const Bande_Cours& b = Bande_cours(x);
+  const double n = std::nearbyint(x / Taux_Euro * b.echelle);
   // Beyond 32 bits the general path tells fault 6.
   if (!(n <= 2147483647.0)) return false;
   const auto entier = static_cast<uint32_t>(n);
-  Valeur = quatre_decimales(entier, b->decimales);
-  ecrire_cours(entier, b->decimales, Texte);
+  Valeur = quatre_decimales(entier, b.decimales);
+  ecrire_cours(entier, b.decimales, Texte);
   return true;
 }
 
