@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "amounts/Montant_Direct.h"
+#include "base/Copie_Courte.h"
 
 namespace orvalis {
 
@@ -31,29 +32,10 @@ class Ligne_Composee {
     std::memcpy(octets_ + taille_, litteral, N - 1);
     taille_ += N - 1;
   }
-  // A piece of up to 32 bytes by two overlapping moves, which read and write nothing outside the
-  // piece; the room is the caller's to check (peut_recevoir).
+  // A piece; the room is the caller's to check (peut_recevoir).
   void ajouter(std::string_view morceau) {
-    char* vers = octets_ + taille_;
-    const char* de = morceau.data();
-    const size_t n = morceau.size();
-    if (n >= 16 && n <= 32) {
-      std::memcpy(vers, de, 16);
-      std::memcpy(vers + n - 16, de + n - 16, 16);
-    } else if (n >= 8 && n < 16) {
-      std::memcpy(vers, de, 8);
-      std::memcpy(vers + n - 8, de + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-      std::memcpy(vers, de, 4);
-      std::memcpy(vers + n - 4, de + n - 4, 4);
-    } else if (n > 0 && n < 4) {
-      vers[0] = de[0];
-      vers[n / 2] = de[n / 2];
-      vers[n - 1] = de[n - 1];
-    } else if (n > 32) {
-      std::memcpy(vers, de, n);
-    }
-    taille_ += n;
+    copier_court(octets_ + taille_, morceau.data(), morceau.size());
+    taille_ += morceau.size();
   }
   // The text of a count of cents by one move of Texte_Centimes::Fin bytes: that is the room it needs.
   void ajouter(const Texte_Centimes& centimes) { taille_ += centimes.copier(octets_ + taille_); }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Copie_Courte.h"
+
 namespace orvalis {
 
 // The buffer and the line ends are handled here; an implementation only hands over the file's bytes.
@@ -70,7 +72,7 @@ class Fichier_Ecriture {
   // A piece of a line: the next text written continues it.
   void ecrire(std::string_view morceau) {
     if (morceau.size() <= Taille_Tampon - rempli_) {
-      copier(tampon_.get() + rempli_, morceau.data(), morceau.size());
+      copier_court(tampon_.get() + rempli_, morceau.data(), morceau.size());
       rempli_ += morceau.size();
     } else {
       ecrire_long(morceau);
@@ -80,7 +82,7 @@ class Fichier_Ecriture {
   void ecrire_ligne(std::string_view texte) {
     if (texte.size() + 2 <= Taille_Tampon - rempli_) {
       char* vers = tampon_.get() + rempli_;
-      copier(vers, texte.data(), texte.size());
+      copier_court(vers, texte.data(), texte.size());
       vers[texte.size()] = '\r';
       vers[texte.size() + 1] = '\n';
       rempli_ += texte.size() + 2;
@@ -121,23 +123,6 @@ class Fichier_Ecriture {
     } else {
       std::memcpy(tampon_.get(), morceau.data(), morceau.size());
       rempli_ = morceau.size();
-    }
-  }
-
-  // Most pieces are a few bytes: two overlapping fixed-size copies cost less than a call.
-  static void copier(char* vers, const char* de, size_t n) {
-    if (n >= 8 && n <= 16) {
-      std::memcpy(vers, de, 8);
-      std::memcpy(vers + n - 8, de + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-      std::memcpy(vers, de, 4);
-      std::memcpy(vers + n - 4, de + n - 4, 4);
-    } else if (n > 0 && n < 4) {
-      vers[0] = de[0];
-      vers[n / 2] = de[n / 2];
-      vers[n - 1] = de[n - 1];
-    } else if (n > 16) {
-      std::memcpy(vers, de, n);
     }
   }
 
