@@ -191,13 +191,19 @@ struct Montant_Relu {
 };
 
 bool montant_relu(const Regles& r, std::string_view francs, std::string_view euros, Montant_Relu& m) {
-  const auto ecrits = Lire_euros(euros, r.groupe_cible, r.decimal_cible);
-  if (!ecrits) return false;
-  m.euros = *ecrits;
+  // Short amounts, nearly all of them, read first on each side; "-0.00" is no euro amount.
+  if (Lire_centimes_courts(euros, r.groupe_cible, r.decimal_cible, m.euros)) {
+    if (m.euros == 0 && euros[0] == '-') return false;
+  } else {
+    const auto ecrits = Lire_euros(euros, r.groupe_cible, r.decimal_cible);
+    if (!ecrits) return false;
+    m.euros = *ecrits;
+  }
   // The plain form reads alike under both readings below, the strict one of the franc pairs and
   // the plain reading of the euro pair.
   int64_t centimes = 0;
-  if (Lire_centimes_simples(francs, r.groupe_source, r.decimal_source, centimes) &&
+  if ((Lire_centimes_courts(francs, r.groupe_source, r.decimal_source, centimes) ||
+       Lire_centimes_simples(francs, r.groupe_source, r.decimal_source, centimes)) &&
       Centimes_a_portee(centimes, m.euros)) {
     m.francs = Decimal_Exact{centimes, 2};
     m.dans_arrondi = Centimes_dans_arrondi(centimes, m.euros);

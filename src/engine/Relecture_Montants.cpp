@@ -244,6 +244,34 @@ bool Lire_centimes_simples(std::string_view texte, char groupe, char decimal, in
   return true;
 }
 
+bool Lire_centimes_courts(std::string_view texte, char groupe, char decimal, int64_t& centimes) {
+  // Straight through, no loop over groups: this runs twice for every amount of a new file.
+  const bool negatif = !texte.empty() && texte[0] == '-';
+  if (negatif) texte.remove_prefix(1);
+  const size_t n = texte.size();
+  if (n < 4 || n > 10 || texte[n - 3] != decimal) return false;
+  const char* const p = texte.data();
+  const size_t entiers = n - 3;  // 1 to 3 digits, or 1 to 3, the separator and 3
+  const bool groupe_lu = entiers > 4;
+  if (entiers == 4 || (groupe_lu && (p[entiers - 4] != groupe || p[0] == '0'))) return false;
+  // Each digit read, whatever it is, and the text refused at the end if one was none.
+  unsigned pas_chiffre = 0;
+  auto chiffre_a = [&](size_t k) {
+    const auto d = static_cast<unsigned>(p[k] - '0');
+    pas_chiffre |= d > 9 ? 1U : 0U;
+    return d;
+  };
+  const size_t tete = groupe_lu ? entiers - 4 : entiers;
+  unsigned v = chiffre_a(0);
+  if (tete > 1) v = v * 10 + chiffre_a(1);
+  if (tete > 2) v = v * 10 + chiffre_a(2);
+  if (groupe_lu) v = v * 1000 + chiffre_a(tete + 1) * 100 + chiffre_a(tete + 2) * 10 + chiffre_a(tete + 3);
+  v = v * 100 + chiffre_a(n - 2) * 10 + chiffre_a(n - 1);
+  if (pas_chiffre != 0) return false;
+  centimes = negatif ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+  return true;
+}
+
 Decimal_Exact Lire_point_decimal_exact(std::string_view texte, bool sans_virgules) {
   // One pass over the text: this runs for every amount of a file.
   Decimal_Exact d;

@@ -40,6 +40,12 @@ std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char gro
 // for every text read here, it gives the same value.
 bool Lire_centimes_simples(std::string_view texte, char groupe, char decimal, int64_t& centimes);
 
+// The short plain amounts, nearly all of a file, read without the general cases: an optional "-",
+// one to three digits, optionally `groupe` and three more (not after a leading "0"), `decimal` and
+// two decimals. False for any other text. Every text read here reads to the same cents through
+// Lire_centimes_simples, and through Lire_euros too but for "-0.00", which Lire_euros refuses.
+bool Lire_centimes_courts(std::string_view texte, char groupe, char decimal, int64_t& centimes);
+
 // What the plain reading of a number gives after its thousands commas are gone: spaces, tabs and
 // line feeds skipped, a sign, digits with at most one point, up to the first other character;
 // no digit is zero. With `sans_virgules`, the commas are passed over as the thousands commas gone.

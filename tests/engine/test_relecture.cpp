@@ -176,6 +176,47 @@ TEST(RelectureMontants, CentsOfThePlainFormAsTheGeneralReaderReadsThem) {
     EXPECT_FALSE(Lire_centimes_simples(t, ',', '.', c)) << t;
 }
 
+// The short amounts read at once on both sides are read as the plain and the euro readers read
+// them, in both forms; any text beyond their reach is left to those readers.
+TEST(RelectureMontants, ShortAmountsAsThePlainAndTheEuroReadersReadThem) {
+  const char* const textes[] = {
+      "-1,234.56", "1,234.56",  "999,999.99", "-999.99",   "0.00",      "-0.00",        "0,123.45",    "012.34",
+      "01,234.56", "1234.56",   "1,23.45",    "12,34.56",  "1,2345.67", "12,345.6",     "1.5",         ".50",
+      "-.50",      "+12.00",    " 12.00",     "12.00 ",    "1 234.56",  "1,234,567.00", "9999,999.99", "1,,34.56",
+      ",123.45",   "1,234,.56", "1.234,56",   "-1.234,56", "0,50",      "1.23,45",      "12.00CX",     "1e5.00",
+      "--1.00",    "-",         "",           "1,a34.56",  "1,234.5x",  "1,234.-6",     "-1,234,56",   "1.234.56"};
+  for (const char* t : textes) {
+    for (const auto& [groupe, decimal] : {std::pair{',', '.'}, std::pair{'.', ','}}) {
+      int64_t courts = 0;
+      if (!Lire_centimes_courts(t, groupe, decimal, courts)) continue;
+      int64_t simples = 0;
+      EXPECT_TRUE(Lire_centimes_simples(t, groupe, decimal, simples)) << t << " " << groupe;
+      EXPECT_EQ(simples, courts) << t << " " << groupe;
+      const bool zero_negatif = courts == 0 && t[0] == '-';
+      EXPECT_EQ(Lire_euros(t, groupe, decimal), zero_negatif ? std::nullopt : std::optional<int64_t>(courts))
+          << t << " " << groupe;
+    }
+  }
+  const struct {
+    const char* texte;
+    char groupe, decimal;
+    std::optional<int64_t> centimes;
+  } cas[] = {{"-1,234.56", ',', '.', -123456},
+             {"999,999.99", ',', '.', 99999999},
+             {"-1.234,56", '.', ',', -123456},
+             {"7,50", '.', ',', 750},
+             {"-0.00", ',', '.', 0},
+             {"1234.56", ',', '.', std::nullopt},
+             {"0,123.45", ',', '.', std::nullopt},
+             {"1,234,567.00", ',', '.', std::nullopt},
+             {"1,234.56", '.', ',', std::nullopt}};
+  for (const auto& c : cas) {
+    int64_t centimes = 0;
+    const bool lu = Lire_centimes_courts(c.texte, c.groupe, c.decimal, centimes);
+    EXPECT_EQ(lu ? std::optional<int64_t>(centimes) : std::nullopt, c.centimes) << c.texte;
+  }
+}
+
 // The short test of the usual amount says what the general tests say, wherever it applies.
 TEST(RelectureMontants, CentsWithinReachAsTheGeneralTestsSay) {
   const int64_t francs[] = {0,          1,           -1,          100,          -123456,     16398925,
