@@ -48,9 +48,9 @@ class Lecteur {
   bool puiser() {
     const uint64_t reste_attendu = attendu_ > lus_ ? attendu_ - lus_ : Bloc_Minimum;
     const auto bloc = static_cast<size_t>(std::min<uint64_t>(reste_attendu, Bloc_Maximum));
-    t_.resize(rempli_ + bloc);
+    // The room only grows: its bytes beyond rempli_ are not the file's until read into.
+    if (t_.size() < rempli_ + bloc) t_.resize(rempli_ + bloc);
     const size_t n = source_.lire_bloc(t_.data() + rempli_, bloc);
-    t_.resize(rempli_ + n);
     lus_ += n;
     if (n == 0) return false;
     // Lines still to keep beyond what a table can hold: a file of this size is refused for memory.
@@ -82,14 +82,13 @@ class Lecteur {
     coupe_.vu -= coupe_.debut - garde;
     coupe_.debut = garde;
     rempli_ = garde + reste;
-    t_.resize(rempli_);
   }
 
   Fichier_Lecture& source_;
   Tableau_Lignes& table_;
   Octets_Bruts& t_;
   const int64_t maximum_;
-  size_t rempli_ = 0;     // bytes of t_ read from the file, all of t_ between two readings
+  size_t rempli_ = 0;     // bytes of t_ read from the file, the rest being room for the next block
   uint64_t attendu_ = 0;  // the size the file told, and one byte
   uint64_t lus_ = 0;      // bytes read from the file
   Coupe coupe_;
