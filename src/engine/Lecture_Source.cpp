@@ -1,16 +1,10 @@
 #include "engine/Lecture_Source.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
-#include <string>
 
 #include "base/Faute.h"
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define ORVALIS_SSE2 1
-#endif
+#include "engine/Coupe_Lignes.h"
 
 namespace orvalis {
 namespace {
@@ -21,52 +15,6 @@ namespace {
 constexpr size_t Reserve_Maximum = size_t{64} << 20;
 constexpr size_t Bloc_Maximum = size_t{1} << 20;
 constexpr size_t Bloc_Minimum = size_t{1} << 16;
-
-// Where the line not yet ended starts, and how far its bytes have been looked through.
-struct Coupe {
-  size_t debut = 0;
-  size_t vu = 0;
-};
-
-// Hands each line ended in t[coupe.vu, limite) to `ligne(debut, fin, crlf)`. An LF right after a CR
-// belongs to its end: within a piece of sixteen bytes it is dropped from the ends to visit, and one
-// that opens a piece stands before the next line's start, where it is skipped. A CR at t[limite - 1]
-// can only be told from CR LF with the byte after it, which t holds up to `rempli`.
-template <class Ligne>
-void couper(const char* t, Coupe& coupe, size_t limite, size_t rempli, Ligne&& ligne) {
-  size_t debut = coupe.debut;
-  const auto fin_trouvee = [&](size_t q, bool crlf) {
-    if (q < debut) return;
-    ligne(debut, q, crlf);
-    debut = q + 1 + static_cast<size_t>(crlf);
-  };
-  const auto lf_apres = [&](size_t q) { return t[q] == '\r' && q + 1 < rempli && t[q + 1] == '\n'; };
-  size_t i = coupe.vu;
-#ifdef ORVALIS_SSE2
-  // The last bytes, fewer than sixteen, are looked at in a copy padded with zeros: every end is met
-  // at the one place below, which is what keeps a line's handling inline.
-  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  for (; i < limite; i += 16) {
-    alignas(16) char reste[16] = {};
-    const char* seize = t + i;
-    if (limite - i < 16) seize = static_cast<const char*>(std::memcpy(reste, t + i, limite - i));
-    const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(seize));
-    const auto crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, cr)));
-    const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, lf)));
-    const unsigned crlfs = crs & (lfs >> 1);  // each CR followed by an LF in the piece
-    for (unsigned fins = crs | (lfs & ~(crs << 1)); fins != 0; fins &= fins - 1) {
-      const auto b = static_cast<unsigned>(std::countr_zero(fins));
-      const size_t q = i + b;
-      fin_trouvee(q, b == 15 ? lf_apres(q) : ((crlfs >> b) & 1) != 0);
-    }
-  }
-#else
-  for (; i < limite; ++i)
-    if (t[i] == '\r' || t[i] == '\n') fin_trouvee(i, lf_apres(i));
-#endif
-  coupe.debut = debut;
-  coupe.vu = limite;
-}
 
 class Lecteur {
  public:
@@ -100,9 +48,9 @@ class Lecteur {
   bool puiser() {
     const uint64_t reste_attendu = attendu_ > lus_ ? attendu_ - lus_ : Bloc_Minimum;
     const auto bloc = static_cast<size_t>(std::min<uint64_t>(reste_attendu, Bloc_Maximum));
-    t_.resize(rempli_ + bloc);
+    // The room only grows: its bytes beyond rempli_ are not the file's until read into.
+    if (t_.size() < rempli_ + bloc) t_.resize(rempli_ + bloc);
     const size_t n = source_.lire_bloc(t_.data() + rempli_, bloc);
-    t_.resize(rempli_ + n);
     lus_ += n;
     if (n == 0) return false;
     // Lines still to keep beyond what a table can hold: a file of this size is refused for memory.
@@ -134,14 +82,13 @@ class Lecteur {
     coupe_.vu -= coupe_.debut - garde;
     coupe_.debut = garde;
     rempli_ = garde + reste;
-    t_.resize(rempli_);
   }
 
   Fichier_Lecture& source_;
   Tableau_Lignes& table_;
-  std::string& t_;
+  Octets_Bruts& t_;
   const int64_t maximum_;
-  size_t rempli_ = 0;     // bytes of t_ read from the file, all of t_ between two readings
+  size_t rempli_ = 0;     // bytes of t_ read from the file, the rest being room for the next block
   uint64_t attendu_ = 0;  // the size the file told, and one byte
   uint64_t lus_ = 0;      // bytes read from the file
   Coupe coupe_;
@@ -155,6 +102,18 @@ class Lecteur {
 Source_Lue Lire_source(Fichier_Lecture& source, Tableau_Lignes& table, size_t maximum) {
   Lecteur lecteur(source, table, maximum);
   return lecteur.lire();
+}
+
+Octets_Bruts Lire_fichier_entier(Fichier_Lecture& fichier) {
+  // The size told and one byte, so that a file read whole meets its end within the room made.
+  Octets_Bruts octets(static_cast<size_t>(fichier.taille()) + 1);
+  size_t lus = 0;
+  for (size_t n; (n = fichier.lire_bloc(octets.data() + lus, octets.size() - lus)) > 0;) {
+    lus += n;
+    if (lus == octets.size()) octets.resize(octets.size() * 2);
+  }
+  octets.resize(lus);
+  return octets;
 }
 
 }  // namespace orvalis

@@ -315,12 +315,12 @@ class Execution {
   // the report, before its footer.
   void relire(Compte_Rendu& cr) {
     const auto fichier = s_.fichiers.ouvrir_lecture(temporaire_);
-    const std::string octets = fichier->lire_octets();
+    const Octets_Bruts octets = Lire_fichier_entier(*fichier);
     fichier->fermer();
     relecture_ = Resultat_Relecture{};
     relecture_.ecrire = [&cr](std::string_view difference) { cr.ligne(difference); };
     relecture_.gardees = Differences_Montrees;
-    Relecture_Nouveau_Fichier(relecture_, e_.Table_Lignes, octets, e_.Choix, p_.Réglages);
+    Relecture_Nouveau_Fichier(relecture_, e_.Table_Lignes, {octets.data(), octets.size()}, e_.Choix, p_.Réglages);
     relecture_.ecrire = nullptr;
     cr.ligne(Bilan_relecture(relecture_, p_.Réglages));
     e_.Differences_Relecture = static_cast<int32_t>(std::min<int64_t>(relecture_.nombre_differences, INT32_MAX));

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Octets_Bruts.h"
+
 namespace orvalis {
 
 class Tableau_Lignes {
@@ -50,12 +52,12 @@ class Tableau_Lignes {
   }
   // A line after the others, with an LF of its own.
   void ajouter(std::string_view ligne) {
-    texte_.append(ligne);
+    texte_.insert(texte_.end(), ligne.begin(), ligne.end());
     terminer_ligne(texte_.size(), false);
-    texte_ += '\n';
+    texte_.push_back('\n');
   }
   // The bytes themselves, for a reading that puts the file there and then says where its lines end.
-  std::string& octets() { return texte_; }
+  Octets_Bruts& octets() { return texte_; }
   // The next line ends at `fin` of the bytes (below Octets_Maximum), by CR LF when `crlf`, else by
   // one byte or the text's end.
   void terminer_ligne(size_t fin, bool crlf) {
@@ -77,7 +79,7 @@ class Tableau_Lignes {
   struct Etendue {
     uint32_t debut, fin;
   };
-  std::string texte_;
+  Octets_Bruts texte_;
   std::vector<Etendue> lignes_;
   uint32_t suivante_ = 0;
 };

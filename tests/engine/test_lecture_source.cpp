@@ -105,6 +105,23 @@ TEST(Lecture_Source, GivesTheLinesOfTheLineReaderOnDrawnBytes) {
   }
 }
 
+// The new file read again whole: every byte, whether its size is told or not, and whatever the
+// blocks, even past the room made for the size told.
+TEST(Lecture_Source, AFileReadWholeGivesEveryByte) {
+  const std::string cas[] = {"", "A", std::string("\0\r\n\0", 4), std::string(70000, 'L') + "\r\n^\r\n"};
+  for (const std::string& octets : cas) {
+    for (const size_t bloc : {size_t{1}, size_t{7}, size_t{65536}}) {
+      for (const bool taille_connue : {true, false}) {
+        SCOPED_TRACE(testing::Message() << octets.size() << " bytes, bloc " << bloc
+                                        << (taille_connue ? "" : ", size unknown"));
+        Lecture_Morcelee fichier(octets, bloc, taille_connue);
+        const Octets_Bruts lus = Lire_fichier_entier(fichier);
+        EXPECT_EQ(std::string(lus.begin(), lus.end()), octets);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orvalis
 

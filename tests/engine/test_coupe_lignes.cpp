@@ -1,0 +1,83 @@
+// The two ways of finding line ends give the same lines: the one by sixteen bytes is checked against
+// the file reader's lines through Lire_source, and the one by single bytes, which only a build for a
+// processor without SSE2 runs, is checked here against it.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/Coupe_Lignes.h"
+
+namespace orvalis {
+namespace {
+
+struct Fin {
+  size_t debut, fin;
+  bool crlf;
+  bool operator==(const Fin&) const = default;
+};
+
+void PrintTo(const Fin& f, std::ostream* os) {
+  *os << "[" << f.debut << ", " << f.fin << (f.crlf ? ") CR LF" : ")");
+}
+
+// The bytes looked through in two calls, cut at `coupure`, as two blocks read one after the other
+// are; the bytes up to `rempli` are held at each call, as the reader holds the next block's first.
+template <class Couper>
+std::tuple<std::vector<Fin>, size_t, size_t> fins(const std::string& t, size_t coupure, size_t rempli,
+                                                  Couper&& couper_avec) {
+  std::vector<Fin> trouvees;
+  Coupe coupe;
+  const auto ligne = [&](size_t d, size_t f, bool crlf) { trouvees.push_back({d, f, crlf}); };
+  couper_avec(t.data(), coupe, coupure, rempli, ligne);
+  couper_avec(t.data(), coupe, t.size(), t.size(), ligne);
+  return {trouvees, coupe.debut, coupe.vu};
+}
+
+#ifdef ORVALIS_SSE2
+void comparer(const std::string& t) {
+  for (size_t coupure = 0; coupure <= t.size(); ++coupure) {
+    for (const size_t rempli : {coupure, t.size()}) {
+      SCOPED_TRACE(testing::Message() << "cut at " << coupure << ", " << rempli
+                                      << " held: " << testing::PrintToString(t));
+      const auto par_octet = fins(t, coupure, rempli, [](auto&&... a) { couper_par_octet(a...); });
+      const auto par_seize = fins(t, coupure, rempli, [](auto&&... a) { couper_par_seize(a...); });
+      EXPECT_EQ(par_octet, par_seize);
+    }
+  }
+}
+
+TEST(Coupe_Lignes, ByteByByteFindsTheEndsFoundSixteenBytesAtATime) {
+  const std::string seize(16, 'x'), quinze(15, 'y');
+  const std::string cas[] = {
+      "",
+      "\r",
+      "\n",
+      "\r\n",
+      "\n\r",
+      "A\rB\nC\r\n\r\nD",
+      "A\r\r\n\n",
+      quinze + "\r\n" + seize + "\r\n" + seize + seize + "\r",
+      seize + "\r" + "\n" + quinze + "\r" + quinze + "\n",
+      std::string(14, 'z') + "\r\n\r\n" + quinze + "\r",
+      std::string(31, '\r') + "\n" + std::string(33, '\n'),
+  };
+  for (const std::string& t : cas) comparer(t);
+}
+
+TEST(Coupe_Lignes, ByteByByteFindsTheEndsFoundSixteenBytesAtATimeOnDrawnBytes) {
+  std::mt19937 tirage(2002);
+  constexpr char alphabet[] = {'\r', '\n', '\r', '\n', 'a', '^', '\0'};
+  std::uniform_int_distribution<size_t> lettre(0, sizeof alphabet - 1), longueur(0, 70);
+  for (int n = 0; n < 300; ++n) {
+    std::string t(longueur(tirage), ' ');
+    for (char& c : t) c = alphabet[lettre(tirage)];
+    comparer(t);
+  }
+}
+#endif
+
+}  // namespace
+}  // namespace orvalis
