@@ -1,6 +1,8 @@
 #include "base/Windows1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace orvalis {
 namespace {
@@ -128,18 +130,34 @@ const Octets_Utf8& octets_utf8() {
   return table;
 }
 
-// Appends the UTF-8 form of cp1252 to r, each CR or CR LF made an LF when lignes is set.
+// Whether a byte of w has its high bit set, or (with lignes) is a CR.
+bool mot_a_traduire(uint64_t w, bool lignes) {
+  constexpr uint64_t Uns = 0x0101010101010101, Hauts = 0x8080808080808080;
+  if ((w & Hauts) != 0) return true;
+  const uint64_t cr = w ^ (Uns * '\r');
+  return lignes && ((cr - Uns) & ~cr & Hauts) != 0;
+}
+
+// Appends the UTF-8 form of cp1252 to r, each CR or CR LF made an LF when lignes is set. Most of a
+// message is plain ASCII, copied eight bytes at a time.
 void ajouter_en_utf8(std::string& r, std::string_view cp1252, bool lignes) {
   const Octets_Utf8& t = octets_utf8();
   const size_t debut = r.size();
   r.resize(debut + 3 * cp1252.size());
   char* sortie = r.data() + debut;
-  for (size_t i = 0; i < cp1252.size(); ++i) {
-    const auto b = static_cast<unsigned char>(cp1252[i]);
+  const char* p = cp1252.data();
+  const size_t n = cp1252.size();
+  for (size_t i = 0; i < n; ++i) {
+    for (uint64_t w = 0; i + 8 <= n && (std::memcpy(&w, p + i, 8), !mot_a_traduire(w, lignes)); i += 8) {
+      std::memcpy(sortie, &w, 8);
+      sortie += 8;
+    }
+    if (i >= n) break;
+    const auto b = static_cast<unsigned char>(p[i]);
     if (b < 0x80) {
       if (lignes && b == '\r') {
         *sortie++ = '\n';
-        if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
+        if (i + 1 < n && p[i + 1] == '\n') ++i;
       } else {
         *sortie++ = static_cast<char>(b);
       }

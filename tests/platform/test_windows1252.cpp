@@ -27,8 +27,21 @@ TEST(Windows1252, ShownTextsBreakLinesOnceForEachCrLfOrCrLf) {
     const char* cp1252;
     const char* affiche;
   } cas[] = {
-      {"a\rb", "a\nb"},       {"a\nb", "a\nb"}, {"a\r\nb", "a\nb"},         {"a\n\rb", "a\n\nb"},
-      {"a\r\r\nb", "a\n\nb"}, {"\r", "\n"},     {"n\xB0 \x80\r", "n° €\n"}, {"", ""},
+      {"a\rb", "a\nb"},
+      {"a\nb", "a\nb"},
+      {"a\r\nb", "a\nb"},
+      {"a\n\rb", "a\n\nb"},
+      {"a\r\r\nb", "a\n\nb"},
+      {"\r", "\n"},
+      {"n\xB0 \x80\r", "n° €\n"},
+      {"", ""},
+      // Runs of ASCII longer than a word, a CR or a high byte at each place of a word.
+      {"0123456\r\n89abcdefg\rh", "0123456\n89abcdefg\nh"},
+      {"01234567\r\n", "01234567\n"},
+      {"01234567\xE9"
+       "01234567\x80xyz",
+       "01234567é01234567€xyz"},
+      {"\r01234567", "\n01234567"},
   };
   for (const auto& c : cas) EXPECT_EQ(texte_affiche(c.cp1252), c.affiche) << c.cp1252;
 }
