@@ -313,9 +313,27 @@ class Lecteur {
   // without the expectations of the full comparison.
   bool bourse_francs_conforme(const Tableau_Lignes& entree, Bloc b, const Lignes_Nouvelles& nouvelles, Bloc n,
                               int64_t& montants) const {
+    size_t m = n.debut;
+    auto suivante = [&](std::string_view& s) {
+      if (m == n.fin) return false;
+      s = nouvelles[m++];
+      return true;
+    };
+    std::string_view fin;
+    int64_t compte = 0;
+    if (!bourse_francs_lue(entree, b, suivante, compte, fin)) return false;
+    if (!fin.empty() && (m == n.fin || nouvelles[m++] != fin)) return false;
+    if (m != n.fin) return false;
+    montants += compte;
+    return true;
+  }
+
+  // The same record against the lines that `suivante` gives, its "^" line left to the caller in `fin`.
+  template <class Suivante>
+  bool bourse_francs_lue(const Tableau_Lignes& entree, Bloc b, Suivante& suivante, int64_t& compte,
+                         std::string_view& fin) const {
     if (mode_ != Mode::Bourse || !r_->francs) return false;
     Cases_Bourse cases{};
-    std::string_view fin;
     for (size_t k = b.debut; k < b.fin; ++k) {
       const std::string_view l = entree[k];
       if (l.empty()) return false;
@@ -327,16 +345,10 @@ class Lecteur {
       if (p == std::string_view::npos || !cases[p].ligne.empty()) return false;
       cases[p].ligne = l;
     }
-    size_t m = n.debut;
-    int64_t compte = 0;
     for (size_t p = 0; p < ordre_bourse.size(); ++p) {
       const std::string_view l = cases[p].ligne;
-      if (l.empty()) continue;
-      if (!ligne_bourse_conforme(ordre_bourse[p], l, nouvelles, m, n.fin, compte)) return false;
+      if (!l.empty() && !ligne_bourse_conforme(ordre_bourse[p], l, suivante, compte)) return false;
     }
-    if (!fin.empty() && (m == n.fin || nouvelles[m++] != fin)) return false;
-    if (m != n.fin) return false;
-    montants += compte;
     return true;
   }
 
@@ -557,11 +569,11 @@ class Lecteur {
     lignes.push_back(x);
   }
 
-  // One line of a record in francs against the line(s) it becomes from `m` on; `m` moves past them.
-  bool ligne_bourse_conforme(char code, std::string_view l, const Lignes_Nouvelles& nouvelles, size_t& m, size_t fin,
-                             int64_t& compte) const {
-    if (m == fin) return false;
-    const std::string_view s = nouvelles[m++];
+  // One line of a record in francs against the line(s) it becomes, which `suivante` gives in turn.
+  template <class Suivante>
+  bool ligne_bourse_conforme(char code, std::string_view l, Suivante& suivante, int64_t& compte) const {
+    std::string_view s;
+    if (!suivante(s)) return false;
     switch (code) {
       case 'D': return r_->a_plus_d ? date_q6_egale(l, s) : l == s;
       case 'I': ++compte; return cours_conforme(l, s);
@@ -569,9 +581,9 @@ class Lecteur {
         if (r_->a_plus_e) {
           // Quicken 4/6 to Quicken 2000: a U line with T's amount, before T.
           ++compte;
-          if (!montant_conforme('U', l, s) || m == fin) return false;
+          if (!montant_conforme('U', l, s) || !suivante(s)) return false;
           ++compte;
-          return montant_conforme('T', l, nouvelles[m++]);
+          return montant_conforme('T', l, s);
         }
         [[fallthrough]];
       case 'U':
@@ -1631,6 +1643,7 @@ class Marche {
     const std::string_view premiere = entree_[debut_];
     if (!premiere.empty() && premiere[0] == '!') return entete(premiere);
     if (lecteur_.en_banque() && !regles_.a_plus_e && bancaire(resultat)) return true;
+    if (bourse_francs(resultat)) return true;
     return bloc(resultat);
   }
 
@@ -1661,6 +1674,25 @@ class Marche {
     resultat.montants += montants;
     if (operation) ++resultat.operations;
     passer(b.fin, q, b.fin - b.debut);
+    return true;
+  }
+
+  // A record of securities in francs, its lines found on the way in the order they are written.
+  bool bourse_francs(Resultat_Relecture& resultat) {
+    const Bloc b = bloc_a(entree_, debut_);
+    size_t q = q_, lignes = 0;
+    auto suivante = [&](std::string_view& s) {
+      ++lignes;
+      return ligne_suivante(t_, q, s);
+    };
+    std::string_view fin;
+    int64_t compte = 0;
+    if (!lecteur_.bourse_francs_lue(entree_, b, suivante, compte, fin)) return false;
+    // Its "^" ends the new file's block; without one, a header or the end must follow.
+    if (fin.empty() ? q != t_.size() && t_[q] != '!' : !ligne_identique(t_, q, fin)) return false;
+    resultat.montants += compte;
+    ++resultat.operations;
+    passer(b.fin, q, lignes + (fin.empty() ? 0 : 1));
     return true;
   }
 
