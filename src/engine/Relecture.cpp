@@ -354,6 +354,7 @@ class Lecteur {
 
   // Bank records leave the section state as it is.
   bool en_banque() const { return mode_ == Mode::Banque; }
+  bool en_bourse() const { return mode_ == Mode::Bourse; }
   bool memorises() const { return memorises_; }
 
   // The expectations of one block of the input; the section state moves on with it.
@@ -1601,6 +1602,54 @@ bool bancaire_en_marche(const Regles& r, bool memorises, const Tableau_Lignes& e
   return true;
 }
 
+// Quicken 4/6 to Quicken 2000, the same walk as bancaire_conforme_q2000 reads a block: a U line
+// that holds a number is left out, a T line is written as U and T. `lignes`: those of the new file.
+bool bancaire_q2000_en_marche(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc& b,
+                              std::string_view t, size_t& q, int64_t& montants, bool& operation, size_t& lignes) {
+  Ventilations_Relues ventilations;
+  int64_t compte = 0;
+  bool contenu = false;
+  std::string_view s;
+  size_t k = b.debut, n = 0;
+  for (; k < entree.size(); ++k) {
+    const std::string_view l = entree[k];
+    if (!l.empty() && l[0] == '!' && k != b.debut) break;
+    const char c = code_de(l);
+    contenu = contenu || !blanc(l);
+    // A U line without a number stays as read, which the full comparison checks.
+    if (c == 'U' && !francs_source(apres_code(l), r)) return false;
+    if (c == 'U') continue;
+    Montant_Relu u, m;
+    if (c == 'T') {
+      if (!ligne_suivante(t, q, s) || !relire_montant(r, 'U', l, s, u) || !ligne_suivante(t, q, s) ||
+          !relire_montant(r, 'T', l, s, m) || !u.dans_arrondi || !m.dans_arrondi)
+        return false;
+      n += 2;
+      compte += 2;
+      ventilations.total_lu(m);
+    } else if (c == '$') {
+      if (!ligne_suivante(t, q, s) || !relire_montant(r, c, l, s, m)) return false;
+      ++n;
+      ++compte;
+      ventilations.part_lue(m);
+    } else if ((memorises && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(t, q, l)) {
+      return false;
+    } else {
+      ++n;
+    }
+    if (c == '^') {
+      ++k;
+      break;
+    }
+  }
+  if (!ventilations.conformes(r)) return false;
+  b.fin = k;
+  lignes = n;
+  montants += compte;
+  operation = contenu;
+  return true;
+}
+
 // The new file's block from `q`, cut as decouper cuts it, in `lu` (its lines numbered from `q`);
 // `q` moves past it. False when it is empty, or when a line has no CR LF or an LF without CR.
 bool bloc_en_marche(std::string_view t, size_t& q, Nouveau_Fichier_Lu& lu) {
@@ -1642,7 +1691,7 @@ class Marche {
   bool avancer(Resultat_Relecture& resultat) {
     const std::string_view premiere = entree_[debut_];
     if (!premiere.empty() && premiere[0] == '!') return entete(premiere);
-    if (lecteur_.en_banque() && !regles_.a_plus_e && bancaire(resultat)) return true;
+    if (lecteur_.en_banque() && bancaire(resultat)) return true;
     if (bourse_francs(resultat)) return true;
     return bloc(resultat);
   }
@@ -1665,20 +1714,25 @@ class Marche {
 
   bool bancaire(Resultat_Relecture& resultat) {
     Bloc b{debut_, debut_};
-    size_t q = q_;
+    size_t q = q_, lignes = 0;
     bool operation = false;
     int64_t montants = 0;
-    if (!bancaire_en_marche(regles_, lecteur_.memorises(), entree_, b, t_, q, montants, operation)) return false;
+    if (regles_.a_plus_e
+            ? !bancaire_q2000_en_marche(regles_, lecteur_.memorises(), entree_, b, t_, q, montants, operation, lignes)
+            : !bancaire_en_marche(regles_, lecteur_.memorises(), entree_, b, t_, q, montants, operation))
+      return false;
+    if (!regles_.a_plus_e) lignes = b.fin - b.debut;
     // A record without its "^" ends where the new file's block ends: before a header, or at the end.
     if (!entree_[b.fin - 1].starts_with('^') && q != t_.size() && t_[q] != '!') return false;
     resultat.montants += montants;
     if (operation) ++resultat.operations;
-    passer(b.fin, q, b.fin - b.debut);
+    passer(b.fin, q, lignes);
     return true;
   }
 
   // A record of securities in francs, its lines found on the way in the order they are written.
   bool bourse_francs(Resultat_Relecture& resultat) {
+    if (!lecteur_.en_bourse() || !regles_.francs) return false;
     const Bloc b = bloc_a(entree_, debut_);
     size_t q = q_, lignes = 0;
     auto suivante = [&](std::string_view& s) {
