@@ -11,6 +11,11 @@
 #include "base/Windows1252.h"
 #include "engine/Relecture_Montants.h"
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define ORVALIS_SSE2 1
+#endif
+
 namespace orvalis {
 namespace {
 
@@ -30,6 +35,11 @@ class Lignes_Nouvelles {
  public:
   Lignes_Nouvelles() = default;
   explicit Lignes_Nouvelles(std::string_view texte) : texte_(texte) {}
+  // The lines of another text, the room kept.
+  void recommencer(std::string_view texte) {
+    texte_ = texte;
+    fins_.clear();
+  }
   void reserve(size_t n) { fins_.reserve(n); }
   void ajouter(size_t fin) { fins_.push_back(fin); }
   size_t size() const { return fins_.size(); }
@@ -245,13 +255,13 @@ std::optional<Decimal_Exact> cours_francs(std::string_view texte, const Regles& 
 
 class Lecteur {
  public:
-  explicit Lecteur(const Regles& r) : r_(r) {}
+  explicit Lecteur(const Regles& r) : r_(&r) {}
 
   // A record of securities already in euros whose lines match one for one, in one pass; the
   // state moves on only when it holds.
   bool bourse_euros_conforme(const Tableau_Lignes& entree, Bloc b, const Lignes_Nouvelles& nouvelles, Bloc n,
                              int64_t& montants) {
-    if (mode_ != Mode::Bourse || r_.francs || b.fin - b.debut != n.fin - n.debut) return false;
+    if (mode_ != Mode::Bourse || r_->francs || b.fin - b.debut != n.fin - n.debut) return false;
     std::string_view titres = montant_titres_;
     bool lus = titres_lus_;
     int64_t compte = 0;
@@ -303,9 +313,27 @@ class Lecteur {
   // without the expectations of the full comparison.
   bool bourse_francs_conforme(const Tableau_Lignes& entree, Bloc b, const Lignes_Nouvelles& nouvelles, Bloc n,
                               int64_t& montants) const {
-    if (mode_ != Mode::Bourse || !r_.francs) return false;
-    Cases_Bourse cases{};
+    size_t m = n.debut;
+    auto suivante = [&](std::string_view& s) {
+      if (m == n.fin) return false;
+      s = nouvelles[m++];
+      return true;
+    };
     std::string_view fin;
+    int64_t compte = 0;
+    if (!bourse_francs_lue(entree, b, suivante, compte, fin)) return false;
+    if (!fin.empty() && (m == n.fin || nouvelles[m++] != fin)) return false;
+    if (m != n.fin) return false;
+    montants += compte;
+    return true;
+  }
+
+  // The same record against the lines that `suivante` gives, its "^" line left to the caller in `fin`.
+  template <class Suivante>
+  bool bourse_francs_lue(const Tableau_Lignes& entree, Bloc b, Suivante& suivante, int64_t& compte,
+                         std::string_view& fin) const {
+    if (mode_ != Mode::Bourse || !r_->francs) return false;
+    Cases_Bourse cases{};
     for (size_t k = b.debut; k < b.fin; ++k) {
       const std::string_view l = entree[k];
       if (l.empty()) return false;
@@ -317,21 +345,16 @@ class Lecteur {
       if (p == std::string_view::npos || !cases[p].ligne.empty()) return false;
       cases[p].ligne = l;
     }
-    size_t m = n.debut;
-    int64_t compte = 0;
     for (size_t p = 0; p < ordre_bourse.size(); ++p) {
       const std::string_view l = cases[p].ligne;
-      if (l.empty()) continue;
-      if (!ligne_bourse_conforme(ordre_bourse[p], l, nouvelles, m, n.fin, compte)) return false;
+      if (!l.empty() && !ligne_bourse_conforme(ordre_bourse[p], l, suivante, compte)) return false;
     }
-    if (!fin.empty() && (m == n.fin || nouvelles[m++] != fin)) return false;
-    if (m != n.fin) return false;
-    montants += compte;
     return true;
   }
 
   // Bank records leave the section state as it is.
   bool en_banque() const { return mode_ == Mode::Banque; }
+  bool en_bourse() const { return mode_ == Mode::Bourse; }
   bool memorises() const { return memorises_; }
 
   // The expectations of one block of the input; the section state moves on with it.
@@ -394,12 +417,12 @@ class Lecteur {
     x.source = source;
     x.drapeaux = drapeaux;
     const std::string_view texte = apres_code(lue);
-    if (!r_.francs) {
+    if (!r_->francs) {
       // Thousands commas removed, then the plain reading up to the first character that is no number.
       x.francs = Lire_point_decimal_exact(texte, true);
     } else if (blanc(texte)) {
       x.drapeaux |= Vide;
-    } else if (const auto v = francs_source(texte, r_)) {
+    } else if (const auto v = francs_source(texte, *r_)) {
       x.francs = *v;
     } else {
       x.drapeaux |= Non_Nombre;
@@ -412,7 +435,7 @@ class Lecteur {
     x.code = 'I';
     x.lue = lue;
     x.source = source;
-    if (const auto v = cours_francs(apres_code(lue), r_)) {
+    if (const auto v = cours_francs(apres_code(lue), *r_)) {
       x.francs = *v;
     } else {
       x.drapeaux |= blanc(apres_code(lue)) ? Vide : Non_Nombre;
@@ -430,9 +453,9 @@ class Lecteur {
       const char c = code_de(l);
       contenu = contenu || !blanc(l);
       if (c == 'D') {
-        identique(a, l, source, r_.a_plus_d ? Date_Q6 : 0);
+        identique(a, l, source, r_->a_plus_d ? Date_Q6 : 0);
       } else if (c == 'U' || c == 'T' || c == '$') {
-        if (r_.a_plus_e) {
+        if (r_->a_plus_e) {
           montant(a, l, source, c);
           Attente x = a.lignes.back();
           a.lignes.pop_back();
@@ -469,20 +492,20 @@ class Lecteur {
           }
           montant(a, l, source, c, d);
         }
-      } else if (memorises && r_.francs && (c == '6' || c == '7')) {
+      } else if (memorises && r_->francs && (c == '6' || c == '7')) {
         montant(a, l, source, c);
-      } else if (memorises && r_.francs && c == 'I') {
+      } else if (memorises && r_->francs && c == 'I') {
         cours(a, l, source);
       } else {
         identique(a, l, source);
       }
     }
-    a.ventilations = r_.francs && ventilations && total != SIZE_MAX;
+    a.ventilations = r_->francs && ventilations && total != SIZE_MAX;
     a.operation = contenu;
   }
 
   void enregistrement_bourse(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
-    if (r_.francs)
+    if (r_->francs)
       bourse_francs(entree, b, a);
     else
       bourse_euros(entree, b, a);
@@ -547,21 +570,21 @@ class Lecteur {
     lignes.push_back(x);
   }
 
-  // One line of a record in francs against the line(s) it becomes from `m` on; `m` moves past them.
-  bool ligne_bourse_conforme(char code, std::string_view l, const Lignes_Nouvelles& nouvelles, size_t& m, size_t fin,
-                             int64_t& compte) const {
-    if (m == fin) return false;
-    const std::string_view s = nouvelles[m++];
+  // One line of a record in francs against the line(s) it becomes, which `suivante` gives in turn.
+  template <class Suivante>
+  bool ligne_bourse_conforme(char code, std::string_view l, Suivante& suivante, int64_t& compte) const {
+    std::string_view s;
+    if (!suivante(s)) return false;
     switch (code) {
-      case 'D': return r_.a_plus_d ? date_q6_egale(l, s) : l == s;
+      case 'D': return r_->a_plus_d ? date_q6_egale(l, s) : l == s;
       case 'I': ++compte; return cours_conforme(l, s);
       case 'T':
-        if (r_.a_plus_e) {
+        if (r_->a_plus_e) {
           // Quicken 4/6 to Quicken 2000: a U line with T's amount, before T.
           ++compte;
-          if (!montant_conforme('U', l, s) || m == fin) return false;
+          if (!montant_conforme('U', l, s) || !suivante(s)) return false;
           ++compte;
-          return montant_conforme('T', l, nouvelles[m++]);
+          return montant_conforme('T', l, s);
         }
         [[fallthrough]];
       case 'U':
@@ -574,13 +597,14 @@ class Lecteur {
   // An amount within its rounding, on a line of the code given.
   bool montant_conforme(char code, std::string_view l, std::string_view s) const {
     Montant_Relu m;
-    return !s.empty() && majuscule(s[0]) == code && montant_relu(r_, apres_code(l), apres_code(s), m) && m.dans_arrondi;
+    return !s.empty() && majuscule(s[0]) == code && montant_relu(*r_, apres_code(l), apres_code(s), m) &&
+           m.dans_arrondi;
   }
 
   // A price within half a unit of the last decimal of its band.
   bool cours_conforme(std::string_view l, std::string_view s) const {
     if (s.empty() || majuscule(s[0]) != 'I') return false;
-    const auto francs = cours_francs(apres_code(l), r_);
+    const auto francs = cours_francs(apres_code(l), *r_);
     if (!francs) return false;
     const int32_t k = Decimales_cours(*francs);
     const auto ecrit = Lire_cours_ecrit(apres_code(s));
@@ -654,12 +678,12 @@ class Lecteur {
       const Case& x = case_de(c);
       if (x.ligne.empty()) continue;
       switch (c) {
-        case 'D': identique(a, x.ligne, x.source, r_.a_plus_d ? Date_Q6 : 0); break;
+        case 'D': identique(a, x.ligne, x.source, r_->a_plus_d ? Date_Q6 : 0); break;
         case 'I': cours(a, x.ligne, x.source); break;
         case 'U':
         case '$': montant_bourse(x, c); break;
         case 'T':
-          if (r_.a_plus_e) {
+          if (r_->a_plus_e) {
             montant_bourse(x, 'U');
             if (a.lignes.back().a(Non_Nombre)) {
               a.lignes.back().sorte = Sorte::Code_Texte;
@@ -682,7 +706,7 @@ class Lecteur {
                          std::string_view U, std::string_view T) const {
     int64_t cours4 = 0;  // ten-thousandths of a euro
     if (!I.empty()) {
-      if (const auto francs = cours_francs(apres_code(I), r_)) {
+      if (const auto francs = cours_francs(apres_code(I), *r_)) {
         const int32_t k = Decimales_cours(*francs);
         if (const auto n = Conversion_exacte(*francs, k)) {
           cours4 = *n;
@@ -703,17 +727,17 @@ class Lecteur {
     auto centimes = [&](std::string_view ligne) -> int64_t {
       std::string t;
       for (const char c : apres_code(ligne)) {
-        if (r_.source_q4 ? c == '.' : c == ',') continue;
-        t += (r_.source_q4 && c == ',') ? '.' : c;
+        if (r_->source_q4 ? c == '.' : c == ',') continue;
+        t += (r_->source_q4 && c == ',') ? '.' : c;
       }
       return Conversion_exacte(Lire_point_decimal_exact(t), 2).value_or(0);
     };
     if (cours4 == 0) {
-      std::string_view propre = r_.source_q4 ? T : U;
-      if (blanc(apres_code(propre))) propre = r_.source_q4 ? U : T;
+      std::string_view propre = r_->source_q4 ? T : U;
+      if (blanc(apres_code(propre))) propre = r_->source_q4 ? U : T;
       return static_cast<double>(centimes(propre)) / 100.0;
     }
-    const double produit = static_cast<double>(cours4) / 10000.0 * (Q.empty() ? 0.0 : quantite(apres_code(Q), r_));
+    const double produit = static_cast<double>(cours4) / 10000.0 * (Q.empty() ? 0.0 : quantite(apres_code(Q), *r_));
     const int64_t commission = O.empty() ? 0 : centimes(O);
     const int sens = sens_commission(apres_code(N));
     if (commission == 0 || sens == 0) return produit;
@@ -730,16 +754,16 @@ class Lecteur {
         return;
       }
       // Records after an account's block, without a header of their own: of the account's kind.
-      if (r_.francs && genre_compte_ == Genre_Compte::Banque) return enregistrement_bancaire(entree, b, a, false);
-      if (r_.francs && genre_compte_ == Genre_Compte::Bourse) return bourse_francs(entree, b, a);
+      if (r_->francs && genre_compte_ == Genre_Compte::Banque) return enregistrement_bancaire(entree, b, a, false);
+      if (r_->francs && genre_compte_ == Genre_Compte::Bourse) return bourse_francs(entree, b, a);
     }
     for (size_t k = b.debut; k < b.fin; ++k) {
       const std::string_view l = entree[k];
       const auto source = static_cast<int32_t>(k + 1);
       const char c = code_de(l);
-      if (r_.francs && liste_ == Liste::Budgets && c == 'B') {
+      if (r_->francs && liste_ == Liste::Budgets && c == 'B') {
         montant(a, l, source, c);
-      } else if (r_.francs && liste_ == Liste::Cours && !l.empty() && l[0] == '"') {
+      } else if (r_->francs && liste_ == Liste::Cours && !l.empty() && l[0] == '"') {
         Attente x;
         x.sorte = Sorte::Ligne_Prix;
         x.lue = l;
@@ -757,7 +781,8 @@ class Lecteur {
       const std::string_view l = entree[k];
       const char c = code_de(l);
       if (c == '^' || c == '!') return false;
-      if (c == 'T' && !blanc(apres_code(l)) && !Lire_nombre_source(apres_code(l), r_.groupe_source, r_.decimal_source))
+      if (c == 'T' && !blanc(apres_code(l)) &&
+          !Lire_nombre_source(apres_code(l), r_->groupe_source, r_->decimal_source))
         return true;
     }
     return false;
@@ -768,7 +793,7 @@ class Lecteur {
       const std::string_view l = entree[k];
       const auto source = static_cast<int32_t>(k + 1);
       const char c = code_de(l);
-      if (r_.francs && (c == 'B' || c == 'L' || c == '$')) {
+      if (r_->francs && (c == 'B' || c == 'L' || c == '$')) {
         montant(a, l, source, c);
         continue;
       }
@@ -784,7 +809,7 @@ class Lecteur {
     }
   }
 
-  const Regles& r_;
+  const Regles* r_;  // a pointer, so that a reader saved before a block can be put back
   Mode mode_ = Mode::Banque;
   Liste liste_ = Liste::Autre;
   bool memorises_ = false;
@@ -1411,23 +1436,18 @@ bool bloc_suivant(const Regles& regles, Lecteur& lecteur, const Tableau_Lignes& 
   return un_passage && j < lu.blocs.size() && conforme_en_un_passage(regles, lecteur, entree, bi, lu, j, resultat);
 }
 
-}  // namespace
-
-void Relecture_Nouveau_Fichier(Resultat_Relecture& resultat, const Tableau_Lignes& entree, std::string_view nouveau,
-                               std::string_view Choix, const Reglages_Numeriques& r, bool tout_comparer) {
-  const Regles regles = regles_de(Choix);
-  const Nouveau_Fichier_Lu lu = decouper(nouveau, entree.size());
+// The full comparison from the input's line `debut` and the new file's block `j` on.
+void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entree, const Nouveau_Fichier_Lu& lu,
+                       const Regles& regles, const Reglages_Numeriques& r, Lecteur& lecteur, size_t debut, size_t j,
+                       bool tout_comparer) {
   const Lignes_Nouvelles& nouvelles = lu.lignes;
   const std::vector<Bloc>& blocs_nouveaux = lu.blocs;
-
-  Lecteur lecteur(regles);
   Comparaison comparaison(regles, r, nouvelles);
   Attentes_Bloc a, suivant;
-  size_t j = 0;
   auto manque_ici = [&](Bloc b) {
     resultat.ajouter(manque(entree, b, j < blocs_nouveaux.size() ? blocs_nouveaux[j].debut : nouvelles.size()));
   };
-  for (size_t debut = 0; debut < entree.size();) {
+  while (debut < entree.size()) {
     Bloc bi;
     if (bloc_suivant(regles, lecteur, entree, debut, lu, j, !tout_comparer, resultat, bi)) {
       ++j;
@@ -1469,6 +1489,338 @@ void Relecture_Nouveau_Fichier(Resultat_Relecture& resultat, const Tableau_Ligne
   if (lu.sans_fin)
     resultat.ajouter("Relecture, ligne " + Forme_entier(static_cast<int64_t>(nouvelles.size())) +
                      " : la ligne ne finit pas par CR LF.");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The walk: the new file's bytes read against the input's lines, without a table of its lines.
+// An unchanged line is its input line and CR LF, compared byte for byte; only the lines that the
+// conversion rewrites are looked for to their end. The walk stops before the first record that
+// does not conform: the full comparison takes it and the rest, with the blocks walked behind it.
+
+// The next line of `t` from `q`, `q` moved past its CR LF; false at an LF that has no CR before
+// it, or at the end of the text, which the full comparison tells.
+bool ligne_suivante(std::string_view t, size_t& q, std::string_view& s) {
+  const void* const lf = std::memchr(t.data() + q, '\n', t.size() - q);
+  if (lf == nullptr) return false;
+  const auto fin = static_cast<size_t>(static_cast<const char*>(lf) - t.data());
+  if (fin == q || t[fin - 1] != '\r') return false;
+  s = t.substr(q, fin - 1 - q);
+  q = fin + 1;
+  return true;
+}
+
+// Eight bytes of a text, read as one word.
+uint64_t mot(const char* p) {
+  uint64_t m = 0;
+  std::memcpy(&m, p, sizeof m);
+  return m;
+}
+
+// The same `n` bytes: a line, nearly always short, compared a word at a time without a call, the
+// last word overlapping the one before it.
+bool memes_octets(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    for (size_t k = 0; k + 8 < n; k += 8)
+      if (mot(a + k) != mot(b + k)) return false;
+    return mot(a + n - 8) == mot(b + n - 8);
+  }
+  for (size_t k = 0; k < n; ++k)
+    if (a[k] != b[k]) return false;
+  return true;
+}
+
+// The line `l` and its CR LF at `q`, `q` moved past them.
+bool ligne_identique(std::string_view t, size_t& q, std::string_view l) {
+  const size_t n = l.size();
+  if (t.size() - q < n + 2 || t[q + n] != '\r' || t[q + n + 1] != '\n' || !memes_octets(t.data() + q, l.data(), n))
+    return false;
+  q += n + 2;
+  return true;
+}
+
+// The LF of a text: as many as its lines when each ends with CR LF and none holds another LF.
+// Sixteen bytes at a time where the processor allows, counted in bytes up to 255 pieces, then added.
+size_t fins_de_ligne(std::string_view t) {
+  size_t n = 0, k = 0;
+#ifdef ORVALIS_SSE2
+  const __m128i lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+  while (t.size() - k >= 16) {
+    __m128i compte = zero;
+    for (int tours = 0; tours < 255 && t.size() - k >= 16; ++tours, k += 16) {
+      const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + k));
+      compte = _mm_sub_epi8(compte, _mm_cmpeq_epi8(octets, lf));
+    }
+    const __m128i somme = _mm_sad_epu8(compte, zero);
+    n += static_cast<size_t>(_mm_cvtsi128_si32(somme)) + static_cast<size_t>(_mm_extract_epi16(somme, 4));
+  }
+#endif
+  return n + static_cast<size_t>(std::count(t.begin() + static_cast<std::ptrdiff_t>(k), t.end(), '\n'));
+}
+
+// A bank record from the input's line `b.debut` against the new file's bytes from `q`, as
+// bancaire_conforme reads it against its block; its end found on the way, as bloc_a finds it:
+// after a "^", before a header or at the end. `q` moves past the record's lines.
+bool bancaire_en_marche(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc& b, std::string_view t,
+                        size_t& q, int64_t& montants, bool& operation) {
+  Ventilations_Relues ventilations;
+  int64_t compte = 0;
+  bool contenu = false;
+  std::string_view s;
+  size_t k = b.debut;
+  for (; k < entree.size(); ++k) {
+    const std::string_view l = entree[k];
+    if (!l.empty() && l[0] == '^') {
+      if (!ligne_identique(t, q, l)) return false;
+      contenu = true;
+      ++k;
+      break;
+    }
+    if (!l.empty() && l[0] == '!' && k != b.debut) break;
+    const char c = code_de(l);
+    contenu = contenu || !blanc(l);
+    if (c == 'U' || c == 'T' || c == '$') {
+      Montant_Relu m;
+      if (!ligne_suivante(t, q, s) || !relire_montant(r, c, l, s, m)) return false;
+      ++compte;
+      if (c == '$') {
+        ventilations.part_lue(m);
+      } else if (!m.dans_arrondi) {
+        return false;
+      } else if (c == 'T') {
+        ventilations.total_lu(m);
+      }
+    } else if (c == 'D' && r.a_plus_d) {
+      if (!ligne_suivante(t, q, s) || !date_q6_egale(l, s)) return false;
+    } else if ((memorises && r.francs && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(t, q, l)) {
+      return false;
+    }
+  }
+  if (!ventilations.conformes(r)) return false;
+  b.fin = k;
+  montants += compte;
+  operation = contenu;
+  return true;
+}
+
+// Quicken 4/6 to Quicken 2000, the same walk as bancaire_conforme_q2000 reads a block: a U line
+// that holds a number is left out, a T line is written as U and T. `lignes`: those of the new file.
+bool bancaire_q2000_en_marche(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc& b,
+                              std::string_view t, size_t& q, int64_t& montants, bool& operation, size_t& lignes) {
+  Ventilations_Relues ventilations;
+  int64_t compte = 0;
+  bool contenu = false;
+  std::string_view s;
+  size_t k = b.debut, n = 0;
+  for (; k < entree.size(); ++k) {
+    const std::string_view l = entree[k];
+    if (!l.empty() && l[0] == '!' && k != b.debut) break;
+    const char c = code_de(l);
+    contenu = contenu || !blanc(l);
+    // A U line without a number stays as read, which the full comparison checks.
+    if (c == 'U' && !francs_source(apres_code(l), r)) return false;
+    if (c == 'U') continue;
+    Montant_Relu u, m;
+    if (c == 'T') {
+      if (!ligne_suivante(t, q, s) || !relire_montant(r, 'U', l, s, u) || !ligne_suivante(t, q, s) ||
+          !relire_montant(r, 'T', l, s, m) || !u.dans_arrondi || !m.dans_arrondi)
+        return false;
+      n += 2;
+      compte += 2;
+      ventilations.total_lu(m);
+    } else if (c == '$') {
+      if (!ligne_suivante(t, q, s) || !relire_montant(r, c, l, s, m)) return false;
+      ++n;
+      ++compte;
+      ventilations.part_lue(m);
+    } else if ((memorises && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(t, q, l)) {
+      return false;
+    } else {
+      ++n;
+    }
+    if (c == '^') {
+      ++k;
+      break;
+    }
+  }
+  if (!ventilations.conformes(r)) return false;
+  b.fin = k;
+  lignes = n;
+  montants += compte;
+  operation = contenu;
+  return true;
+}
+
+// The new file's block from `q`, cut as decouper cuts it, in `lu` (its lines numbered from `q`);
+// `q` moves past it. False when it is empty, or when a line has no CR LF or an LF without CR.
+bool bloc_en_marche(std::string_view t, size_t& q, Nouveau_Fichier_Lu& lu) {
+  lu.lignes.recommencer(t.substr(q));
+  lu.blocs.clear();
+  const size_t origine = q;
+  size_t p = q;
+  std::string_view s;
+  while (p < t.size()) {
+    const size_t avant = p;
+    if (!ligne_suivante(t, p, s)) return false;
+    const bool entete = !s.empty() && s[0] == '!';
+    if (entete && lu.lignes.size() != 0) {
+      p = avant;
+      break;
+    }
+    lu.lignes.ajouter(avant - origine + s.size());
+    if (entete || (!s.empty() && s[0] == '^')) break;
+  }
+  if (lu.lignes.size() == 0) return false;
+  lu.blocs.push_back({0, lu.lignes.size()});
+  q = p;
+  return true;
+}
+
+class Marche {
+ public:
+  Marche(const Regles& regles, const Reglages_Numeriques& r, Lecteur& lecteur, const Tableau_Lignes& entree,
+         std::string_view nouveau)
+      : regles_(regles), lecteur_(lecteur), entree_(entree), t_(nouveau), comparaison_(regles, r, local_.lignes) {}
+
+  size_t debut() const { return debut_; }
+  size_t blocs() const { return blocs_; }
+  size_t lignes() const { return lignes_; }
+  bool au_bout() const { return q_ == t_.size(); }
+
+  // The next block of the input, when it conforms: its findings counted, the walk past it. Else
+  // nothing moves, the reader and the counts as they were before it.
+  bool avancer(Resultat_Relecture& resultat) {
+    const std::string_view premiere = entree_[debut_];
+    if (!premiere.empty() && premiere[0] == '!') return entete(premiere);
+    if (lecteur_.en_banque() && bancaire(resultat)) return true;
+    if (bourse_francs(resultat)) return true;
+    return bloc(resultat);
+  }
+
+  // The walk ends where the new file's table puts the block it stopped at.
+  bool accordee(const Nouveau_Fichier_Lu& lu, std::string_view nouveau) const {
+    if (fins_de_ligne(nouveau.substr(0, q_)) != lignes_ || blocs_ > lu.blocs.size()) return false;
+    return blocs_ < lu.blocs.size() ? lu.blocs[blocs_].debut == lignes_ : lu.lignes.size() == lignes_;
+  }
+
+ private:
+  // A header: the line as read, the section state moving on with it.
+  bool entete(std::string_view ligne) {
+    size_t q = q_;
+    if (!ligne_identique(t_, q, ligne)) return false;
+    lecteur_.attentes(entree_, {debut_, debut_ + 1}, attentes_);
+    passer(debut_ + 1, q, 1);
+    return true;
+  }
+
+  bool bancaire(Resultat_Relecture& resultat) {
+    Bloc b{debut_, debut_};
+    size_t q = q_, lignes = 0;
+    bool operation = false;
+    int64_t montants = 0;
+    if (regles_.a_plus_e
+            ? !bancaire_q2000_en_marche(regles_, lecteur_.memorises(), entree_, b, t_, q, montants, operation, lignes)
+            : !bancaire_en_marche(regles_, lecteur_.memorises(), entree_, b, t_, q, montants, operation))
+      return false;
+    if (!regles_.a_plus_e) lignes = b.fin - b.debut;
+    // A record without its "^" ends where the new file's block ends: before a header, or at the end.
+    if (!entree_[b.fin - 1].starts_with('^') && q != t_.size() && t_[q] != '!') return false;
+    resultat.montants += montants;
+    if (operation) ++resultat.operations;
+    passer(b.fin, q, lignes);
+    return true;
+  }
+
+  // A record of securities in francs, its lines found on the way in the order they are written.
+  bool bourse_francs(Resultat_Relecture& resultat) {
+    if (!lecteur_.en_bourse() || !regles_.francs) return false;
+    const Bloc b = bloc_a(entree_, debut_);
+    size_t q = q_, lignes = 0;
+    auto suivante = [&](std::string_view& s) {
+      ++lignes;
+      return ligne_suivante(t_, q, s);
+    };
+    std::string_view fin;
+    int64_t compte = 0;
+    if (!lecteur_.bourse_francs_lue(entree_, b, suivante, compte, fin)) return false;
+    // Its "^" ends the new file's block; without one, a header or the end must follow.
+    if (fin.empty() ? q != t_.size() && t_[q] != '!' : !ligne_identique(t_, q, fin)) return false;
+    resultat.montants += compte;
+    ++resultat.operations;
+    passer(b.fin, q, lignes + (fin.empty() ? 0 : 1));
+    return true;
+  }
+
+  // Any other block: the new file's block cut on its own, then the checks of the full comparison.
+  bool bloc(Resultat_Relecture& resultat) {
+    size_t q = q_;
+    if (!bloc_en_marche(t_, q, local_)) return false;
+    const Bloc b = bloc_a(entree_, debut_);
+    // The one-pass checks move the reader and the counts only when the block conforms.
+    if (conforme_en_un_passage(regles_, lecteur_, entree_, b, local_, 0, resultat)) {
+      passer(b.fin, q, local_.lignes.size());
+      return true;
+    }
+    const Lecteur avant = lecteur_;
+    lecteur_.attentes(entree_, b, attentes_);
+    if (attentes_.lignes.empty()) {
+      // Nothing of it is written: the new file's block is the next block's.
+      debut_ = b.fin;
+      return true;
+    }
+    int64_t comptes = 0;
+    if (comparaison_.comparer(attentes_, local_.blocs[0], nullptr, &comptes) == 0) {
+      if (attentes_.operation) ++resultat.operations;
+      resultat.montants += comptes;
+      passer(b.fin, q, local_.lignes.size());
+      return true;
+    }
+    lecteur_ = avant;
+    return false;
+  }
+
+  void passer(size_t fin, size_t q, size_t lignes) {
+    debut_ = fin;
+    q_ = q;
+    lignes_ += lignes;
+    ++blocs_;
+  }
+
+  const Regles& regles_;
+  Lecteur& lecteur_;
+  const Tableau_Lignes& entree_;
+  std::string_view t_;
+  Nouveau_Fichier_Lu local_;
+  Comparaison comparaison_;
+  Attentes_Bloc attentes_;
+  size_t debut_ = 0, q_ = 0, lignes_ = 0, blocs_ = 0;
+};
+}  // namespace
+
+void Relecture_Nouveau_Fichier(Resultat_Relecture& resultat, const Tableau_Lignes& entree, std::string_view nouveau,
+                               std::string_view Choix, const Reglages_Numeriques& r, bool tout_comparer) {
+  const Regles regles = regles_de(Choix);
+  Lecteur lecteur(regles);
+  size_t debut = 0, j = 0;
+  if (!tout_comparer) {
+    const int64_t operations = resultat.operations, montants = resultat.montants;
+    Marche marche(regles, r, lecteur, entree, nouveau);
+    while (marche.debut() < entree.size() && marche.avancer(resultat)) {
+    }
+    if (marche.debut() == entree.size() && marche.au_bout() && fins_de_ligne(nouveau) == marche.lignes()) return;
+    const Nouveau_Fichier_Lu lu = decouper(nouveau, entree.size());
+    if (marche.accordee(lu, nouveau)) {
+      debut = marche.debut();
+      j = marche.blocs();
+    } else {
+      // The walk and the lines of the new file disagree: everything again, from the start.
+      lecteur = Lecteur(regles);
+      resultat.operations = operations;
+      resultat.montants = montants;
+    }
+    comparer_la_suite(resultat, entree, lu, regles, r, lecteur, debut, j, false);
+    return;
+  }
+  comparer_la_suite(resultat, entree, decouper(nouveau, entree.size()), regles, r, lecteur, debut, j, true);
 }
 
 Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,

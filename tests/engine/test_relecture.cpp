@@ -627,7 +627,16 @@ std::vector<std::string> variantes(const std::string& nouveau) {
     changees = lignes;
     changees.insert(changees.begin() + static_cast<std::ptrdiff_t>(k), lignes[k]);
     v.push_back(lignes_crlf(changees));
+    // The line's end alone: a CR without its LF, an LF without its CR.
+    for (const char* fin : {"\r", "\n"}) {
+      std::string t;
+      for (size_t j = 0; j < lignes.size(); ++j) t += lignes[j] + (j == k ? fin : "\r\n");
+      v.push_back(t);
+    }
   }
+  // The last line without its end, and nothing at all.
+  if (nouveau.ends_with("\r\n")) v.push_back(nouveau.substr(0, nouveau.size() - 2));
+  v.emplace_back();
   return v;
 }
 
@@ -709,6 +718,9 @@ TEST(Relecture, OnePassFindsWhatTheFullComparisonFinds) {
                     "^",           "T-500,00", "$-84,00",  "$-416,00", "^",          "U",          "T12,00",
                     "^",           "UCX",      "t3,00",    "u3,00",    "^",          "T-500,00",   "$-84,00",
                     "$-400,00",    "^",        "D1/15' 1", "T1.234,5", "^",          "T7,00",      "MSans fin"}},
+      // A record cut by a header, a last one without its "^", and an empty file.
+      {"b_plus_e", {"!Type:Bank", "D1/15'01", "T-500.00", "!Type:CCard", "T-12.00", "^", "", "!Type:Bank", "T7.00"}},
+      {"b_plus_e", {}},
       {"c_plus_e",
        {"!Type:Invst", "NBuyX", "I15.24", "Q10", "U152.40", "T152.40", "O25", "$999.99", "^", "!Type:Bank",
         "T-1,234.56", "$-1,000.00", "$-234.56", "^"}},
