@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Copie_Courte.h"
+
 namespace orvalis {
 
 // How an amount text is written: «1,234.56» (US, Quicken 98 and 2000) or «1.234,56» (Quicken 4/6).
@@ -65,7 +67,7 @@ struct Montant_Retenu {
 
   // Whether `texte` is the retained amount's, byte for byte.
   bool est(std::string_view texte) const {
-    return longueur != 0 && texte.size() == longueur && std::memcmp(lu, texte.data(), longueur) == 0;
+    return longueur != 0 && texte.size() == longueur && egal_court(lu, texte.data(), longueur);
   }
   // `texte` (at most Longueur_Max_Montant_Simple bytes) in place of the retained one.
   void retenir(std::string_view texte, double valeur, int64_t cents, const Texte_Centimes& texte_euros) {
