@@ -169,7 +169,9 @@ bool Montant_Euro_direct(Contexte& c, std::string_view Montant, int64_t ajusteme
                          Fixe4* euros) {
   Texte_Centimes texte;
   if (!euros_directs(c, Montant, ajustement, texte, euros)) return false;
-  Nouveau_Montant.assign(texte.texte());
+  // Emptied then appended to: within its room, a copy without assign's general replacement.
+  Nouveau_Montant.clear();
+  Nouveau_Montant.append(texte.texte());
   return true;
 }
 

@@ -170,9 +170,7 @@ void Prevoir_Ventilation(Contexte& c) {
   ajouter_euros(plan.compte_rendu, total.centimes, r);
 }
 
-const Montant_Plan* Montant_lu_au_plan(const Plan_Ventilation& plan, int32_t numero) {
-  // The lines after the planned record, most of them, are told at once.
-  if (numero > plan.fin) return nullptr;
+const Montant_Plan* Montant_lu_dans_le_plan(const Plan_Ventilation& plan, int32_t numero) {
   if (plan.total.ligne == numero) return plan.total.simple ? &plan.total : nullptr;
   for (const Montant_Plan& m : plan.ventilations)
     if (m.ligne == numero) return m.simple ? &m : nullptr;
