@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Copie_Courte.h"
+
 namespace orvalis {
 
 // How an amount text is written: «1,234.56» (US, Quicken 98 and 2000) or «1.234,56» (Quicken 4/6).
@@ -50,6 +52,30 @@ struct Texte_Centimes {
   size_t copier(char* vers) const {
     std::memcpy(vers, octets + debut, Fin);
     return Fin - debut;
+  }
+};
+
+// The last plain amount taken by the direct path of the amount lines, with its conversion: a bank
+// record's T line repeats its U line, and the plan of its splits reads that total again, so that
+// the text is read and written once. Its cents and text hold for one run's forms.
+struct Montant_Retenu {
+  char lu[Longueur_Max_Montant_Simple]{};
+  size_t longueur = 0;  // none retained while 0
+  double francs = 0;
+  int64_t centimes = 0;
+  Texte_Centimes euros;  // the cents in the run's target form
+
+  // Whether `texte` is the retained amount's, byte for byte.
+  bool est(std::string_view texte) const {
+    return longueur != 0 && texte.size() == longueur && egal_court(lu, texte.data(), longueur);
+  }
+  // `texte` (at most Longueur_Max_Montant_Simple bytes) in place of the retained one.
+  void retenir(std::string_view texte, double valeur, int64_t cents, const Texte_Centimes& texte_euros) {
+    std::memcpy(lu, texte.data(), texte.size());
+    longueur = texte.size();
+    francs = valeur;
+    centimes = cents;
+    euros = texte_euros;
   }
 };
 

@@ -55,6 +55,42 @@ bool euros_directs(Contexte& c, std::string_view Montant, int64_t ajustement, Te
   return true;
 }
 
+// The euros of a plain amount line in the target's form, `ajustement` cents added: a split or a
+// total that the record's plan has read, or the line that repeats the last one, is not read again.
+// False for any other text.
+bool euros_de_la_ligne(Contexte& c, std::string_view lu, int64_t ajustement, Texte_Centimes& euros) {
+  const Formes_Directes& formes = c.formes_directes;
+  Montant_Retenu& retenu = c.montant_retenu;
+  int64_t centimes = 0;
+  const Montant_Plan* prevu = Montant_lu_au_plan(c.execution.Ventilation, c.execution.Indice_Ligne);
+  if (prevu != nullptr) {
+    centimes = prevu->centimes;
+  } else if (retenu.est(lu)) {
+    centimes = retenu.centimes;
+    if (ajustement == 0) {
+      euros = retenu.euros;
+      return true;
+    }
+  } else {
+    Montant_Francs francs;
+    int32_t n = 0;
+    if (!Lire_montant_simple(lu, formes.source, francs)) return false;
+    const double valeur = francs.valeur();
+    if (!Centimes_Euro_32_bits(valeur, n)) return false;
+    centimes = n;
+    Ecrire_centimes(centimes, formes.cible, euros);
+    retenu.retenir(lu, valeur, centimes, euros);
+    if (ajustement == 0) return true;
+  }
+  Ecrire_centimes(centimes + ajustement, formes.cible, euros);
+  return true;
+}
+
+// The procedure's name as the fault handler shows it, in Windows-1252.
+constexpr std::string_view Nom_Creation_1252 =
+    "Cr\xE9"
+    "ation_Nouvel_Enregistrement";
+
 const std::string& nom_creation() {
   static const std::string nom = en_1252("Création_Nouvel_Enregistrement");
   return nom;
@@ -133,7 +169,9 @@ bool Montant_Euro_direct(Contexte& c, std::string_view Montant, int64_t ajusteme
                          Fixe4* euros) {
   Texte_Centimes texte;
   if (!euros_directs(c, Montant, ajustement, texte, euros)) return false;
-  Nouveau_Montant.assign(texte.texte());
+  // Emptied then appended to: within its room, a copy without assign's general replacement.
+  Nouveau_Montant.clear();
+  Nouveau_Montant.append(texte.texte());
   return true;
 }
 
@@ -168,18 +206,11 @@ bool Ligne_Montant_directe(Contexte& c, int64_t ajustement) {
   const std::string_view lu = Enr.size() > 1 ? Enr.substr(1) : std::string_view();
   const Formes_Directes& formes = Formes_du_run(c);
   if (Code.size() != 1 || lu.size() > Longueur_Max_Montant_Simple || !formes.permises) return false;
-  // A split or a total that the record's plan has read is not read again.
-  int64_t centimes = 0;
-  const Montant_Plan* prevu = Montant_lu_au_plan(c.execution.Ventilation, c.execution.Indice_Ligne);
-  if (prevu != nullptr)
-    centimes = prevu->centimes;
-  else if (!centimes_directs(lu, formes.source, centimes))
-    return false;
   Texte_Centimes euros;
-  Ecrire_centimes(centimes + ajustement, formes.cible, euros);
+  if (!euros_de_la_ligne(c, lu, ajustement, euros)) return false;
   // Nothing can fail from here on: each line is composed whole in its file's buffer, the report's
   // «Code T -1,234.56 F = -188.21 €».
-  c.programme.Procédure_Courante = nom_creation();
+  c.programme.Procédure_Courante = Nom_Creation_1252;
   constexpr size_t longueur_trace = Longueur_Max_Montant_Simple + Texte_Centimes::Fin + 16;
   Ligne_Composee<longueur_trace> trace(c.compte_rendu->place(longueur_trace));
   trace.ajouter("Code ");

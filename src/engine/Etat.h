@@ -92,6 +92,7 @@ struct Contexte final : Contexte_Montants {
   Fichier_Ecriture* nouveau;   // the new QIF file, open during the writing phase
   Compte_Rendu* compte_rendu;  // the execution report, open during the writing phase
   Formes_Directes formes_directes;
+  Montant_Retenu montant_retenu;  // the last amount line's, for the direct path
 };
 
 }  // namespace orvalis

@@ -15,8 +15,11 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The helpers of Traitement_Ligne_Bancaire are kept out of line: the lines written as read, most of
+// them, then pass through it without saving the registers that the others need.
+
 // The price of a memorized investment transaction, as an I line of an investment record.
-void Cours_memorise(Contexte& c) {
+[[gnu::noinline]] void Cours_memorise(Contexte& c) {
   Etat_Execution& e = c.execution;
   Compte_Rendu& cr = *c.compte_rendu;
   std::string& Cours = e.Cours;
@@ -32,7 +35,7 @@ void Cours_memorise(Contexte& c) {
 }
 
 // A header, written; an investment header switches the run to the investment rules.
-void entete(Contexte& c) {
+[[gnu::noinline]] void entete(Contexte& c) {
   Etat_Execution& e = c.execution;
   c.nouveau->ecrire_ligne(e.Enr);
   const auto position = e.Enr.find("Type:Invst");
@@ -42,7 +45,7 @@ void entete(Contexte& c) {
 
 // A U, T or $ line; the splits of the record are weighed at the first of them, before any is
 // written. Until then the plan is the last record's, which names none of this record's lines.
-void ligne_montant(Contexte& c) {
+[[gnu::noinline]] void ligne_montant(Contexte& c) {
   Etat_Execution& e = c.execution;
   const bool francs = Formes_du_run(c).francs;
   Plan_Ventilation& plan = e.Ventilation;
@@ -54,7 +57,7 @@ void ligne_montant(Contexte& c) {
 }
 
 // A date line, corrected for a Quicken 6 target.
-void ligne_date(Contexte& c) {
+[[gnu::noinline]] void ligne_date(Contexte& c) {
   Etat_Execution& e = c.execution;
   if (e.Choix != "a_plus_d"sv) {
     c.nouveau->ecrire_ligne(e.Enr);

@@ -20,6 +20,14 @@ bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
   const std::string_view ligne = c.execution.Table_Lignes[static_cast<size_t>(numero - 1)];
   if (ligne.size() > 32767) return false;
   const std::string_view lu = ligne.substr(ligne.empty() ? 0 : 1);
+  const Montant_Retenu& retenu = c.montant_retenu;
+  if (retenu.est(lu)) {
+    // The total that the line before has just converted, most often.
+    m.simple = true;
+    m.centimes = retenu.centimes;
+    m.francs = std::llround(retenu.francs * 10000.0);
+    return true;
+  }
   const bool source_q4 = c.programme.Version_Source == std::string_view("Q4_ou_6");
   Montant_Francs simple;
   double francs = 0;
@@ -162,9 +170,7 @@ void Prevoir_Ventilation(Contexte& c) {
   ajouter_euros(plan.compte_rendu, total.centimes, r);
 }
 
-const Montant_Plan* Montant_lu_au_plan(const Plan_Ventilation& plan, int32_t numero) {
-  // The lines after the planned record, most of them, are told at once.
-  if (numero > plan.fin) return nullptr;
+const Montant_Plan* Montant_lu_dans_le_plan(const Plan_Ventilation& plan, int32_t numero) {
   if (plan.total.ligne == numero) return plan.total.simple ? &plan.total : nullptr;
   for (const Montant_Plan& m : plan.ventilations)
     if (m.ligne == numero) return m.simple ? &m : nullptr;

@@ -39,6 +39,10 @@ void Prevoir_Ventilation(Contexte& c);
 
 // The amount of line `numero` as the plan read it, when it read it as a plain amount: its line is
 // not read again. Null for any other line.
-const Montant_Plan* Montant_lu_au_plan(const Plan_Ventilation& plan, int32_t numero);
+const Montant_Plan* Montant_lu_dans_le_plan(const Plan_Ventilation& plan, int32_t numero);
+// The lines after the planned record, most of them, told without a call.
+inline const Montant_Plan* Montant_lu_au_plan(const Plan_Ventilation& plan, int32_t numero) {
+  return numero > plan.fin ? nullptr : Montant_lu_dans_le_plan(plan, numero);
+}
 
 }  // namespace orvalis

@@ -26,6 +26,21 @@ const char* fin_de_ligne(const char* p, const char* f) {
 
 }  // namespace
 
+void Fichier_Ecriture::ecrire_long(std::string_view morceau) {
+  vider();
+  if (morceau.size() > Taille_Tampon) {
+    deverser(morceau.data(), morceau.size());
+  } else {
+    std::memcpy(tampon_.get(), morceau.data(), morceau.size());
+    rempli_ = morceau.size();
+  }
+}
+
+void Fichier_Ecriture::ecrire_ligne_longue(std::string_view texte) {
+  ecrire_long(texte);
+  ecrire("\r\n");
+}
+
 bool Fichier_Lecture::lire_ligne(std::string_view& ligne) {
   for (;;) {
     if (apres_cr_ && debut_ < fin_) {

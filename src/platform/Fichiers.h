@@ -87,8 +87,7 @@ class Fichier_Ecriture {
       vers[texte.size() + 1] = '\n';
       rempli_ += texte.size() + 2;
     } else {
-      ecrire_long(texte);
-      ecrire("\r\n");
+      ecrire_ligne_longue(texte);
     }
   }
   // Room for `n` bytes (at most Taille_Tampon) at the end of what is written, so that a short line
@@ -116,15 +115,9 @@ class Fichier_Ecriture {
   }
 
  private:
-  void ecrire_long(std::string_view morceau) {
-    vider();
-    if (morceau.size() > Taille_Tampon) {
-      deverser(morceau.data(), morceau.size());
-    } else {
-      std::memcpy(tampon_.get(), morceau.data(), morceau.size());
-      rempli_ = morceau.size();
-    }
-  }
+  // Out of line, so that the short pieces' path saves no registers for them.
+  void ecrire_long(std::string_view morceau);
+  void ecrire_ligne_longue(std::string_view texte);
 
   std::unique_ptr<char[]> tampon_;
   size_t rempli_ = 0;

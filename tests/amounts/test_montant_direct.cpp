@@ -49,6 +49,24 @@ TEST(LireMontantSimple, ReadsThePlainAmountsOfTheFormIntoTheirDigits) {
       {"1,234.56", Forme_Texte::Quicken_4_6, false},
       {"12,5", Forme_Texte::Quicken_4_6, true, false, 125, 1},
       {"12.345", Forme_Texte::Quicken_4_6, true, false, 12345, 0},
+      // Two decimals near the limits, and near-misses: the characters either side of the digits.
+      {"1.23", Forme_Texte::US, true, false, 123, 2},
+      {"-54,408.42", Forme_Texte::US, true, true, 5440842, 2},
+      {"1,234,567,890.12", Forme_Texte::US, true, false, 123456789012, 2},
+      {"-9,999,999,999.99", Forme_Texte::US, true, true, 999999999999, 2},
+      {"9876543210123.45", Forme_Texte::US, true, false, 987654321012345, 2},
+      {"-0000000000000.01", Forme_Texte::US, true, true, 1, 2},
+      {"12.345.678,90", Forme_Texte::Quicken_4_6, true, false, 1234567890, 2},
+      {"1234,567.89", Forme_Texte::US, false},
+      {"0,234,567.89", Forme_Texte::US, false},
+      {",234,567.89", Forme_Texte::US, false},
+      {"1,234567.89", Forme_Texte::US, false},
+      {"12,345.6:", Forme_Texte::US, false},
+      {"12,345.6/", Forme_Texte::US, false},
+      {"12,3\xB7"
+       "45.67",
+       Forme_Texte::US, false},
+      {"1,234.5\xB9", Forme_Texte::US, false},
   };
   for (const auto& c : cas) {
     Montant_Francs m;
@@ -57,6 +75,26 @@ TEST(LireMontantSimple, ReadsThePlainAmountsOfTheFormIntoTheirDigits) {
     EXPECT_EQ(m.negatif, c.negatif) << c.texte;
     EXPECT_EQ(m.mantisse, c.mantisse) << c.texte;
     EXPECT_EQ(m.decimales, c.decimales) << c.texte;
+  }
+}
+
+// The retained amount answers for its own text only: a text of the same length that differs at any
+// one place, or one byte shorter or longer, is another amount.
+TEST(MontantRetenu, KnowsItsTextByteForByte) {
+  EXPECT_FALSE(Montant_Retenu{}.est(""));
+  const std::string chiffres = "-1,234,567,890,123.45";
+  for (size_t n = 1; n <= Longueur_Max_Montant_Simple; ++n) {
+    const std::string texte = chiffres.substr(0, n);
+    Montant_Retenu retenu;
+    retenu.retenir(texte, 1.5, 23, Texte_Centimes{});
+    EXPECT_TRUE(retenu.est(texte)) << texte;
+    EXPECT_FALSE(retenu.est(texte.substr(0, n - 1))) << texte;
+    EXPECT_FALSE(retenu.est(texte + "0")) << texte;
+    for (size_t i = 0; i < n; ++i) {
+      std::string autre = texte;
+      autre[i] = static_cast<char>(autre[i] ^ 0x10);
+      EXPECT_FALSE(retenu.est(autre)) << texte << " " << i;
+    }
   }
 }
 

@@ -154,7 +154,9 @@ TEST(MontantDirect, TheDirectLineWritesTheGeneralLinesBytes) {
             banc->execution().Code =
                 std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(code[0]))));
           }
-          const int64_t ajustement = static_cast<int64_t>(montant.size() % 3) - 1;
+          // The same text on consecutive lines, as a record's U and T lines, with and without a
+          // rounding difference: the repeated line is not taken from the last one's conversion alone.
+          const int64_t ajustement = static_cast<int64_t>((montant.size() + static_cast<size_t>(code[0])) % 3) - 1;
           if (Ligne_Montant_directe(direct.contexte(), ajustement)) {
             ++prises;
             EXPECT_TRUE(r.ordinaire) << choix << " «" << ligne << "»";
