@@ -24,8 +24,7 @@ struct Source_Lue {
 // The first `maximum` lines are kept in `table`, which is emptied first.
 Source_Lue Lire_source(Fichier_Lecture& source, Tableau_Lignes& table, size_t maximum);
 
-// Every byte of a file, read in blocks as large as the file into room that is not filled first
-// (Fichier_Lecture::lire_octets would write the file's size in zeros before reading).
+// Every byte of a file, read in blocks as large as the file into room that is not filled first.
 Octets_Bruts Lire_fichier_entier(Fichier_Lecture& fichier);
 
 }  // namespace orvalis

@@ -25,19 +25,6 @@ class Fichier_Lecture {
     ligne.assign(vue);
     return lue;
   }
-  // Every byte of the file as it stands, line ends included, for a file read in one piece (never
-  // after lire_ligne).
-  std::string lire_octets() {
-    // Straight into the text, in blocks as large as the file, without the line buffer.
-    std::string octets(static_cast<size_t>(taille()) + 1, '\0');
-    size_t lus = 0;
-    for (size_t n; (n = puiser(octets.data() + lus, octets.size() - lus)) > 0;) {
-      lus += n;
-      if (lus == octets.size()) octets.resize(octets.size() * 2);
-    }
-    octets.resize(lus);
-    return octets;
-  }
   // Up to n of the file's next bytes, 0 at its end, for a reader that finds the lines itself in large
   // blocks (never after lire_ligne).
   size_t lire_bloc(char* octets, size_t n) { return puiser(octets, n); }
