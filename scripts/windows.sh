@@ -98,10 +98,21 @@ for paire in Q4_ou_6:Q4_ou_6 Q4_ou_6:Q2000 Q98_ou_2000_Titres_Francs:Q2000 Q2000
       fi
       statut=0
       # The samples are in the 1,234.56 form: --forcer converts them under a Quicken 4/6 source too.
-      # shellcheck disable=SC2086
-      (cd "$travail/in" && XDG_CONFIG_HOME="$sortie/config" $programme --source "$source" --cible "$cible" \
-        --dest "$dossier" --dossier-cr "$dossier" --horodatage N --compte-rendu O --silencieux --forcer "$nom" \
-        >/dev/null 2>"$sortie/messages") || statut=$?
+      convertir() {
+        # shellcheck disable=SC2086
+        (cd "$travail/in" && XDG_CONFIG_HOME="$sortie/config" $programme --source "$source" --cible "$cible" \
+          --dest "$dossier" --dossier-cr "$dossier" --horodatage N --compte-rendu O --silencieux --forcer "$nom" \
+          >/dev/null 2>"$sortie/messages") || statut=$?
+      }
+      convertir
+      # The program tells every run that does not end normally; a status 1 with no word at all came
+      # from Wine starting it (seen once on a loaded machine), and the run is made once more, said.
+      if [ "$systeme" = windows ] && [ "$statut" -eq 1 ] && [ ! -s "$sortie/messages" ]; then
+        echo "windows.sh : $nom ($source -> $cible) : statut 1 sans message sous Wine, conversion relancée" >&2
+        rm -rf "$sortie/out" && mkdir -p "$sortie/out"
+        statut=0
+        convertir
+      fi
       echo "$statut" >"$sortie/statut"
       rapport="$sortie/out/CR_Orvalis.WRI"
       if [ "$systeme" = windows ]; then
