@@ -1285,6 +1285,25 @@ bool bancaire_conforme_q2000(const Regles& r, bool memorises, const Tableau_Lign
   return true;
 }
 
+// A U, T or $ line of a bank record read back: counted, a split weighed, a total kept; false when
+// it is not within the rounding of its franc value (a split is judged with the others). Inlined in
+// both readings of a record, as it runs on every amount line.
+[[gnu::always_inline]] inline bool montant_bancaire_conforme(const Regles& r, char c, std::string_view l,
+                                                             std::string_view s, Ventilations_Relues& ventilations,
+                                                             int64_t& compte) {
+  Montant_Relu m;
+  if (!relire_montant(r, c, l, s, m)) return false;
+  ++compte;
+  if (c == '$') {
+    ventilations.part_lue(m);
+  } else if (!m.dans_arrondi) {
+    return false;
+  } else if (c == 'T') {
+    ventilations.total_lu(m);
+  }
+  return true;
+}
+
 bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc b,
                        const Lignes_Nouvelles& nouvelles, Bloc n, int64_t& montants, bool& operation) {
   if (r.a_plus_e) return bancaire_conforme_q2000(r, memorises, entree, b, nouvelles, n, montants, operation);
@@ -1297,16 +1316,7 @@ bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& en
     const char c = code_de(l);
     contenu = contenu || !blanc(l);
     if (c == 'U' || c == 'T' || c == '$') {
-      Montant_Relu m;
-      if (!relire_montant(r, c, l, s, m)) return false;
-      ++compte;
-      if (c == '$') {
-        ventilations.part_lue(m);
-      } else if (!m.dans_arrondi) {
-        return false;
-      } else if (c == 'T') {
-        ventilations.total_lu(m);
-      }
+      if (!montant_bancaire_conforme(r, c, l, s, ventilations, compte)) return false;
     } else if (c == 'D' && r.a_plus_d) {
       if (!date_q6_egale(l, s)) return false;
     } else if ((memorises && r.francs && (c == '6' || c == '7' || c == 'I')) || l != s) {
@@ -1579,16 +1589,7 @@ bool bancaire_en_marche(const Regles& r, bool memorises, const Tableau_Lignes& e
     const char c = code_de(l);
     contenu = contenu || !blanc(l);
     if (c == 'U' || c == 'T' || c == '$') {
-      Montant_Relu m;
-      if (!ligne_suivante(t, q, s) || !relire_montant(r, c, l, s, m)) return false;
-      ++compte;
-      if (c == '$') {
-        ventilations.part_lue(m);
-      } else if (!m.dans_arrondi) {
-        return false;
-      } else if (c == 'T') {
-        ventilations.total_lu(m);
-      }
+      if (!ligne_suivante(t, q, s) || !montant_bancaire_conforme(r, c, l, s, ventilations, compte)) return false;
     } else if (c == 'D' && r.a_plus_d) {
       if (!ligne_suivante(t, q, s) || !date_q6_egale(l, s)) return false;
     } else if ((memorises && r.francs && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(t, q, l)) {
