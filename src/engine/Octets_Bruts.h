@@ -1,15 +1,20 @@
 #pragma once
 // Bytes whose room is made without being filled: a file's bytes are read straight into it, and the
 // zeros a std::string puts there first (a megabyte of writing for a megabyte of file) would only be
-// overwritten.
+// overwritten. Large room comes from the system's large pages (platform/Memoire.h).
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <new>
 #include <utility>
 #include <vector>
 
+#include "platform/Memoire.h"
+
 namespace orvalis {
 
-// Elements made by resize() are left as they are; every other construction is the usual one.
+// Elements made by resize() are left as they are; every other construction is the usual one. The
+// room comes from Reserver_zone, in large pages when it is large.
 template <class T>
 class Allocateur_Sans_Remplissage : public std::allocator<T> {
  public:
@@ -18,6 +23,12 @@ class Allocateur_Sans_Remplissage : public std::allocator<T> {
     using other = Allocateur_Sans_Remplissage<U>;
   };
   using std::allocator<T>::allocator;
+
+  T* allocate(std::size_t n) {
+    if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(Reserver_zone(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) noexcept { Liberer_zone(p, n * sizeof(T)); }
 
   template <class U>
   void construct(U* p) noexcept {
