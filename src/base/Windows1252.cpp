@@ -94,8 +94,15 @@ std::optional<std::string> depuis_utf8(std::string_view utf8) {
 
 std::string en_1252(std::string_view utf8) {
   std::string r;
+  r.reserve(utf8.size());
   size_t i = 0;
   while (i < utf8.size()) {
+    // A run of ASCII, most of any text, is its own Windows-1252 form.
+    size_t ascii = i;
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+    r.append(utf8.data() + i, ascii - i);
+    i = ascii;
+    if (i == utf8.size()) break;
     const auto c = lire_utf8(utf8, i);
     if (!c) {
       r += '?';

@@ -7,6 +7,13 @@ namespace {
 
 TEST(Windows1252, LiteralsAndTerminalTexts) {
   EXPECT_EQ(en_1252("é€°’\u00A0"), "\xE9\x80\xB0\x92\xA0");
+  // Runs of ASCII around the others; a malformed or cut sequence and a character outside the code
+  // page each give '?'.
+  EXPECT_EQ(en_1252("Code B 25,00 F = 3,81 €"), "Code B 25,00 F = 3,81 \x80");
+  EXPECT_EQ(en_1252("ab\xFF"
+                    "cd\xE2\x82"),
+            "ab?cd??");
+  EXPECT_EQ(en_1252("\u4E2D x"), "? x");
   EXPECT_EQ(vers_utf8("\xE9\x80\xB0\x92\xA0"), "é€°’\u00A0");
   // Bytes the code page leaves undefined keep their Latin-1 meaning.
   EXPECT_EQ(vers_utf8("\x81\x8D"), "\u0081\u008D");

@@ -12,7 +12,9 @@ namespace {
 // The size of a large page where the system has them (x86-64, AArch64 with 4 KiB pages).
 constexpr std::size_t Grande_Page = std::size_t{2} << 20;
 
-std::size_t arrondi(std::size_t octets) { return (octets + Grande_Page - 1) / Grande_Page * Grande_Page; }
+std::size_t arrondi(std::size_t octets) {
+  return (octets + Grande_Page - 1) / Grande_Page * Grande_Page;
+}
 
 }  // namespace
 
