@@ -8,7 +8,6 @@
 #include "amounts/Conversion_Euro.h"
 #include "amounts/Formes_Nombres.h"
 #include "amounts/Montant_Direct.h"
-#include "base/Windows1252.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Etat.h"
 
@@ -25,28 +24,26 @@ bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
     // The total that the line before has just converted, most often.
     m.simple = true;
     m.centimes = retenu.centimes;
-    m.francs = std::llround(retenu.francs * 10000.0);
+    m.francs = retenu.dix_milliemes;
     return true;
   }
   const bool source_q4 = c.programme.Version_Source == std::string_view("Q4_ou_6");
-  Montant_Francs simple;
-  double francs = 0;
+  Montant_Converti simple;
   // A plain amount is read once; the others as the conversion reads them.
-  m.simple = Lire_montant_simple(lu, source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, simple);
-  if (m.simple) {
-    francs = simple.valeur();
-  } else {
-    std::string& Montant = c.execution.Montant;
-    Montant.assign(lu);
-    if (!Montant_lisible(Montant, c.programme.Version_Source)) return false;
-    Preparer_Montant(c, Montant);
-    francs = Lecture_point_decimal(Montant);
+  if (Convertir_montant_simple(lu, source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, simple)) {
+    m.simple = true;
+    m.centimes = simple.centimes;
+    m.francs = simple.dix_milliemes;
+    return true;
   }
+  m.simple = false;
+  std::string& Montant = c.execution.Montant;
+  Montant.assign(lu);
+  if (!Montant_lisible(Montant, c.programme.Version_Source)) return false;
+  Preparer_Montant(c, Montant);
+  const double francs = Lecture_point_decimal(Montant);
   int32_t centimes = 0;
-  if (!Centimes_Euro_32_bits(francs, centimes)) {
-    m.simple = false;
-    return false;
-  }
+  if (!Centimes_Euro_32_bits(francs, centimes)) return false;
   m.centimes = centimes;
   m.francs = std::llround(francs * 10000.0);
   return true;
@@ -55,7 +52,6 @@ bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
 // «-63,42 €» in the regional form of the pattern "##,##0.00"; a separator of one character is laid
 // out with the cents' own digits, any other through the pattern.
 void ajouter_euros(std::string& texte, int64_t centimes, const Reglages_Numeriques& r) {
-  static const std::string euro = en_1252(" €");
   if (r.separateur.size() == 1) {
     Texte_Centimes t;
     Ecrire_centimes(centimes, Disposition{r.decimal, r.separateur[0], false}, t);
@@ -63,7 +59,7 @@ void ajouter_euros(std::string& texte, int64_t centimes, const Reglages_Numeriqu
   } else {
     texte.append(Format_motif(chiffres_decimaux(centimes, 2), Motif_Europeen, r));
   }
-  texte.append(euro);
+  texte.append(" \x80");  // " €" in Windows-1252
 }
 
 // The split that takes the difference: the largest in francs among those that are not transfers,
@@ -159,14 +155,15 @@ void Prevoir_Ventilation(Contexte& c) {
   const Montant_Plan* cible = &Ventilation_a_ajuster(ventilations);
   plan.ligne_ajustee = cible->ligne;
   plan.ajustement = total.centimes - centimes;
-  static const std::string debut = en_1252("Ventilation ajustée : "), devient = " devient ",
-                           egaler = en_1252(" pour égaler le total de ");
+  // In Windows-1252: "é" is 0xE9.
   const Reglages_Numeriques& r = c.programme.Réglages;
-  plan.compte_rendu.assign(debut);
+  plan.compte_rendu.assign(
+      "Ventilation ajust\xE9"
+      "e : ");
   ajouter_euros(plan.compte_rendu, cible->centimes, r);
-  plan.compte_rendu.append(devient);
+  plan.compte_rendu.append(" devient ");
   ajouter_euros(plan.compte_rendu, cible->centimes + plan.ajustement, r);
-  plan.compte_rendu.append(egaler);
+  plan.compte_rendu.append(" pour \xE9galer le total de ");
   ajouter_euros(plan.compte_rendu, total.centimes, r);
 }
 
