@@ -74,19 +74,22 @@ struct Montant_Retenu {
   size_t longueur = 0;        // none retained while 0
   int64_t dix_milliemes = 0;  // the francs
   int64_t centimes = 0;
-  Texte_Centimes euros;  // the cents in the run's target form
+  Texte_Centimes euros;  // the cents in the run's target form, written there by the caller
+  // The text of a line whose cents take a rounding difference: room kept here rather than made
+  // for every line.
+  Texte_Centimes euros_ajustes;
 
   // Whether `texte` is the retained amount's, byte for byte.
   bool est(std::string_view texte) const {
     return longueur != 0 && texte.size() == longueur && egal_court(lu, texte.data(), longueur);
   }
-  // `texte` (at most Longueur_Max_Montant_Simple bytes) in place of the retained one.
-  void retenir(std::string_view texte, const Montant_Converti& m, const Texte_Centimes& texte_euros) {
+  // `texte` (at most Longueur_Max_Montant_Simple bytes) in place of the retained one; its euros'
+  // text is then to be written in `euros`.
+  void retenir(std::string_view texte, const Montant_Converti& m) {
     copier_court(lu, texte.data(), texte.size());
     longueur = texte.size();
     dix_milliemes = m.dix_milliemes;
     centimes = m.centimes;
-    euros = texte_euros;
   }
 };
 

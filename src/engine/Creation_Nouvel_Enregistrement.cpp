@@ -56,8 +56,8 @@ bool euros_directs(Contexte& c, std::string_view Montant, int64_t ajustement, Te
 
 // The euros of a plain amount line in the target's form, `ajustement` cents added: a split or a
 // total that the record's plan has read, or the line that repeats the last one, is not read again.
-// False for any other text.
-bool euros_de_la_ligne(Contexte& c, std::string_view lu, int64_t ajustement, Texte_Centimes& euros) {
+// Null for any other text.
+const Texte_Centimes* euros_de_la_ligne(Contexte& c, std::string_view lu, int64_t ajustement) {
   const Formes_Directes& formes = c.formes_directes;
   Montant_Retenu& retenu = c.montant_retenu;
   int64_t centimes = 0;
@@ -65,21 +65,18 @@ bool euros_de_la_ligne(Contexte& c, std::string_view lu, int64_t ajustement, Tex
   if (prevu != nullptr) {
     centimes = prevu->centimes;
   } else if (retenu.est(lu)) {
-    if (ajustement == 0) {
-      euros = retenu.euros;
-      return true;
-    }
+    if (ajustement == 0) return &retenu.euros;
     centimes = retenu.centimes;
   } else {
     Montant_Converti m;
-    if (!Convertir_montant_simple(lu, formes.source, m)) return false;
-    Ecrire_centimes(m.centimes, formes.cible, euros);
-    retenu.retenir(lu, m, euros);
-    if (ajustement == 0) return true;
+    if (!Convertir_montant_simple(lu, formes.source, m)) return nullptr;
+    retenu.retenir(lu, m);
+    Ecrire_centimes(m.centimes, formes.cible, retenu.euros);
+    if (ajustement == 0) return &retenu.euros;
     centimes = m.centimes;
   }
-  Ecrire_centimes(centimes + ajustement, formes.cible, euros);
-  return true;
+  Ecrire_centimes(centimes + ajustement, formes.cible, retenu.euros_ajustes);
+  return &retenu.euros_ajustes;
 }
 
 // The procedure's name as the fault handler shows it, in Windows-1252.
@@ -215,8 +212,8 @@ bool Ligne_Montant_directe(Contexte& c, int64_t ajustement) {
   const std::string_view lu = Enr.size() > 1 ? Enr.substr(1) : std::string_view();
   const Formes_Directes& formes = Formes_du_run(c);
   if (Code.size() != 1 || lu.size() > Longueur_Max_Montant_Simple || !formes.permises) return false;
-  Texte_Centimes euros;
-  if (!euros_de_la_ligne(c, lu, ajustement, euros)) return false;
+  const Texte_Centimes* const euros = euros_de_la_ligne(c, lu, ajustement);
+  if (euros == nullptr) return false;
   // Nothing can fail from here on: each line is composed whole in its file's buffer, the report's
   // «Code T -1,234.56 F = -188.21 €».
   c.programme.Procédure_Courante = Nom_Creation_1252;
@@ -227,12 +224,12 @@ bool Ligne_Montant_directe(Contexte& c, int64_t ajustement) {
   trace.ajouter(' ');
   trace.ajouter(lu);
   trace.ajouter(" F = ");
-  trace.ajouter(euros);
+  trace.ajouter(*euros);
   trace.ajouter(" \x80\r\n");  // " €" in Windows-1252
   c.compte_rendu->avancer(trace.taille());
   constexpr size_t longueur_lignes = 2 * (1 + Texte_Centimes::Fin + 2);
   Ligne_Composee<longueur_lignes> lignes(c.nouveau->place(longueur_lignes));
-  nouvel_enregistrement(formes.a_plus_e, Code[0], euros, lignes);
+  nouvel_enregistrement(formes.a_plus_e, Code[0], *euros, lignes);
   c.nouveau->avancer(lignes.taille());
   return true;
 }

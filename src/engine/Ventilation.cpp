@@ -27,10 +27,9 @@ bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
     m.francs = retenu.dix_milliemes;
     return true;
   }
-  const bool source_q4 = c.programme.Version_Source == std::string_view("Q4_ou_6");
   Montant_Converti simple;
   // A plain amount is read once; the others as the conversion reads them.
-  if (Convertir_montant_simple(lu, source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, simple)) {
+  if (Convertir_montant_simple(lu, Formes_du_run(c).source, simple)) {
     m.simple = true;
     m.centimes = simple.centimes;
     m.francs = simple.dix_milliemes;

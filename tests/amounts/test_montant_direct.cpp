@@ -144,7 +144,7 @@ TEST(MontantRetenu, KnowsItsTextByteForByte) {
   for (size_t n = 1; n <= Longueur_Max_Montant_Simple; ++n) {
     const std::string texte = chiffres.substr(0, n);
     Montant_Retenu retenu;
-    retenu.retenir(texte, Montant_Converti{1.5, 23, 15000}, Texte_Centimes{});
+    retenu.retenir(texte, Montant_Converti{1.5, 23, 15000});
     EXPECT_TRUE(retenu.est(texte)) << texte;
     EXPECT_FALSE(retenu.est(texte.substr(0, n - 1))) << texte;
     EXPECT_FALSE(retenu.est(texte + "0")) << texte;
