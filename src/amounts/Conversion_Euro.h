@@ -8,6 +8,7 @@
 //
 // The scaled value must fit a signed 32-bit number: beyond it the conversion is fault 6, told to
 // the user, and the amount counts as zero («0», or «0,000000» for a price of the first band).
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -42,6 +43,8 @@ inline const Bande_Cours& Bande_cours(double francs) {
 // To the nearest whole number, an exact half to the even one, as nearbyint in the default
 // rounding, without its call: below 2^51 in magnitude, 1.5 x 2^52 added then taken away leaves the
 // value rounded to a whole number; beyond, the value stays as large (out of every range asked here).
+// Each sum rounded to a double, as where doubles are not computed in a wider format.
+static_assert(FLT_EVAL_METHOD == 0, "the rounding without a call needs each operation rounded to a double");
 inline double Arrondi_pair(double v) {
   constexpr double decalage = 6755399441055744.0;
   return (v + decalage) - decalage;

@@ -1,6 +1,7 @@
 #include "amounts/Montant_Direct.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "amounts/Conversion_Euro.h"
@@ -30,7 +31,7 @@ bool chiffre(char c) {
 
 // The digits from p on, added to v; returns where they end. Past 19 digits v wraps around, which
 // the caller's count of digits refuses.
-const char* lire_chiffres(const char* p, const char* fin, uint64_t& v) {
+[[gnu::always_inline]] inline const char* lire_chiffres(const char* p, const char* fin, uint64_t& v) {
   for (; p != fin; ++p) {
     const uint64_t d = valeur_chiffre(*p);
     if (d > 9) break;
@@ -42,7 +43,7 @@ const char* lire_chiffres(const char* p, const char* fin, uint64_t& v) {
 // The groups of three digits that follow the first, each after its separator; null when one is cut
 // short or followed by a fourth digit.
 template <char groupe>
-const char* lire_groupes(const char* p, const char* fin, uint64_t& v, int32_t& chiffres) {
+[[gnu::always_inline]] inline const char* lire_groupes(const char* p, const char* fin, uint64_t& v, int32_t& chiffres) {
   while (p != fin && *p == groupe) {
     if (fin - p < 4 || !chiffre(p[1]) || !chiffre(p[2]) || !chiffre(p[3])) return nullptr;
     v = v * 1000 + valeur_chiffre(p[1]) * 100 + valeur_chiffre(p[2]) * 10 + valeur_chiffre(p[3]);
@@ -127,18 +128,17 @@ struct Disposition_Q4 {
   static constexpr bool sans_groupes_des_11_chiffres = true;
 };
 
-template <class Symboles>
-void ecrire_centimes(int64_t centimes, const Symboles& d, Texte_Centimes& sortie) {
+// The magnitude of a count of cents laid out before `p`, from the right: two decimals, the symbol,
+// the integer digits by threes, the first group. Returns where it begins.
+template <class Entier, class Symboles>
+[[gnu::always_inline]] inline char* ecrire_magnitude(Entier m, const Symboles& d, char* p) {
   const char groupe = d.groupe;
-  const char decimal = d.decimal;
-  uint64_t m = centimes < 0 ? 0 - static_cast<uint64_t>(centimes) : static_cast<uint64_t>(centimes);
-  // From the right: two decimals, the symbol, the integer digits by threes, the first group.
-  char* p = deux_chiffres(sortie.octets + Texte_Centimes::Fin, m % 100);
+  p = deux_chiffres(p, m % 100);
   m /= 100;
-  *--p = decimal;
-  const bool groupes = !d.sans_groupes_des_11_chiffres || m < 10000000000u;
+  *--p = d.decimal;
+  const bool groupes = !d.sans_groupes_des_11_chiffres || uint64_t{m} < 10000000000u;
   while (m >= 1000) {
-    const uint64_t trois = m % 1000;
+    const Entier trois = m % 1000;
     m /= 1000;
     p = deux_chiffres(p, trois % 100);
     *--p = static_cast<char>('0' + trois / 100);
@@ -150,6 +150,15 @@ void ecrire_centimes(int64_t centimes, const Symboles& d, Texte_Centimes& sortie
   } else {
     *--p = static_cast<char>('0' + m);
   }
+  return p;
+}
+
+template <class Symboles>
+void ecrire_centimes(int64_t centimes, const Symboles& d, Texte_Centimes& sortie) {
+  const uint64_t m = centimes < 0 ? 0 - static_cast<uint64_t>(centimes) : static_cast<uint64_t>(centimes);
+  char* const fin = sortie.octets + Texte_Centimes::Fin;
+  // The cents of the amounts of a run fit 32 bits, whose divisions take fewer instructions.
+  char* p = m <= UINT32_MAX ? ecrire_magnitude(static_cast<uint32_t>(m), d, fin) : ecrire_magnitude(m, d, fin);
   if (centimes < 0) *--p = '-';
   sortie.debut = static_cast<size_t>(p - sortie.octets);
 }
