@@ -23,17 +23,9 @@ constexpr Motif motifs_cours[] = {
 };
 static_assert(std::size(motifs_cours) == std::size(Bandes_Cours));
 
-// To the nearest whole number, an exact half to the even neighbour; false outside the 32-bit range.
-bool arrondi_32_bits(double v, int32_t& entier) {
-  const double n = std::nearbyint(v);
-  if (!(n >= -2147483648.0 && n <= 2147483647.0)) return false;
-  entier = static_cast<int32_t>(n);
-  return true;
-}
-
 int32_t arrondi_32(double v) {
   int32_t n = 0;
-  if (!arrondi_32_bits(v, n)) throw Faute(Depassement_capacite);
+  if (!Arrondi_32_bits(v, n)) throw Faute(Depassement_capacite);
   return n;
 }
 
@@ -41,10 +33,6 @@ int32_t arrondi_32(double v) {
 
 int32_t Centimes_Euro(double francs) {
   return arrondi_32(francs / Taux_Euro * 100.0);
-}
-
-bool Centimes_Euro_32_bits(double francs, int32_t& centimes) {
-  return arrondi_32_bits(francs / Taux_Euro * 100.0, centimes);
 }
 
 void Conversion_Euro(Contexte_Montants& c, std::string_view Montant, std::string& Nouveau_Montant,

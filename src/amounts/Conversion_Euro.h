@@ -8,6 +8,7 @@
 //
 // The scaled value must fit a signed 32-bit number: beyond it the conversion is fault 6, told to
 // the user, and the amount counts as zero («0», or «0,000000» for a price of the first band).
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -39,11 +40,31 @@ inline const Bande_Cours& Bande_cours(double francs) {
   return *b;
 }
 
+// To the nearest whole number, an exact half to the even one, as nearbyint in the default
+// rounding, without its call: below 2^51 in magnitude, 1.5 x 2^52 added then taken away leaves the
+// value rounded to a whole number; beyond, the value stays as large (out of every range asked here).
+// Each sum rounded to a double, as where doubles are not computed in a wider format.
+static_assert(FLT_EVAL_METHOD == 0, "the rounding without a call needs each operation rounded to a double");
+inline double Arrondi_pair(double v) {
+  constexpr double decalage = 6755399441055744.0;
+  return (v + decalage) - decalage;
+}
+
+// To the nearest whole number, an exact half to the even neighbour; false outside the 32-bit range.
+inline bool Arrondi_32_bits(double v, int32_t& entier) {
+  const double n = Arrondi_pair(v);
+  if (!(n >= -2147483648.0 && n <= 2147483647.0)) return false;
+  entier = static_cast<int32_t>(n);
+  return true;
+}
+
 // The euro cents of an amount in francs, without a handler: fault 6 beyond the 32-bit range. The
 // one computation of every euro amount, shared by Conversion_Euro.
 int32_t Centimes_Euro(double francs);
 // The same cents, false beyond the 32-bit range instead of the fault.
-bool Centimes_Euro_32_bits(double francs, int32_t& centimes);
+inline bool Centimes_Euro_32_bits(double francs, int32_t& centimes) {
+  return Arrondi_32_bits(francs / Taux_Euro * 100.0, centimes);
+}
 
 void Conversion_Euro(Contexte_Montants& c, std::string_view Montant, std::string& Nouveau_Montant,
                      std::string_view Code);

@@ -1,6 +1,10 @@
 #include "amounts/Montant_Direct.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+
+#include "amounts/Conversion_Euro.h"
 
 namespace orvalis {
 namespace {
@@ -27,7 +31,7 @@ bool chiffre(char c) {
 
 // The digits from p on, added to v; returns where they end. Past 19 digits v wraps around, which
 // the caller's count of digits refuses.
-const char* lire_chiffres(const char* p, const char* fin, uint64_t& v) {
+[[gnu::always_inline]] inline const char* lire_chiffres(const char* p, const char* fin, uint64_t& v) {
   for (; p != fin; ++p) {
     const uint64_t d = valeur_chiffre(*p);
     if (d > 9) break;
@@ -39,7 +43,7 @@ const char* lire_chiffres(const char* p, const char* fin, uint64_t& v) {
 // The groups of three digits that follow the first, each after its separator; null when one is cut
 // short or followed by a fourth digit.
 template <char groupe>
-const char* lire_groupes(const char* p, const char* fin, uint64_t& v, int32_t& chiffres) {
+[[gnu::always_inline]] inline const char* lire_groupes(const char* p, const char* fin, uint64_t& v, int32_t& chiffres) {
   while (p != fin && *p == groupe) {
     if (fin - p < 4 || !chiffre(p[1]) || !chiffre(p[2]) || !chiffre(p[3])) return nullptr;
     v = v * 1000 + valeur_chiffre(p[1]) * 100 + valeur_chiffre(p[2]) * 10 + valeur_chiffre(p[3]);
@@ -49,23 +53,50 @@ const char* lire_groupes(const char* p, const char* fin, uint64_t& v, int32_t& c
   return p != fin && chiffre(*p) ? nullptr : p;
 }
 
+// The integer digits [p, fin) of an amount: digits alone, or the first group of one to three digits,
+// not beginning with 0, then groups of three after their separator. Null for any other text;
+// where they end otherwise.
+template <char groupe>
+[[gnu::always_inline]] inline const char* lire_entier(const char* p, const char* fin, uint64_t& mantisse,
+                                                      int32_t& chiffres) {
+  const char* const debut = p;
+  p = lire_chiffres(p, fin, mantisse);
+  chiffres = static_cast<int32_t>(p - debut);
+  if (p != fin && *p == groupe) {
+    if (chiffres == 0 || chiffres > 3 || *debut == '0') return nullptr;
+    p = lire_groupes<groupe>(p, fin, mantisse, chiffres);
+  }
+  return p;
+}
+
+// The amount of money's own shape, most lines: the decimal symbol and two digits at its end. Its
+// integer part is read up to the symbol and the two decimals at once, without a loop.
+template <char groupe, char decimal>
+[[gnu::always_inline]] inline bool lire_deux_decimales(const char* p, const char* fin, bool negatif,
+                                                       Montant_Francs& m) {
+  const char* const symbole = fin - 3;
+  uint64_t mantisse = 0;
+  int32_t chiffres = 0;
+  if (lire_entier<groupe>(p, symbole, mantisse, chiffres) != symbole || chiffres > Chiffres_Exacts - 2) return false;
+  m.negatif = negatif;
+  m.mantisse = mantisse * 100 + valeur_chiffre(fin[-2]) * 10 + valeur_chiffre(fin[-1]);
+  m.decimales = 2;
+  return true;
+}
+
 // The reading for one form, its symbols known where it is compiled.
 template <char groupe, char decimal>
-bool lire_simple(std::string_view t, Montant_Francs& m) {
+[[gnu::always_inline]] inline bool lire_simple(std::string_view t, Montant_Francs& m) {
   const char* p = t.data();
   const char* const fin = p + t.size();
   const bool negatif = p != fin && *p == '-';
   if (negatif) ++p;
+  if (fin - p >= 3 && fin[-3] == decimal && chiffre(fin[-2]) && chiffre(fin[-1]))
+    return lire_deux_decimales<groupe, decimal>(p, fin, negatif, m);
   uint64_t mantisse = 0;
-  const char* const debut = p;
-  p = lire_chiffres(p, fin, mantisse);
-  int32_t chiffres = static_cast<int32_t>(p - debut);
-  if (p != fin && *p == groupe) {
-    // Grouped: the first group of one to three digits, not beginning with 0, then groups of three.
-    if (chiffres == 0 || chiffres > 3 || *debut == '0') return false;
-    p = lire_groupes<groupe>(p, fin, mantisse, chiffres);
-    if (p == nullptr) return false;
-  }
+  int32_t chiffres = 0;
+  p = lire_entier<groupe>(p, fin, mantisse, chiffres);
+  if (p == nullptr) return false;
   int32_t decimales = 0;
   if (p != fin && *p == decimal) {
     const char* const apres_symbole = ++p;
@@ -87,6 +118,64 @@ char* deux_chiffres(char* p, uint64_t d) {
   return p;
 }
 
+// The symbols of the two target forms, known where their writing is compiled.
+struct Disposition_US {
+  static constexpr char decimal = '.', groupe = ',';
+  static constexpr bool sans_groupes_des_11_chiffres = false;
+};
+struct Disposition_Q4 {
+  static constexpr char decimal = ',', groupe = '.';
+  static constexpr bool sans_groupes_des_11_chiffres = true;
+};
+
+// The magnitude of a count of cents laid out before `p`, from the right: two decimals, the symbol,
+// the integer digits by threes, the first group. Returns where it begins.
+template <class Entier, class Symboles>
+[[gnu::always_inline]] inline char* ecrire_magnitude(Entier m, const Symboles& d, char* p) {
+  const char groupe = d.groupe;
+  p = deux_chiffres(p, m % 100);
+  m /= 100;
+  *--p = d.decimal;
+  const bool groupes = !d.sans_groupes_des_11_chiffres || uint64_t{m} < 10000000000u;
+  while (m >= 1000) {
+    const Entier trois = m % 1000;
+    m /= 1000;
+    p = deux_chiffres(p, trois % 100);
+    *--p = static_cast<char>('0' + trois / 100);
+    if (groupes) *--p = groupe;
+  }
+  if (m >= 10) {
+    p = deux_chiffres(p, m % 100);
+    if (m >= 100) *--p = static_cast<char>('0' + m / 100);
+  } else {
+    *--p = static_cast<char>('0' + m);
+  }
+  return p;
+}
+
+template <class Symboles>
+void ecrire_centimes(int64_t centimes, const Symboles& d, Texte_Centimes& sortie) {
+  const uint64_t m = centimes < 0 ? 0 - static_cast<uint64_t>(centimes) : static_cast<uint64_t>(centimes);
+  char* const fin = sortie.octets + Texte_Centimes::Fin;
+  // The cents of the amounts of a run fit 32 bits, whose divisions take fewer instructions.
+  char* p = m <= UINT32_MAX ? ecrire_magnitude(static_cast<uint32_t>(m), d, fin) : ecrire_magnitude(m, d, fin);
+  if (centimes < 0) *--p = '-';
+  sortie.debut = static_cast<size_t>(p - sortie.octets);
+}
+
+// The franc amount in ten-thousandths as llround(francs x 10000) gives it. With at most four
+// decimals and below 2^50 ten-thousandths, the two roundings of francs x 10000 stay within a
+// quarter of the whole number of the text's digits: that number is the result.
+int64_t dix_milliemes_de(const Montant_Francs& m, double francs) {
+  static constexpr uint64_t facteurs[] = {10000, 1000, 100, 10, 1};
+  if (m.decimales <= 4) {
+    const uint64_t exact = m.mantisse * facteurs[m.decimales];
+    if (m.mantisse < (uint64_t{1} << 50) && exact < (uint64_t{1} << 50))
+      return m.negatif ? -static_cast<int64_t>(exact) : static_cast<int64_t>(exact);
+  }
+  return std::llround(francs * 10000.0);
+}
+
 }  // namespace
 
 double Montant_Francs::valeur() const {
@@ -99,30 +188,37 @@ bool Lire_montant_simple(std::string_view t, Forme_Texte forme, Montant_Francs& 
   return forme == Forme_Texte::US ? lire_simple<',', '.'>(t, m) : lire_simple<'.', ','>(t, m);
 }
 
+namespace {
+
+// The reading and the conversion for one form, in one piece.
+template <char groupe, char decimal>
+bool convertir_simple(std::string_view t, Montant_Converti& m) {
+  Montant_Francs lu;
+  if (!lire_simple<groupe, decimal>(t, lu)) return false;
+  const double francs = lu.valeur();
+  int32_t centimes = 0;
+  if (!Centimes_Euro_32_bits(francs, centimes)) return false;
+  m.francs = francs;
+  m.centimes = centimes;
+  m.dix_milliemes = dix_milliemes_de(lu, francs);
+  return true;
+}
+
+}  // namespace
+
+bool Convertir_montant_simple(std::string_view t, Forme_Texte forme, Montant_Converti& m) {
+  return forme == Forme_Texte::US ? convertir_simple<',', '.'>(t, m) : convertir_simple<'.', ','>(t, m);
+}
+
 void Ecrire_centimes(int64_t centimes, const Disposition& d, Texte_Centimes& sortie) {
-  const char groupe = d.groupe;
-  const char decimal = d.decimal;
-  uint64_t m = centimes < 0 ? 0 - static_cast<uint64_t>(centimes) : static_cast<uint64_t>(centimes);
-  // From the right: two decimals, the symbol, the integer digits by threes, the first group.
-  char* p = deux_chiffres(sortie.octets + Texte_Centimes::Fin, m % 100);
-  m /= 100;
-  *--p = decimal;
-  const bool groupes = !d.sans_groupes_des_11_chiffres || m < 10000000000u;
-  while (m >= 1000) {
-    const uint64_t trois = m % 1000;
-    m /= 1000;
-    p = deux_chiffres(p, trois % 100);
-    *--p = static_cast<char>('0' + trois / 100);
-    if (groupes) *--p = groupe;
-  }
-  if (m >= 10) {
-    p = deux_chiffres(p, m % 100);
-    if (m >= 100) *--p = static_cast<char>('0' + m / 100);
-  } else {
-    *--p = static_cast<char>('0' + m);
-  }
-  if (centimes < 0) *--p = '-';
-  sortie.debut = static_cast<size_t>(p - sortie.octets);
+  ecrire_centimes(centimes, d, sortie);
+}
+
+void Ecrire_centimes(int64_t centimes, Forme_Texte forme, Texte_Centimes& sortie) {
+  if (forme == Forme_Texte::US)
+    ecrire_centimes(centimes, Disposition_US{}, sortie);
+  else
+    ecrire_centimes(centimes, Disposition_Q4{}, sortie);
 }
 
 void Ecrire_centimes(int64_t centimes, Forme_Texte forme, std::string& texte) {

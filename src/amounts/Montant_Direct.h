@@ -40,6 +40,17 @@ struct Montant_Francs {
 // False, `m` left as it was, for any text that is not a plain amount of the form.
 bool Lire_montant_simple(std::string_view texte, Forme_Texte forme, Montant_Francs& m);
 
+// A plain amount read and converted at once: its value in francs, its euro cents (those of
+// Centimes_Euro_32_bits) and its francs in ten-thousandths (those of llround(francs x 10000)).
+struct Montant_Converti {
+  double francs = 0;
+  int64_t centimes = 0;
+  int64_t dix_milliemes = 0;
+};
+// False, `m` left as it was, for any text that is not a plain amount of the form or whose cents
+// do not fit 32 bits.
+bool Convertir_montant_simple(std::string_view texte, Forme_Texte forme, Montant_Converti& m);
+
 // The text of a count of cents, held in place so that it is written without an allocation. The
 // text ends at `Fin`; the room after it lets it be copied by one fixed-size move.
 struct Texte_Centimes {
@@ -60,22 +71,25 @@ struct Texte_Centimes {
 // the text is read and written once. Its cents and text hold for one run's forms.
 struct Montant_Retenu {
   char lu[Longueur_Max_Montant_Simple]{};
-  size_t longueur = 0;  // none retained while 0
-  double francs = 0;
+  size_t longueur = 0;        // none retained while 0
+  int64_t dix_milliemes = 0;  // the francs
   int64_t centimes = 0;
-  Texte_Centimes euros;  // the cents in the run's target form
+  Texte_Centimes euros;  // the cents in the run's target form, written there by the caller
+  // The text of a line whose cents take a rounding difference: room kept here rather than made
+  // for every line.
+  Texte_Centimes euros_ajustes;
 
   // Whether `texte` is the retained amount's, byte for byte.
   bool est(std::string_view texte) const {
     return longueur != 0 && texte.size() == longueur && egal_court(lu, texte.data(), longueur);
   }
-  // `texte` (at most Longueur_Max_Montant_Simple bytes) in place of the retained one.
-  void retenir(std::string_view texte, double valeur, int64_t cents, const Texte_Centimes& texte_euros) {
-    std::memcpy(lu, texte.data(), texte.size());
+  // `texte` (at most Longueur_Max_Montant_Simple bytes) in place of the retained one; its euros'
+  // text is then to be written in `euros`.
+  void retenir(std::string_view texte, const Montant_Converti& m) {
+    copier_court(lu, texte.data(), texte.size());
     longueur = texte.size();
-    francs = valeur;
-    centimes = cents;
-    euros = texte_euros;
+    dix_milliemes = m.dix_milliemes;
+    centimes = m.centimes;
   }
 };
 
@@ -93,10 +107,8 @@ constexpr Disposition Disposition_de(Forme_Texte forme) {
 // The cents laid out: with the US disposition «-1,234.57», with a regional one of "," and a
 // space «-1 234,57».
 void Ecrire_centimes(int64_t centimes, const Disposition& d, Texte_Centimes& sortie);
-// The cents in the form.
-inline void Ecrire_centimes(int64_t centimes, Forme_Texte forme, Texte_Centimes& sortie) {
-  Ecrire_centimes(centimes, Disposition_de(forme), sortie);
-}
+// The cents in the form, its symbols known where it is compiled.
+void Ecrire_centimes(int64_t centimes, Forme_Texte forme, Texte_Centimes& sortie);
 // The same text, in place of `texte`'s contents.
 void Ecrire_centimes(int64_t centimes, Forme_Texte forme, std::string& texte);
 

@@ -37,10 +37,9 @@ bool formes_directes(Contexte& c, Forme_Texte& source, Forme_Texte& cible) {
 
 // The euro cents of a plain amount; false for any other text, or cents beyond 32 bits.
 bool centimes_directs(std::string_view Montant, Forme_Texte source, int64_t& centimes) {
-  Montant_Francs francs;
-  int32_t n = 0;
-  if (!Lire_montant_simple(Montant, source, francs) || !Centimes_Euro_32_bits(francs.valeur(), n)) return false;
-  centimes = n;
+  Montant_Converti m;
+  if (!Convertir_montant_simple(Montant, source, m)) return false;
+  centimes = m.centimes;
   return true;
 }
 
@@ -57,8 +56,8 @@ bool euros_directs(Contexte& c, std::string_view Montant, int64_t ajustement, Te
 
 // The euros of a plain amount line in the target's form, `ajustement` cents added: a split or a
 // total that the record's plan has read, or the line that repeats the last one, is not read again.
-// False for any other text.
-bool euros_de_la_ligne(Contexte& c, std::string_view lu, int64_t ajustement, Texte_Centimes& euros) {
+// Null for any other text.
+const Texte_Centimes* euros_de_la_ligne(Contexte& c, std::string_view lu, int64_t ajustement) {
   const Formes_Directes& formes = c.formes_directes;
   Montant_Retenu& retenu = c.montant_retenu;
   int64_t centimes = 0;
@@ -66,24 +65,18 @@ bool euros_de_la_ligne(Contexte& c, std::string_view lu, int64_t ajustement, Tex
   if (prevu != nullptr) {
     centimes = prevu->centimes;
   } else if (retenu.est(lu)) {
+    if (ajustement == 0) return &retenu.euros;
     centimes = retenu.centimes;
-    if (ajustement == 0) {
-      euros = retenu.euros;
-      return true;
-    }
   } else {
-    Montant_Francs francs;
-    int32_t n = 0;
-    if (!Lire_montant_simple(lu, formes.source, francs)) return false;
-    const double valeur = francs.valeur();
-    if (!Centimes_Euro_32_bits(valeur, n)) return false;
-    centimes = n;
-    Ecrire_centimes(centimes, formes.cible, euros);
-    retenu.retenir(lu, valeur, centimes, euros);
-    if (ajustement == 0) return true;
+    Montant_Converti m;
+    if (!Convertir_montant_simple(lu, formes.source, m)) return nullptr;
+    retenu.retenir(lu, m);
+    Ecrire_centimes(m.centimes, formes.cible, retenu.euros);
+    if (ajustement == 0) return &retenu.euros;
+    centimes = m.centimes;
   }
-  Ecrire_centimes(centimes + ajustement, formes.cible, euros);
-  return true;
+  Ecrire_centimes(centimes + ajustement, formes.cible, retenu.euros_ajustes);
+  return &retenu.euros_ajustes;
 }
 
 // The procedure's name as the fault handler shows it, in Windows-1252.
@@ -99,24 +92,38 @@ const std::string& nom_creation() {
 // The new file's lines of an amount line: «T-188.21»; for the pair that makes both amounts of a
 // record from Quicken 4/6's T line, «U-188.21» then «T-188.21», and nothing for its U line. Put
 // together in `sortie`, a composed line or the file itself.
+// The code is a character on the direct path, which has checked it, and a text on the general one.
 template <class Sortie, class Montant>
-void nouvel_enregistrement(bool a_plus_e, std::string_view Code, const Montant& Nouveau_Montant, Sortie& sortie) {
-  if (a_plus_e && Code == "U"sv) return;
-  if (a_plus_e && Code == "T"sv) {
-    sortie.ajouter("U"sv);
+void nouvel_enregistrement(bool a_plus_e, char Code, const Montant& Nouveau_Montant, Sortie& sortie) {
+  if (a_plus_e && Code == 'U') return;
+  if (a_plus_e && Code == 'T') {
+    sortie.ajouter('U');
     sortie.ajouter(Nouveau_Montant);
-    sortie.ajouter("\r\n"sv);
+    sortie.ajouter("\r\n");
   }
   sortie.ajouter(Code);
   sortie.ajouter(Nouveau_Montant);
-  sortie.ajouter("\r\n"sv);
+  sortie.ajouter("\r\n");
 }
 
 // The file as a Sortie: each piece written as it comes.
 struct Pieces_Fichier {
   Fichier_Ecriture& fichier;
   void ajouter(std::string_view morceau) { fichier.ecrire(morceau); }
+  void ajouter(char c) { fichier.ecrire(std::string_view(&c, 1)); }
 };
+
+// A code of another length than one, which the run never gives, written as its text.
+template <class Sortie, class Montant>
+void nouvel_enregistrement(bool a_plus_e, std::string_view Code, const Montant& Nouveau_Montant, Sortie& sortie) {
+  if (Code.size() == 1) {
+    nouvel_enregistrement(a_plus_e, Code[0], Nouveau_Montant, sortie);
+  } else {
+    sortie.ajouter(Code);
+    sortie.ajouter(Nouveau_Montant);
+    sortie.ajouter("\r\n"sv);
+  }
+}
 
 }  // namespace
 
@@ -124,9 +131,8 @@ bool Paire_en_francs(std::string_view Choix) {
   return Choix == "a_plus_d"sv || Choix == "a_plus_e"sv || Choix == "b_plus_e"sv;
 }
 
-const Formes_Directes& Formes_du_run(Contexte& c) {
+const Formes_Directes& Formes_trouvees(Contexte& c) {
   Formes_Directes& f = c.formes_directes;
-  if (f.connues) return f;
   const Etat_Programme& p = c.programme;
   const bool source_q4 = p.Version_Source == "Q4_ou_6"sv;
   f.permises = reglages_ordinaires(p);
@@ -206,8 +212,8 @@ bool Ligne_Montant_directe(Contexte& c, int64_t ajustement) {
   const std::string_view lu = Enr.size() > 1 ? Enr.substr(1) : std::string_view();
   const Formes_Directes& formes = Formes_du_run(c);
   if (Code.size() != 1 || lu.size() > Longueur_Max_Montant_Simple || !formes.permises) return false;
-  Texte_Centimes euros;
-  if (!euros_de_la_ligne(c, lu, ajustement, euros)) return false;
+  const Texte_Centimes* const euros = euros_de_la_ligne(c, lu, ajustement);
+  if (euros == nullptr) return false;
   // Nothing can fail from here on: each line is composed whole in its file's buffer, the report's
   // «Code T -1,234.56 F = -188.21 €».
   c.programme.Procédure_Courante = Nom_Creation_1252;
@@ -218,12 +224,12 @@ bool Ligne_Montant_directe(Contexte& c, int64_t ajustement) {
   trace.ajouter(' ');
   trace.ajouter(lu);
   trace.ajouter(" F = ");
-  trace.ajouter(euros);
+  trace.ajouter(*euros);
   trace.ajouter(" \x80\r\n");  // " €" in Windows-1252
   c.compte_rendu->avancer(trace.taille());
   constexpr size_t longueur_lignes = 2 * (1 + Texte_Centimes::Fin + 2);
   Ligne_Composee<longueur_lignes> lignes(c.nouveau->place(longueur_lignes));
-  nouvel_enregistrement(formes.a_plus_e, Code, euros, lignes);
+  nouvel_enregistrement(formes.a_plus_e, Code[0], *euros, lignes);
   c.nouveau->avancer(lignes.taille());
   return true;
 }
@@ -248,10 +254,6 @@ void Ligne_Montant_generale(Contexte& c, int64_t ajustement) {
     cr.trace_euros(Nouveau_Montant);
   });
   cr.terminer_ligne_entamee();
-}
-
-void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement) {
-  if (!Ligne_Montant_directe(c, ajustement)) Ligne_Montant_generale(c, ajustement);
 }
 
 void Sans_groupes_source(std::string_view Version_Source, std::string& texte) {

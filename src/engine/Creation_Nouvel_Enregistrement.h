@@ -25,12 +25,14 @@ namespace orvalis {
 
 // The line in hand (c.execution.Enr, its code c.execution.Code). `ajustement` cents are added to
 // the conversion of this line (a split that takes the rounding difference of its record).
-void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement = 0);
 // Its two paths. The direct one takes a plain amount under ordinary regional settings (those of
 // Montant_Euro_direct) and writes each of its lines in one piece; it returns false, nothing
 // written, for any other line, which the general one takes with its fault handler.
 bool Ligne_Montant_directe(Contexte& c, int64_t ajustement = 0);
 void Ligne_Montant_generale(Contexte& c, int64_t ajustement = 0);
+inline void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement = 0) {
+  if (!Ligne_Montant_directe(c, ajustement)) Ligne_Montant_generale(c, ajustement);
+}
 
 void Format_Cours_Valeur_Pour_Nouvel_Enregistrement(Contexte& c, std::string& Montant_Transaction_Bourse);
 
@@ -38,7 +40,10 @@ void Format_Cours_Valeur_Pour_Nouvel_Enregistrement(Contexte& c, std::string& Mo
 bool Paire_en_francs(std::string_view Choix);
 
 // The run's pair and forms for the direct path, found at the first call of the run.
-const Formes_Directes& Formes_du_run(Contexte& c);
+const Formes_Directes& Formes_trouvees(Contexte& c);
+inline const Formes_Directes& Formes_du_run(Contexte& c) {
+  return c.formes_directes.connues ? c.formes_directes : Formes_trouvees(c);
+}
 
 // Empty, or spaces only: an amount of zero.
 bool Texte_blanc(std::string_view texte);

@@ -1,6 +1,8 @@
 #include "engine/Ventilation.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -8,9 +10,9 @@
 #include "amounts/Conversion_Euro.h"
 #include "amounts/Formes_Nombres.h"
 #include "amounts/Montant_Direct.h"
-#include "base/Windows1252.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Etat.h"
+#include "engine/Ligne_Composee.h"
 
 namespace orvalis {
 namespace {
@@ -25,46 +27,75 @@ bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
     // The total that the line before has just converted, most often.
     m.simple = true;
     m.centimes = retenu.centimes;
-    m.francs = std::llround(retenu.francs * 10000.0);
+    m.francs = retenu.dix_milliemes;
     return true;
   }
-  const bool source_q4 = c.programme.Version_Source == std::string_view("Q4_ou_6");
-  Montant_Francs simple;
-  double francs = 0;
+  Montant_Converti simple;
   // A plain amount is read once; the others as the conversion reads them.
-  m.simple = Lire_montant_simple(lu, source_q4 ? Forme_Texte::Quicken_4_6 : Forme_Texte::US, simple);
-  if (m.simple) {
-    francs = simple.valeur();
-  } else {
-    std::string& Montant = c.execution.Montant;
-    Montant.assign(lu);
-    if (!Montant_lisible(Montant, c.programme.Version_Source)) return false;
-    Preparer_Montant(c, Montant);
-    francs = Lecture_point_decimal(Montant);
+  if (Convertir_montant_simple(lu, Formes_du_run(c).source, simple)) {
+    m.simple = true;
+    m.centimes = simple.centimes;
+    m.francs = simple.dix_milliemes;
+    return true;
   }
+  m.simple = false;
+  std::string& Montant = c.execution.Montant;
+  Montant.assign(lu);
+  if (!Montant_lisible(Montant, c.programme.Version_Source)) return false;
+  Preparer_Montant(c, Montant);
+  const double francs = Lecture_point_decimal(Montant);
   int32_t centimes = 0;
-  if (!Centimes_Euro_32_bits(francs, centimes)) {
-    m.simple = false;
-    return false;
-  }
+  if (!Centimes_Euro_32_bits(francs, centimes)) return false;
   m.centimes = centimes;
   m.francs = std::llround(francs * 10000.0);
   return true;
 }
 
-// «-63,42 €» in the regional form of the pattern "##,##0.00"; a separator of one character is laid
-// out with the cents' own digits, any other through the pattern.
-void ajouter_euros(std::string& texte, int64_t centimes, const Reglages_Numeriques& r) {
-  static const std::string euro = en_1252(" €");
-  if (r.separateur.size() == 1) {
-    Texte_Centimes t;
-    Ecrire_centimes(centimes, Disposition{r.decimal, r.separateur[0], false}, t);
-    texte.append(t.texte());
-  } else {
-    texte.append(Format_motif(chiffres_decimaux(centimes, 2), Motif_Europeen, r));
-  }
-  texte.append(euro);
+// The line of the report, «Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de
+// -76,22 €», its amounts in the regional form of the pattern "##,##0.00", composed in `sortie`.
+template <class Sortie>
+void composer_compte_rendu(Sortie& sortie, int64_t avant, int64_t apres, int64_t total) {
+  // In Windows-1252: "é" is 0xE9, "€" 0x80.
+  sortie.ajouter(
+      "Ventilation ajust\xE9"
+      "e : ");
+  sortie.euros(avant);
+  sortie.ajouter(" \x80 devient ");
+  sortie.euros(apres);
+  sortie.ajouter(" \x80 pour \xE9galer le total de ");
+  sortie.euros(total);
+  sortie.ajouter(" \x80");
 }
+
+// A separator of one character: the line composed on the stack, the amounts laid out with the
+// cents' own digits.
+class Compte_Rendu_Court {
+ public:
+  explicit Compte_Rendu_Court(const Reglages_Numeriques& r) : disposition_{r.decimal, r.separateur[0], false} {}
+  template <size_t N>
+  void ajouter(const char (&litteral)[N]) {
+    ligne_.ajouter(litteral);
+  }
+  void euros(int64_t centimes) {
+    Texte_Centimes t;
+    Ecrire_centimes(centimes, disposition_, t);
+    ligne_.ajouter(t);
+  }
+  std::string_view texte() const { return ligne_.texte(); }
+
+ private:
+  // The literals, three amounts' room (Texte_Centimes::Fin each) and more.
+  Ligne_Composee<192> ligne_;
+  Disposition disposition_;
+};
+
+// Any other separator: the amounts through the pattern.
+struct Compte_Rendu_Motif {
+  std::string& texte;
+  const Reglages_Numeriques& r;
+  void ajouter(std::string_view morceau) { texte.append(morceau); }
+  void euros(int64_t centimes) { texte.append(Format_motif(chiffres_decimaux(centimes, 2), Motif_Europeen, r)); }
+};
 
 // The split that takes the difference: the largest in francs among those that are not transfers,
 // else among all.
@@ -79,12 +110,26 @@ const Montant_Plan& Ventilation_a_ajuster(const std::vector<Montant_Plan>& venti
   return *cible;
 }
 
-// The codes compared here are ASCII: a letter's capital is its bit 0x20 cleared, and no other byte
-// becomes "S", "T" or "U" that way.
-char code_de(std::string_view ligne) {
-  if (ligne.empty()) return ' ';
-  const char c = ligne[0];
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c & ~0x20) : c;
+// What a line's first byte makes of it for the plan, in either letter case: one look at a table
+// for each line of the record.
+enum class Role : uint8_t { Autre, Fin, Entete, Categorie, Total_T, Total_U, Ventilation };
+constexpr std::array<Role, 256> Roles = [] {
+  std::array<Role, 256> r{};
+  r['^'] = Role::Fin;
+  r['!'] = Role::Entete;
+  r['S'] = r['s'] = Role::Categorie;
+  r['T'] = r['t'] = Role::Total_T;
+  r['U'] = r['u'] = Role::Total_U;
+  r['$'] = Role::Ventilation;
+  return r;
+}();
+
+Role role_de(std::string_view ligne) {
+  return ligne.empty() ? Role::Autre : Roles[static_cast<unsigned char>(ligne[0])];
+}
+
+bool est_montant(Role r) {
+  return r == Role::Total_T || r == Role::Total_U || r == Role::Ventilation;
 }
 
 // The record's first amount line, found back from its first split (the current line): the first
@@ -92,9 +137,9 @@ char code_de(std::string_view ligne) {
 int32_t premiere_ligne_montant(const Etat_Execution& e) {
   int32_t premiere = e.Indice_Ligne;
   for (int32_t i = e.Indice_Ligne - 1; i >= 1; --i) {
-    const char code = code_de(e.Table_Lignes[static_cast<size_t>(i - 1)]);
-    if (code == '^' || code == '!') break;
-    if (code == 'U' || code == 'T' || code == '$') premiere = i;
+    const Role role = role_de(e.Table_Lignes[static_cast<size_t>(i - 1)]);
+    if (role == Role::Fin || role == Role::Entete) break;
+    if (est_montant(role)) premiere = i;
   }
   return premiere;
 }
@@ -107,26 +152,29 @@ int32_t releve_enregistrement(const Etat_Execution& e, int32_t debut, Plan_Venti
   int32_t i = debut;
   for (; i <= e.Nombre_Lignes; ++i) {
     const std::string_view ligne = e.Table_Lignes[static_cast<size_t>(i - 1)];
-    const char code = code_de(ligne);
-    if (code == '!') {
+    const Role role = role_de(ligne);
+    if (role == Role::Autre) continue;
+    if (role == Role::Entete) {
       --i;
       break;
     }
-    if (code == '^') break;
-    if (code == 'S') {
+    if (role == Role::Fin) break;
+    if (role == Role::Categorie) {
       const size_t premier = ligne.find_first_not_of(' ', 1);
       virement = premier != std::string_view::npos && ligne[premier] == '[';
-    } else if (code == 'T' || (code == 'U' && !total_T)) {
+      continue;
+    }
+    if (role == Role::Total_T || (role == Role::Total_U && !total_T)) {
       numero_total = i;
-      total_T = code == 'T';
-    } else if (code == '$') {
+      total_T = role == Role::Total_T;
+    } else if (role == Role::Ventilation) {
       Montant_Plan m;
       m.ligne = i;
       m.virement = virement;
       virement = false;
       plan.ventilations.push_back(m);
     }
-    if (code == 'U' || code == 'T' || code == '$') plan.derniere_ligne_montant = i;
+    plan.derniere_ligne_montant = i;
   }
   plan.fin = i > e.Nombre_Lignes ? e.Nombre_Lignes : i;
   return numero_total;
@@ -159,15 +207,15 @@ void Prevoir_Ventilation(Contexte& c) {
   const Montant_Plan* cible = &Ventilation_a_ajuster(ventilations);
   plan.ligne_ajustee = cible->ligne;
   plan.ajustement = total.centimes - centimes;
-  static const std::string debut = en_1252("Ventilation ajustée : "), devient = " devient ",
-                           egaler = en_1252(" pour égaler le total de ");
   const Reglages_Numeriques& r = c.programme.Réglages;
-  plan.compte_rendu.assign(debut);
-  ajouter_euros(plan.compte_rendu, cible->centimes, r);
-  plan.compte_rendu.append(devient);
-  ajouter_euros(plan.compte_rendu, cible->centimes + plan.ajustement, r);
-  plan.compte_rendu.append(egaler);
-  ajouter_euros(plan.compte_rendu, total.centimes, r);
+  if (r.separateur.size() == 1) {
+    Compte_Rendu_Court court(r);
+    composer_compte_rendu(court, cible->centimes, cible->centimes + plan.ajustement, total.centimes);
+    plan.compte_rendu.assign(court.texte());
+  } else {
+    Compte_Rendu_Motif motif{plan.compte_rendu, r};
+    composer_compte_rendu(motif, cible->centimes, cible->centimes + plan.ajustement, total.centimes);
+  }
 }
 
 const Montant_Plan* Montant_lu_dans_le_plan(const Plan_Ventilation& plan, int32_t numero) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "amounts/Conversion_Euro.h"
 #include "base/Windows1252.h"
 #include "support/Banc_Essai.h"
@@ -13,6 +16,56 @@ std::string convertir(Banc_Essai& banc, std::string montant, std::string code, s
   std::string nouveau = std::move(precedent);
   Conversion_Euro(banc.contexte(), montant, nouveau, code);
   return nouveau;
+}
+
+// The rounding without a call gives what nearbyint gives wherever the result can be in range, and
+// a value out of range wherever it cannot: halves either way, the 32-bit limits, 2^51 to 2^53
+// where the shift no longer rounds exactly, infinities and NaN.
+TEST(ArrondiPair, RoundsAsNearbyintAndKeepsLargeValuesOutOfRange) {
+  const double infini = std::numeric_limits<double>::infinity();
+  const double valeurs[] = {0.0,
+                            -0.0,
+                            0.5,
+                            1.5,
+                            2.5,
+                            -0.5,
+                            -1.5,
+                            -2.5,
+                            0.49999999999999994,
+                            -0.49999999999999994,
+                            18820.5,
+                            -18821.499999999996,
+                            2147483647.0,
+                            2147483647.5,
+                            2147483646.5,
+                            -2147483648.0,
+                            -2147483648.5,
+                            -2147483647.5,
+                            4503599627370495.5,
+                            2251799813685247.5,
+                            -2251799813685247.5,
+                            2251799813685249.0,
+                            6755399441055744.0,
+                            -6755399441055744.0,
+                            9007199254740993.0,
+                            -9007199254740991.0,
+                            1e300,
+                            -1e300,
+                            infini,
+                            -infini,
+                            std::numeric_limits<double>::quiet_NaN()};
+  for (const double v : valeurs) {
+    const double attendu = std::nearbyint(v);
+    int32_t n = 7;
+    const bool dans = Arrondi_32_bits(v, n);
+    EXPECT_EQ(dans, attendu >= -2147483648.0 && attendu <= 2147483647.0) << v;
+    if (dans) {
+      EXPECT_EQ(n, static_cast<int32_t>(attendu)) << v;
+    }
+    if (std::fabs(v) < 2251799813685248.0) {
+      EXPECT_EQ(Arrondi_pair(v), attendu) << v;
+    }
+  }
 }
 
 TEST(ConversionEuro, AmountsToTheCentAndPricesToSixToTwoDecimals) {

@@ -1,10 +1,12 @@
 // The plain amount's reading and the cents' writing on their own, with the shapes the header names.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "amounts/Conversion_Euro.h"
 #include "amounts/Formes_Nombres.h"
 #include "amounts/Montant_Direct.h"
 
@@ -78,6 +80,62 @@ TEST(LireMontantSimple, ReadsThePlainAmountsOfTheFormIntoTheirDigits) {
   }
 }
 
+// The reading and the conversion at once give what the reading, the value, the cents and the
+// rounded ten-thousandths give one after the other, on hostile amounts of both forms: the exact
+// ten-thousandths of the text's digits are those of the rounding.
+TEST(ConvertirMontantSimple, GivesWhatTheStepsGiveOneAfterTheOther) {
+  const char* const textes[] = {"0",
+                                "-0.00",
+                                "1",
+                                ".5",
+                                "-.05",
+                                "12.",
+                                "0.005",
+                                "6.55957",
+                                "-6,55957",
+                                "3.275",
+                                "-1,234.56",
+                                "-1.234,56",
+                                "12.345.678,90",
+                                "9,999,999.99",
+                                "140,864,000.00",
+                                "140,866,000.00",
+                                "-140866000",
+                                "112589990684.2623",
+                                "112589990684.2624",
+                                "11258999068426.24",
+                                "123456789012345",
+                                "12345678901234.5",
+                                "1.23456789012345",
+                                "0.000000000000001",
+                                "1234567890123456",
+                                "1,234.5",
+                                "1,2345.6",
+                                "12,34",
+                                "1e5",
+                                "+5",
+                                " 12.50",
+                                "",
+                                "-",
+                                "."};
+  for (const char* texte : textes) {
+    for (const Forme_Texte forme : {Forme_Texte::US, Forme_Texte::Quicken_4_6}) {
+      Montant_Francs lu;
+      int32_t centimes = 0;
+      const bool attendu = Lire_montant_simple(texte, forme, lu) && Centimes_Euro_32_bits(lu.valeur(), centimes);
+      Montant_Converti m{-1, -1, -1};
+      ASSERT_EQ(Convertir_montant_simple(texte, forme, m), attendu) << "«" << texte << "»";
+      if (!attendu) {
+        EXPECT_EQ(m.centimes, -1) << texte;
+        continue;
+      }
+      EXPECT_EQ(m.francs, lu.valeur()) << texte;
+      EXPECT_EQ(m.centimes, centimes) << texte;
+      EXPECT_EQ(m.dix_milliemes, std::llround(lu.valeur() * 10000.0)) << texte;
+    }
+  }
+}
+
 // The retained amount answers for its own text only: a text of the same length that differs at any
 // one place, or one byte shorter or longer, is another amount.
 TEST(MontantRetenu, KnowsItsTextByteForByte) {
@@ -86,7 +144,7 @@ TEST(MontantRetenu, KnowsItsTextByteForByte) {
   for (size_t n = 1; n <= Longueur_Max_Montant_Simple; ++n) {
     const std::string texte = chiffres.substr(0, n);
     Montant_Retenu retenu;
-    retenu.retenir(texte, 1.5, 23, Texte_Centimes{});
+    retenu.retenir(texte, Montant_Converti{1.5, 23, 15000});
     EXPECT_TRUE(retenu.est(texte)) << texte;
     EXPECT_FALSE(retenu.est(texte.substr(0, n - 1))) << texte;
     EXPECT_FALSE(retenu.est(texte + "0")) << texte;

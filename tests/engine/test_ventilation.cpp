@@ -1,6 +1,7 @@
 // Split records: the total keeps its own conversion and the splits add up to it.
 #include <gtest/gtest.h>
 
+#include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
 #include "support/Execution_Essai.h"
 
@@ -93,6 +94,29 @@ TEST(Ventilation, TheRoundingDifferenceGoesToTheLargestSplitThatIsNotATransfer) 
               std::string::npos)
         << c.choix << " " << c.entree[0] << "\n"
         << cr;
+  }
+}
+
+// The report's line writes its amounts as the pattern "##,##0.00" writes them under every regional
+// setting: a separator of one character, none, or several.
+TEST(Ventilation, TheReportsLineFollowsTheRegionalSettings) {
+  const Reglages_Numeriques reglages[] = {{',', " "}, {',', "\xA0"}, {',', "'"}, {'.', ","},
+                                          {',', ""},  {',', "  "},   {';', "'"}, {',', "\xC2\xA0"}};
+  for (const Reglages_Numeriques& r : reglages) {
+    Execution_Essai essai("b_plus_e");
+    essai.programme.Réglages = r;
+    essai.programme.Symbole_décimal = std::string(1, r.decimal);
+    essai.convertir(lignes({"T-5,000,000.00", "SA", "$-840,000.00", "SB", "$-4,160,000.00", "^"}));
+    const auto euros = [&](int64_t centimes) {
+      return Format_motif(chiffres_decimaux(centimes, 2), Motif_Europeen, r) + " \x80";
+    };
+    const std::string attendu =
+        "Ventilation ajust\xE9"
+        "e : " +
+        euros(-63418791) + " devient " + euros(-63418792) + " pour \xE9galer le total de " + euros(-76224509) + "\r\n";
+    EXPECT_NE(essai.corps_compte_rendu().find(attendu), std::string::npos)
+        << "[" << r.decimal << "|" << r.separateur << "]\n"
+        << essai.corps_compte_rendu();
   }
 }
 
