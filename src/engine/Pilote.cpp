@@ -36,6 +36,8 @@ class Avancement {
  public:
   explicit Avancement(const std::array<int32_t, 9>& seuils) : seuils_(seuils) {}
 
+  // The next line that may complete a tenth.
+  int32_t prochain() const { return prochain_; }
   // The tenths (1 to 9) that line `ligne` completes, or 0.
   int32_t atteint(int32_t ligne) {
     if (ligne < prochain_) return 0;
@@ -50,6 +52,35 @@ class Avancement {
  private:
   const std::array<int32_t, 9>& seuils_;
   size_t k_ = 0;
+  int32_t prochain_ = std::numeric_limits<int32_t>::min();
+};
+
+// What the front end is told as the lines go: the bar's line, at most about Valeurs_Barre times
+// a run (far more than a bar shows) and at the last line, and the tenths reached. Between two
+// lines to tell, a line costs one comparison.
+class Suivi_Lignes {
+ public:
+  static constexpr int32_t Valeurs_Barre = 1024;
+
+  Suivi_Lignes(Interface_Execution& f, const std::array<int32_t, 9>& seuils, int32_t lignes)
+      : f_(f), avancement_(seuils), fin_(lignes), pas_(std::max<int32_t>(1, lignes / Valeurs_Barre)) {}
+
+  bool a_dire(int32_t ligne) const { return ligne >= prochain_; }
+  [[gnu::noinline]] void dire(int32_t ligne) {
+    if (ligne >= prochaine_barre_ || ligne == fin_) {
+      f_.progression(ligne);
+      prochaine_barre_ = ligne + pas_;
+    }
+    if (const int32_t dixiemes = avancement_.atteint(ligne); dixiemes != 0)
+      f_.etat("Traitement en cours, " + Forme_entier(int64_t{dixiemes} * 10) + en_1252("% réalisé."));
+    prochain_ = std::min({prochaine_barre_, avancement_.prochain(), fin_});
+  }
+
+ private:
+  Interface_Execution& f_;
+  Avancement avancement_;
+  const int32_t fin_, pas_;
+  int32_t prochaine_barre_ = std::numeric_limits<int32_t>::min();
   int32_t prochain_ = std::numeric_limits<int32_t>::min();
 };
 
@@ -340,16 +371,14 @@ class Execution {
   void traiter_lignes(Contexte& c) {
     // Held in registers rather than read again through the members at each line.
     Etat_Execution& e = e_;
-    Interface_Execution& f = f_;
     const int32_t fin = e.Nombre_Lignes;
-    Avancement avancement(e.Seuils);
+    Suivi_Lignes suivi(f_, e.Seuils, fin);
     // The code is one character, set in place: the procedures read it, and an investment record
     // sets it for the lines it takes on its own.
     e.Code.assign(1, ' ');
     for (e.Indice_Ligne = 1; e.Indice_Ligne <= fin; ++e.Indice_Ligne) {
       const int32_t ligne = e.Indice_Ligne;
-      f.progression(ligne);
-      if (const int32_t dixiemes = avancement.atteint(ligne); dixiemes != 0) dire_avancement(dixiemes);
+      if (suivi.a_dire(ligne)) suivi.dire(ligne);
       const std::string_view Enr = e.Table_Lignes[static_cast<size_t>(ligne - 1)];
       e.Enr = Enr;
       const char code = Code_ligne(Enr);
@@ -363,10 +392,6 @@ class Execution {
       else
         Traitement_Ligne_Bancaire(c);
     }
-  }
-
-  [[gnu::noinline]] void dire_avancement(int32_t dixiemes) {
-    f_.etat("Traitement en cours, " + Forme_entier(int64_t{dixiemes} * 10) + en_1252("% réalisé."));
   }
 
   // A "!" line: a list's header opens the list; any other ends a list. Another account's header
