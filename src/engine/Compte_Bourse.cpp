@@ -13,6 +13,7 @@
 #include "base/Copie_Courte.h"
 #include "base/Windows1252.h"
 #include "engine/Code_Ligne.h"
+#include "engine/Commission_Titres_Euros.h"
 #include "engine/Compte_Rendu.h"
 #include "engine/Cours_Bourse.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
@@ -179,18 +180,20 @@ class Parcours_Enregistrement {
     }
   }
 
-  // Securities in euros keep their own form for the commission: the regional plain form of the
-  // euros, its decimal symbol a point, without groups.
+  // Securities in euros keep their own form for the commission (engine/Commission_Titres_Euros.h);
+  // a plain one is read once and its trace written whole.
   void commission_euros() {
-    std::string& Montant = e_.Montant;
-    Montant = apres_code(Enr_);
-    trace_francs(Montant);
-    Format_US_Vers_Europe(c_, Montant);
-    Conversion_Euro(c_, Montant, e_.Nouveau_Montant, std::string_view(&code_, 1));
-    Format_Europe_Vers_US(c_, e_.Nouveau_Montant, p_.Valeur_Ascii_espace);
+    const std::string_view lu = apres_code(Enr_);
+    std::string& euros = e_.Nouveau_Montant;
+    if (Commission_Euros_directe(c_, lu, euros)) {
+      tracer(lu, euros);
+    } else {
+      trace_francs(lu);
+      Commission_Euros_generale(c_, lu, euros);
+      trace_euros(euros);
+    }
     nouveau_.ecrire("O");
-    nouveau_.ecrire_ligne(e_.Nouveau_Montant);
-    trace_euros(e_.Nouveau_Montant);
+    nouveau_.ecrire_ligne(euros);
   }
 
   void ligne_francs() {
