@@ -366,8 +366,9 @@ class Execution {
   }
 
   // Every line in turn, from the table. An investment record takes the lines after its first one
-  // itself, the loop going on after its last. Only a header can change the section: the other
-  // lines go straight to the procedure of the section in hand.
+  // itself, the loop going on after its last. Only a header is looked at for its kind: the other
+  // lines go straight to the procedure of the section in hand (which the end of an account's block
+  // in a list may change).
   void traiter_lignes(Contexte& c) {
     // Held in registers rather than read again through the members at each line.
     Etat_Execution& e = e_;
