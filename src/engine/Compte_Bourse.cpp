@@ -10,10 +10,14 @@
 #include "amounts/Conversion_Euro.h"
 #include "amounts/Formes_Nombres.h"
 #include "amounts/Reecritures.h"
+#include "base/Copie_Courte.h"
 #include "base/Windows1252.h"
+#include "engine/Code_Ligne.h"
+#include "engine/Commission_Titres_Euros.h"
 #include "engine/Compte_Rendu.h"
 #include "engine/Cours_Bourse.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
+#include "engine/Ligne_Composee.h"
 #include "engine/Sections.h"
 #include "errors/Gestionnaire.h"
 
@@ -57,7 +61,7 @@ const std::string& nom() {
 }
 
 std::string_view apres_code(std::string_view ligne) {
-  return ligne.size() > 1 ? ligne.substr(1) : std::string_view();
+  return ligne.size() > 1 ? std::string_view(ligne.data() + 1, ligne.size() - 1) : std::string_view();
 }
 
 // The commission is in the amount of every buying action (added) and of every sale (deducted):
@@ -86,6 +90,9 @@ struct Montant_Ligne {
   bool sans_faute = false;
 };
 
+// The longest text of each half of a trace composed in one piece; a longer one is written in pieces.
+constexpr size_t Longueur_Trace_Courte = 40;
+
 // The rewritings refuse a text beyond a 16-bit length (fault 6): a quantity is refused at its line.
 constexpr size_t Longueur_16 = 32767;
 
@@ -109,7 +116,7 @@ class Parcours_Enregistrement {
     std::string_view ligne = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
     for (;;) {
       Enr_ = ligne;
-      code_ = ligne.empty() ? ' ' : majuscule(ligne[0]);
+      code_ = Code_ligne(ligne);
       if (code_ == '^') {
         titres_euros_ ? finir_euros() : finir_francs();
         break;
@@ -161,29 +168,32 @@ class Parcours_Enregistrement {
           nouveau_.ecrire_ligne(Enr_);
           break;
         }
-        e_.Nouveau_Enr = "$" + e_.Montant_Titres;
         e_.Montant_Lu = apres_code(Enr_);
         cr_.morceau(e_.Montant_Lu);
         cr_.morceau(" F = ");
         trace_euros(e_.Montant_Titres);
-        nouveau_.ecrire_ligne(e_.Nouveau_Enr);
+        // The code, then the text: the new line is not put together in a text of its own first.
+        nouveau_.ecrire("$");
+        nouveau_.ecrire_ligne(e_.Montant_Titres);
         break;
       default: break;
     }
   }
 
-  // Securities in euros keep their own form for the commission: the regional plain form of the
-  // euros, its decimal symbol a point, without groups.
+  // Securities in euros keep their own form for the commission (engine/Commission_Titres_Euros.h);
+  // a plain one is read once and its trace written whole.
   void commission_euros() {
-    std::string& Montant = e_.Montant;
-    Montant = apres_code(Enr_);
-    trace_francs(Montant);
-    Format_US_Vers_Europe(c_, Montant);
-    Conversion_Euro(c_, Montant, e_.Nouveau_Montant, std::string_view(&code_, 1));
-    Format_Europe_Vers_US(c_, e_.Nouveau_Montant, p_.Valeur_Ascii_espace);
-    e_.Nouveau_Enr = "O" + e_.Nouveau_Montant;
-    nouveau_.ecrire_ligne(e_.Nouveau_Enr);
-    trace_euros(e_.Nouveau_Montant);
+    const std::string_view lu = apres_code(Enr_);
+    std::string& euros = e_.Nouveau_Montant;
+    if (Commission_Euros_directe(c_, lu, euros)) {
+      tracer(lu, euros);
+    } else {
+      trace_francs(lu);
+      Commission_Euros_generale(c_, lu, euros);
+      trace_euros(euros);
+    }
+    nouveau_.ecrire("O");
+    nouveau_.ecrire_ligne(euros);
   }
 
   void ligne_francs() {
@@ -265,7 +275,8 @@ class Parcours_Enregistrement {
   // Another amount line of the record holding the same text, converted without a fault.
   const Montant_Ligne* deja_converti(const Montant_Ligne& m) const {
     for (const Montant_Ligne& autre : montants_)
-      if (&autre != &m && autre.etat == Montant_Ligne::Converti && autre.sans_faute && autre.francs == m.francs)
+      if (&autre != &m && autre.etat == Montant_Ligne::Converti && autre.sans_faute &&
+          autre.francs.size() == m.francs.size() && egal_court(autre.francs.data(), m.francs.data(), m.francs.size()))
         return &autre;
     return nullptr;
   }
@@ -274,26 +285,33 @@ class Parcours_Enregistrement {
 
   bool entame() const { return slots_.remplis != 0; }
 
+  // A plain price is read once, its trace written whole since nothing can fail on that path; on the
+  // general one a fault ends the trace after its franc half.
   void cours() {
     const std::string_view lu = apres_code(Enr_);
-    trace_francs(lu);
-    // A plain price is read once.
-    if (!Cours_Euro_direct(c_, lu, cours_, Cours_Euro_)) Cours_Euro_general(c_, lu, cours_, Cours_Euro_);
+    if (Cours_Euro_direct(c_, lu, cours_, Cours_Euro_)) {
+      tracer(lu, cours_);
+    } else {
+      trace_francs(lu);
+      Cours_Euro_general(c_, lu, cours_, Cours_Euro_);
+      trace_euros(cours_);
+    }
     slots_.poser('I', Enr_);  // written from cours_
-    trace_euros(cours_);
   }
 
   // The same amount path as the bank lines; the commission's value in euros is kept for the
   // worked-out amount.
   void commission() {
     const std::string_view lu = apres_code(Enr_);
-    trace_francs(lu);
-    if (!Montant_Euro_direct(c_, lu, 0, commission_, &Commission_Euro_)) {
+    if (Montant_Euro_direct(c_, lu, 0, commission_, &Commission_Euro_)) {
+      tracer(lu, commission_);
+    } else {
+      trace_francs(lu);
       std::string& Montant = e_.Montant;
       Montant = lu;
       Montant_Euro_general(c_, Montant, commission_, 0, &Commission_Euro_);
+      trace_euros(commission_);
     }
-    trace_euros(commission_);
     slots_.poser('O', Enr_);  // written from commission_
   }
 
@@ -396,6 +414,24 @@ class Parcours_Enregistrement {
   // The report's trace of an amount: «Code O 1,234.56 F = », then «188.21 €».
   void trace_francs(std::string_view Montant) { cr_.trace_francs(std::string_view(&code_, 1), Montant); }
   void trace_euros(std::string_view Nouveau_Montant) { cr_.trace_euros(Nouveau_Montant); }
+  // Both halves at once, composed in the report's buffer: «Code I 100 F = 15,244902 €».
+  void tracer(std::string_view Montant, std::string_view Nouveau_Montant) {
+    constexpr size_t Capacite = 2 * Longueur_Trace_Courte + 16;
+    if (Montant.size() > Longueur_Trace_Courte || Nouveau_Montant.size() > Longueur_Trace_Courte) {
+      trace_francs(Montant);
+      trace_euros(Nouveau_Montant);
+      return;
+    }
+    Ligne_Composee<Capacite> trace(cr_.place(Capacite));
+    trace.ajouter("Code ");
+    trace.ajouter(code_);
+    trace.ajouter(' ');
+    trace.ajouter(Montant);
+    trace.ajouter(" F = ");
+    trace.ajouter(Nouveau_Montant);
+    trace.ajouter(" \x80\r\n");  // " €" in Windows-1252
+    cr_.avancer(trace.taille());
+  }
   void ecrire_montant(char code, std::string_view Nouveau_Montant) {
     nouveau_.ecrire(std::string_view(&code, 1));
     nouveau_.ecrire_ligne(Nouveau_Montant);

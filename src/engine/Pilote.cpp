@@ -8,6 +8,7 @@
 
 #include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
+#include "engine/Code_Ligne.h"
 #include "engine/Compte_Bourse.h"
 #include "engine/Compte_Rendu.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
@@ -35,6 +36,8 @@ class Avancement {
  public:
   explicit Avancement(const std::array<int32_t, 9>& seuils) : seuils_(seuils) {}
 
+  // The next line that may complete a tenth.
+  int32_t prochain() const { return prochain_; }
   // The tenths (1 to 9) that line `ligne` completes, or 0.
   int32_t atteint(int32_t ligne) {
     if (ligne < prochain_) return 0;
@@ -49,6 +52,35 @@ class Avancement {
  private:
   const std::array<int32_t, 9>& seuils_;
   size_t k_ = 0;
+  int32_t prochain_ = std::numeric_limits<int32_t>::min();
+};
+
+// What the front end is told as the lines go: the bar's line, at most about Valeurs_Barre times
+// a run (far more than a bar shows) and at the last line, and the tenths reached. Between two
+// lines to tell, a line costs one comparison.
+class Suivi_Lignes {
+ public:
+  static constexpr int32_t Valeurs_Barre = 1024;
+
+  Suivi_Lignes(Interface_Execution& f, const std::array<int32_t, 9>& seuils, int32_t lignes)
+      : f_(f), avancement_(seuils), fin_(lignes), pas_(std::max<int32_t>(1, lignes / Valeurs_Barre)) {}
+
+  bool a_dire(int32_t ligne) const { return ligne >= prochain_; }
+  [[gnu::noinline]] void dire(int32_t ligne) {
+    if (ligne >= prochaine_barre_ || ligne == fin_) {
+      f_.progression(ligne);
+      prochaine_barre_ = ligne + pas_;
+    }
+    if (const int32_t dixiemes = avancement_.atteint(ligne); dixiemes != 0)
+      f_.etat("Traitement en cours, " + Forme_entier(int64_t{dixiemes} * 10) + en_1252("% réalisé."));
+    prochain_ = std::min({prochaine_barre_, avancement_.prochain(), fin_});
+  }
+
+ private:
+  Interface_Execution& f_;
+  Avancement avancement_;
+  const int32_t fin_, pas_;
+  int32_t prochaine_barre_ = std::numeric_limits<int32_t>::min();
   int32_t prochain_ = std::numeric_limits<int32_t>::min();
 };
 
@@ -267,20 +299,7 @@ class Execution {
     e_.Differences_Relecture = 0;
     cr.entete(p_, e_);
     f_.progression_commencee(e_.Nombre_Lignes);
-    const int32_t fin = e_.Nombre_Lignes;
-    Avancement avancement(e_.Seuils);
-    e_.Code.assign(1, ' ');
-    for (e_.Indice_Ligne = 1; e_.Indice_Ligne <= fin; ++e_.Indice_Ligne) {
-      f_.progression(e_.Indice_Ligne);
-      if (const int32_t dixiemes = avancement.atteint(e_.Indice_Ligne); dixiemes != 0)
-        f_.etat("Traitement en cours, " + Forme_entier(int64_t{dixiemes} * 10) + en_1252("% réalisé."));
-      e_.Enr = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
-      // The code is one character, set in place (the procedures read it, and an investment record
-      // sets it for the lines it takes on its own).
-      e_.Code.resize(1);
-      e_.Code[0] = e_.Enr.empty() ? ' ' : majuscule(e_.Enr[0]);
-      traiter_ligne(c);
-    }
+    traiter_lignes(c);
     fin_ecriture_ = true;
     nouveau_->fermer();
     if (o_.relecture) relire(cr);
@@ -346,28 +365,54 @@ class Execution {
     }
   }
 
-  void traiter_ligne(Contexte& c) {
-    const bool entete = e_.Code[0] == '!';
-    const Genre_Entete genre = entete ? Genre_entete(e_.Enr) : Genre_Entete::Autre;
-    if (entete) e_.Memorisees = Entete_memorisees(e_.Enr);
-    if (entete && genre == Genre_Entete::Liste) {
+  // Every line in turn, from the table. An investment record takes the lines after its first one
+  // itself, the loop going on after its last. Only a header is looked at for its kind: the other
+  // lines go straight to the procedure of the section in hand (which the end of an account's block
+  // in a list may change).
+  void traiter_lignes(Contexte& c) {
+    // Held in registers rather than read again through the members at each line.
+    Etat_Execution& e = e_;
+    const int32_t fin = e.Nombre_Lignes;
+    Suivi_Lignes suivi(f_, e.Seuils, fin);
+    // The code is one character, set in place: the procedures read it, and an investment record
+    // sets it for the lines it takes on its own.
+    e.Code.assign(1, ' ');
+    for (e.Indice_Ligne = 1; e.Indice_Ligne <= fin; ++e.Indice_Ligne) {
+      const int32_t ligne = e.Indice_Ligne;
+      if (suivi.a_dire(ligne)) suivi.dire(ligne);
+      const std::string_view Enr = e.Table_Lignes[static_cast<size_t>(ligne - 1)];
+      e.Enr = Enr;
+      const char code = Code_ligne(Enr);
+      e.Code[0] = code;
+      if (code == '!')
+        traiter_entete(c);
+      else if (e.Section_Liste)
+        Traitement_Ligne_Liste(c);
+      else if (e.Section_Bourse != 0)
+        Traitement_Compte_Bourse(c);
+      else
+        Traitement_Ligne_Bancaire(c);
+    }
+  }
+
+  // A "!" line: a list's header opens the list; any other ends a list. Another account's header
+  // ends an investment section; with securities in francs an investment header too is written by
+  // the bank dispatch, which starts the section again.
+  [[gnu::noinline]] void traiter_entete(Contexte& c) {
+    const Genre_Entete genre = Genre_entete(e_.Enr);
+    e_.Memorisees = Entete_memorisees(e_.Enr);
+    if (genre == Genre_Entete::Liste) {
       Entete_Liste(c);
       return;
     }
     if (e_.Section_Liste) {
-      if (!entete) {
-        Traitement_Ligne_Liste(c);
-        return;
-      }
       e_.Section_Liste = false;
       e_.Liste = Genre_Liste::Aucune;
       Traitement_Ligne_Bancaire(c);
       return;
     }
-    // Another account's header ends an investment section; with securities in francs an investment
-    // header too is written by the bank dispatch, which starts the section again.
     const bool autre_section =
-        entete && (genre == Genre_Entete::Transactions || (genre == Genre_Entete::Bourse && Paire_en_francs(e_.Choix)));
+        genre == Genre_Entete::Transactions || (genre == Genre_Entete::Bourse && Paire_en_francs(e_.Choix));
     if (e_.Section_Bourse != 0 && !autre_section) {
       Traitement_Compte_Bourse(c);
       return;

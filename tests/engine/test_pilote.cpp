@@ -193,6 +193,24 @@ TEST(Pilote, ProgressCaptionsAtTheTenthMarks) {
   EXPECT_EQ(essai.execution.Seuils[6], 62);
 }
 
+// On a long file the bar is told of a line in a few, but of the last one, and no tenth is missed.
+TEST(Pilote, ProgressOfALongFileReachesItsLastLineAndEveryTenth) {
+  for (const int lignes : {1023, 2048, 5002}) {
+    Execution_Essai essai;
+    std::string texte = "!X\r\n";
+    for (int i = 1; i < lignes; ++i) texte += "X\r\n";
+    essai.fenetre.reponses = {Bouton_Oui, Bouton_Non};
+    essai.convertir(texte);
+    EXPECT_EQ(essai.fenetre.barre_lignes, lignes);
+    EXPECT_EQ(essai.fenetre.barre_ligne, lignes);
+    std::vector<std::string> attendus{en_1252("Traitement en cours.")};
+    for (int dixieme = 1; dixieme <= 9; ++dixieme)
+      attendus.push_back(en_1252("Traitement en cours, ") + std::to_string(dixieme * 10) + en_1252("% réalisé."));
+    attendus.push_back(en_1252("Traitement terminé."));
+    EXPECT_EQ(essai.fenetre.etats, attendus) << lignes << " lignes";
+  }
+}
+
 TEST(Pilote, AtMostOneHundredThousandLines) {
   std::string lignes = "!Type:Bank\r\n";
   for (int i = 1; i < 100000; ++i) lignes += "T1\r\n";
