@@ -19,6 +19,10 @@ inline void Signaler_sous_gestionnaire(Rapport_Fautes& r, std::string_view nom, 
   Traitement_des_erreurs(r, nom, f);
 }
 
+// The same for a fault of a number alone (the platform's words, no path), made once rather than at
+// every call.
+void Signaler_sous_gestionnaire(Rapport_Fautes& r, std::string_view nom, Numero_Faute numero);
+
 // `nom` is the procedure's name as Windows-1252 text, held for the whole program (a static text):
 // the name in hand is a view of it, not a copy made at every call.
 template <class Corps>

@@ -1,5 +1,6 @@
 #include "errors/Message_Faute.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "base/Windows1252.h"
@@ -17,31 +18,78 @@ void ajouter_debut(std::string& texte, int32_t numero) {
   texte.append(chiffres, fin);
 }
 
+// The path a fault's message names: a file fault's, when known.
+std::string_view chemin_nomme(const Faute& faute) {
+  return faute.de_fichier() ? std::string_view(faute.chemin()) : std::string_view();
+}
+
 // "Cause : " and the description, then " : " and the path of a file fault.
 void ajouter_cause(std::string& texte, const Faute& faute) {
   texte += "Cause : ";
   texte += faute.description();
-  if (faute.de_fichier() && !faute.chemin().empty()) (texte += " : ") += faute.chemin();
+  if (!chemin_nomme(faute).empty()) (texte += " : ") += faute.chemin();
 }
 
-// Room for the whole message at once: a run whose amounts are all refused composes one a line.
+// Room for the whole message at once.
 std::string message_pour(const Faute& faute, size_t autres) {
   std::string texte;
   texte.reserve(96 + autres + faute.description().size() + faute.chemin().size());
   return texte;
 }
 
+// A procedure's message up to the input line: the fault, the procedure, and the words that
+// announce the line when there is one.
+void ajouter_avant_ligne(std::string& texte, const Faute& faute, std::string_view Nom_procédure, bool avec_ligne) {
+  static const std::string provoquee = en_1252(" a été provoquée par la procédure ");
+  ajouter_debut(texte, faute.numero());
+  (texte += provoquee) += Nom_procédure;
+  if (avec_ligne) texte += " sur l 'enregistrement :\r-> ";
+}
+
+// A procedure's message after the input line: its cause, on a line of its own.
+void ajouter_apres_ligne(std::string& texte, const Faute& faute) {
+  texte += '\r';
+  ajouter_cause(texte, faute);
+}
+
 }  // namespace
 
 std::string Message_faute_procedure(const Faute& faute, std::string_view Nom_procédure, const std::string_view* Enr) {
-  static const std::string provoquee = en_1252(" a été provoquée par la procédure ");
   std::string texte = message_pour(faute, Nom_procédure.size() + (Enr != nullptr ? Enr->size() : 0));
-  ajouter_debut(texte, faute.numero());
-  (texte += provoquee) += Nom_procédure;
-  if (Enr != nullptr) (texte += " sur l 'enregistrement :\r-> ") += *Enr;
-  texte += '\r';
-  ajouter_cause(texte, faute);
+  ajouter_avant_ligne(texte, faute, Nom_procédure, Enr != nullptr);
+  if (Enr != nullptr) texte += *Enr;
+  ajouter_apres_ligne(texte, faute);
   return texte;
+}
+
+bool Composition_Message_Faute::meme_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne) const {
+  return forme_ && numero_ == faute.numero() && avec_ligne_ == avec_ligne && nom_ == Nom_procédure &&
+         description_ == faute.description() && chemin_ == chemin_nomme(faute);
+}
+
+void Composition_Message_Faute::former_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne) {
+  avant_.clear();
+  ajouter_avant_ligne(avant_, faute, Nom_procédure, avec_ligne);
+  apres_.clear();
+  ajouter_apres_ligne(apres_, faute);
+  numero_ = faute.numero();
+  description_ = faute.description();
+  chemin_ = chemin_nomme(faute);
+  nom_ = Nom_procédure;
+  avec_ligne_ = avec_ligne;
+  forme_ = true;
+}
+
+const std::string& Composition_Message_Faute::composer(const Faute& faute, std::string_view Nom_procédure,
+                                                       const std::string_view* Enr) {
+  if (!meme_cadre(faute, Nom_procédure, Enr != nullptr)) former_cadre(faute, Nom_procédure, Enr != nullptr);
+  // Written in place: the text keeps its room, and most often its length, from one fault to the next.
+  const std::string_view ligne = Enr != nullptr ? *Enr : std::string_view();
+  texte_.resize(avant_.size() + ligne.size() + apres_.size());
+  char* p = std::copy(avant_.begin(), avant_.end(), texte_.data());
+  p = std::copy(ligne.begin(), ligne.end(), p);
+  std::copy(apres_.begin(), apres_.end(), p);
+  return texte_;
 }
 
 std::string Message_faute_execution(const Faute& faute) {

@@ -18,6 +18,26 @@ namespace orvalis {
 
 // `Enr` null: the short form of the start-up checks, which have no input line.
 std::string Message_faute_procedure(const Faute& faute, std::string_view Nom_procédure, const std::string_view* Enr);
+// Message_faute_procedure's text composed in room kept from one fault to the next, with what stands
+// before the input line and after it: the faults of a forced run differ by their line alone.
+class Composition_Message_Faute {
+ public:
+  // The text, valid until the next call.
+  const std::string& composer(const Faute& faute, std::string_view Nom_procédure, const std::string_view* Enr);
+
+ private:
+  bool meme_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne) const;
+  void former_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne);
+
+  std::string texte_;
+  // What the frame was made for: the fault's number, description and path named, the procedure,
+  // whether a line is named; then the frame, the texts before and after the line.
+  bool forme_ = false;
+  int32_t numero_ = 0;
+  std::string description_, chemin_, nom_;
+  bool avec_ligne_ = false;
+  std::string avant_, apres_;
+};
 
 std::string Message_faute_execution(const Faute& faute);
 

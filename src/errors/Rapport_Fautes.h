@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/Faute.h"
+#include "platform/Interface_Utilisateur.h"
 
 namespace orvalis {
 
@@ -21,6 +22,12 @@ class Rapport_Fautes {
   // Style_Message) and the button pressed is returned (6 for Yes).
   virtual int32_t message(const std::string& texte, int32_t style, const std::string& titre,
                           const Reference_Aide& aide) = 0;
+  // The message of a fault that the handler tells: style 0, titled "Erreur". Shown at once unless
+  // the reporter sends it to a box that may hold it with the next ones (Boite_Message::message_faute).
+  virtual int32_t message_faute(const std::string& texte, const Reference_Aide& aide) {
+    static const std::string titre(Titre_Faute);
+    return message(texte, Style_OK, titre, aide);
+  }
   // Called once for each fault the handler has shown.
   virtual void faute_signalée() {}
 };

@@ -4,6 +4,7 @@
 // controls, the console on its lines.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/Faute.h"
 
@@ -22,6 +23,8 @@ enum Style_Boite : int32_t {
 constexpr int32_t Bouton_Oui = 6;
 constexpr int32_t Bouton_Non = 7;
 constexpr int32_t Bouton_OK = 1;
+// The title of the box of a fault that a procedure tells.
+constexpr std::string_view Titre_Faute = "Erreur";
 
 class Boite_Message {
  public:
@@ -29,6 +32,13 @@ class Boite_Message {
   // Modal; returns the number of the button pressed (6 for Yes). Texts are Windows-1252.
   virtual int32_t message(const std::string& texte, int32_t style, const std::string& titre,
                           const Reference_Aide& aide) = 0;
+  // The message of a fault that a conversion procedure tells and goes past: the box message() shows
+  // with style 0 and the title "Erreur". A front end may hold it with the next ones (a forced run
+  // tells one at every amount line), shown before anything else it shows.
+  virtual int32_t message_faute(const std::string& texte, const Reference_Aide& aide) {
+    static const std::string titre(Titre_Faute);
+    return message(texte, Style_OK, titre, aide);
+  }
 };
 
 class Interface_Execution : public Boite_Message {

@@ -39,7 +39,13 @@ struct Etat_Programme {
 int32_t Message_programme(Etat_Programme& p, Boite_Message& boite, const std::string& texte, int32_t style,
                           const std::string& titre, const Reference_Aide& aide = {});
 
-// The fault reporting of the start-up: no input line, the messages in the box given.
+// The same for the message of a fault that the handler tells (style 0, titled "Erreur"), which
+// the box may hold with the next ones.
+int32_t Message_faute_programme(Etat_Programme& p, Boite_Message& boite, const std::string& texte,
+                                const Reference_Aide& aide);
+
+// The fault reporting of the start-up: no input line, the messages in the box given, each shown at
+// once (the start-up's caller may write past the box as soon as it ends).
 class Rapport_Programme final : public Rapport_Fautes {
  public:
   Rapport_Programme(Etat_Programme& p, Boite_Message& boite) : p_(p), boite_(boite) {}

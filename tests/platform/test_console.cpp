@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "base/Windows1252.h"
 #include "platform/console/Console.h"
+#include "platform/console/Lignes_Affichees.h"
 
 namespace orvalis {
 namespace {
@@ -48,6 +53,133 @@ TEST(Console, ProgressInPlaceOnATerminalOnlyTheEndOtherwise) {
   }
   EXPECT_EQ(terminal, "\rTraitement en cours, 40% réalisé.\x1b[K\nT: m\n\n\rTraitement terminé.\x1b[K\n");
   EXPECT_EQ(fichier, "T: m\n\nTraitement terminé.\n");
+}
+
+// The lines kept from one text to the next give what the whole conversion gives, whatever the text
+// before: texts told in a row, each against texte_affiche.
+TEST(Lignes_Affichees, GiveWhatTheWholeConversionGivesWhateverCameBefore) {
+  const std::vector<std::string> textes = {
+      "",
+      "\r",
+      "\r\n",
+      "\n\r",
+      "a\rb\r\nc\nd",
+      "a\rb\r\nc\nd",
+      "a\rb\r\nc\nd\r",
+      "a\rb\r\nc\nd\r\n",
+      "a\r\r\nb",
+      "ab\rb\r\nc\nd",  // the first line longer than the kept one, which it starts with
+      "a",
+      "\rlast",
+      // Lines of more than eight bytes, a break at each place of a word, bytes of the upper half.
+      en_1252("L’erreur n°  13 a été provoquée par la procédure P sur l 'enregistrement :\r-> U1,234.56\rCause : x"),
+      en_1252("L’erreur n°  13 a été provoquée par la procédure P sur l 'enregistrement :\r-> T1,234.56\rCause : x"),
+      en_1252("L’erreur n°  13 a été provoquée par la procédure Q sur l 'enregistrement :\r-> T1,234.56\rCause : x"),
+      "01234567\r89abcdef\n0123456789ab\r\n0123456\r",
+      "0123456789abcdef0123456789abcdef",
+      "\x80\x81\x8D\x9F\xA0\xE9\xFF\r\x80\x81\x8D\x9F\xA0\xE9\xFF",
+      "plain\r\xE9t\xE9\rplain",
+      "plain\rete\rplain",
+      std::string("nul\0inside\rline", 16),
+      std::string(300, 'x') + "\r" + std::string(300, '\xE9'),
+  };
+  for (const bool inverse : {false, true}) {
+    Lignes_Affichees lignes;
+    for (size_t k = 0; k < textes.size(); ++k) {
+      const std::string& texte = textes[inverse ? textes.size() - 1 - k : k];
+      SCOPED_TRACE(vers_utf8(texte));
+      std::string sortie(Lignes_Affichees::Borne(texte.size()), '#');
+      char* fin = lignes.ecrire(sortie.data(), texte);
+      EXPECT_EQ(std::string(sortie.data(), static_cast<size_t>(fin - sortie.data())), texte_affiche(texte));
+    }
+  }
+}
+
+// A fault message waits with the next ones and shows as message() shows it; anything else the
+// console shows writes out what waits first, so that the order stays.
+TEST(Console, FaultMessagesWaitAndComeOutInOrder) {
+  std::vector<std::string> ecrits;
+  Console_Conversion console([&](std::string_view t) { ecrits.emplace_back(t); }, false, false);
+  const std::string faute = en_1252("L’erreur n°  13\r-> T1\rCause : Type incompatible");
+  EXPECT_EQ(console.message_faute(faute, {}), Bouton_OK);
+  EXPECT_EQ(console.message_faute(faute, {}), Bouton_OK);
+  EXPECT_TRUE(ecrits.empty());
+  EXPECT_EQ(console.message("lire ?", Style_Oui_Non_Information, "Q", {}), Bouton_Non);
+  const std::string une = "Erreur: L’erreur n°  13\n-> T1\nCause : Type incompatible\n\n";
+  ASSERT_EQ(ecrits.size(), 1U);
+  EXPECT_EQ(ecrits[0], une + une + "Q: lire ?\n-> Non\n\n");
+
+  // Every step of a run but a line's progress writes out what waits, and so does the end.
+  using Etape = std::function<void(Console_Conversion&)>;
+  const std::vector<Etape> etapes = {
+      [](Console_Conversion& c) { c.etat(en_1252("Traitement en cours, 10% réalisé.")); },
+      [](Console_Conversion& c) { c.question_retiree(); },
+      [](Console_Conversion& c) { c.execution_commencee(); },
+      [](Console_Conversion& c) { c.progression_commencee(3); },
+      [](Console_Conversion& c) { c.progression_terminee(); },
+      [](Console_Conversion& c) { c.fichiers_changes(); },
+      [](Console_Conversion& c) { c.choisir("d", "f"); },
+      [](Console_Conversion& c) { c.vider(); },
+  };
+  for (const Etape& etape : etapes) {
+    std::string sortie;
+    Console_Conversion c([&](std::string_view t) { sortie += t; }, false, false);
+    c.message_faute(faute, {});
+    c.progression(1);
+    EXPECT_EQ(sortie, "");
+    etape(c);
+    EXPECT_EQ(sortie, une);
+  }
+  std::string sortie;
+  {
+    Console_Conversion c([&](std::string_view t) { sortie += t; }, false, true);
+    c.etat(en_1252("Traitement en cours."));
+    c.message_faute(faute, {});
+  }
+  EXPECT_EQ(sortie, "\rTraitement en cours.\x1b[K\n" + une);
+}
+
+// A forced run's thousands of messages are written a bounded piece at a time, every byte kept.
+TEST(Console, HeldMessagesAreWrittenWhenTheyFillTheRoom) {
+  std::vector<size_t> morceaux;
+  std::string sortie;
+  const std::string faute = "L'erreur\r-> " + std::string(500, 'x') + "\rCause";
+  const size_t messages = 3 * Console_Conversion::Tampon_Maximum / faute.size();
+  {
+    Console_Conversion console(
+        [&](std::string_view t) {
+          morceaux.push_back(t.size());
+          sortie += t;
+        },
+        false, false);
+    for (size_t k = 0; k < messages; ++k) console.message_faute(faute, {});
+  }
+  ASSERT_GE(morceaux.size(), 3U);
+  for (size_t k = 0; k + 1 < morceaux.size(); ++k) {
+    EXPECT_GE(morceaux[k], Console_Conversion::Tampon_Maximum);
+    EXPECT_LT(morceaux[k], Console_Conversion::Tampon_Maximum + faute.size() + 16);
+  }
+  std::string attendu;
+  for (size_t k = 0; k < messages; ++k) attendu += "Erreur: " + texte_affiche(faute) + "\n\n";
+  EXPECT_EQ(sortie, attendu);
+}
+
+// A front end that does not hold fault messages shows them as any box titled "Erreur", style 0.
+TEST(Boite_Message, AFaultMessageIsByDefaultABoxTitledErreur) {
+  struct Boite final : Boite_Message {
+    std::string texte, titre;
+    int32_t style = -1;
+    int32_t message(const std::string& t, int32_t s, const std::string& ti, const Reference_Aide&) override {
+      texte = t;
+      style = s;
+      titre = ti;
+      return Bouton_OK;
+    }
+  } boite;
+  EXPECT_EQ(boite.message_faute("x\ry", {}), Bouton_OK);
+  EXPECT_EQ(boite.texte, "x\ry");
+  EXPECT_EQ(boite.titre, "Erreur");
+  EXPECT_EQ(boite.style, Style_OK);
 }
 
 }  // namespace

@@ -4,38 +4,60 @@
 // version's form by the caller's choices, every other question by No), and the status texts as a
 // progress line updated in place. A terminal has no question about the file to withdraw, no bar
 // and no file list.
+//
+// The fault messages of the conversion procedures are held and written together (a forced run
+// tells one at every amount line): at the console's next message, status or step of the run, when
+// they fill Tampon_Maximum, at vider() and at the end. Whatever the console shows is thus shown in
+// the order it came.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/Interface_Utilisateur.h"
+#include "platform/console/Lignes_Affichees.h"
 
 namespace orvalis {
 
 class Console_Conversion final : public Interface_Execution {
  public:
   using Sortie = std::function<void(std::string_view utf8)>;
+  static constexpr size_t Tampon_Maximum = size_t{64} * 1024;
 
   // progression_en_place: a terminal that shows every status text on one line; otherwise only the end
   // of a run ("Traitement terminé." or "Traitement annulé.") is printed.
   Console_Conversion(Sortie sortie, bool remplacer, bool progression_en_place, bool forcer = false);
+  ~Console_Conversion() override;
+  Console_Conversion(const Console_Conversion&) = delete;
+  Console_Conversion& operator=(const Console_Conversion&) = delete;
 
   void choisir(const std::string& dossier, const std::string& fichier);
+  // What is held, written out.
+  void vider();
 
   int32_t message(const std::string& texte, int32_t style, const std::string& titre,
                   const Reference_Aide& aide) override;
+  int32_t message_faute(const std::string& texte, const Reference_Aide& aide) override;
   std::string dossier_choisi() override { return dossier_; }
   std::string fichier_choisi() override { return fichier_; }
   void etat(const std::string& texte) override;
-  void execution_commencee() override {}
-  void question_retiree() override {}
-  void progression_commencee(int32_t) override {}
+  void execution_commencee() override { vider(); }
+  void question_retiree() override { vider(); }
+  void progression_commencee(int32_t) override { vider(); }
+  // Called at every line: writes nothing, lets the held messages wait.
   void progression(int32_t) override {}
-  void progression_terminee() override {}
-  void fichiers_changes() override {}
+  void progression_terminee() override { vider(); }
+  void fichiers_changes() override { vider(); }
 
  private:
   void fermer_ligne_en_place();
+  // The button a box of that style gets.
+  int32_t bouton(int32_t style) const;
+  // A box as its lines, held.
+  void tenir_boite(std::string_view titre_utf8, const std::string& texte, int32_t bouton);
+  // Room for n more bytes after those held.
+  char* place(size_t n);
+  void tenir(std::string_view utf8);
 
   Sortie sortie_;
   bool remplacer_;
@@ -43,6 +65,10 @@ class Console_Conversion final : public Interface_Execution {
   bool forcer_;
   bool ligne_ouverte_ = false;
   std::string dossier_, fichier_;
+  // The UTF-8 not yet written, tampon_[0, tenus_): the texts are written straight into its room.
+  std::string tampon_;
+  size_t tenus_ = 0;
+  Lignes_Affichees textes_;
 };
 
 }  // namespace orvalis
