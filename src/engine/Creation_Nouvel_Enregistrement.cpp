@@ -154,7 +154,7 @@ bool Montant_lisible(std::string_view Montant, std::string_view Version_Source) 
 }
 
 void Signaler_montant_illisible(Contexte& c, const std::string& nom) {
-  Signaler_sous_gestionnaire(c, nom, Faute(Type_incompatible));
+  Signaler_sous_gestionnaire(c, nom, Type_incompatible);
 }
 
 void Preparer_Montant(Contexte& c, std::string& Montant) {

@@ -84,6 +84,10 @@ struct Contexte final : Contexte_Montants {
                   const Reference_Aide& aide) override {
     return Message_programme(programme, services.fenetre, texte, style, titre, aide);
   }
+  // A fault's message may wait in the console's buffer with the ones after it.
+  int32_t message_faute(const std::string& texte, const Reference_Aide& aide) override {
+    return Message_faute_programme(programme, services.fenetre, texte, aide);
+  }
   void faute_signalée() override { ++execution.Fautes_Signalées; }
 
   Etat_Programme& programme;
