@@ -122,6 +122,9 @@ void Format_Europe_Vers_US(Contexte_Montants& c, std::string& Nouveau_Montant, i
     Verifier_longueur_16(Nouveau_Montant);
     remplacer_premier(Nouveau_Montant, ',', '.');
     if (Valeur_Ascii_espace < 0 || Valeur_Ascii_espace > 255) throw Faute(Argument_incorrect);
+    // Settings without a thousands separator leave a digit there ("9999,99" gives '9'): the
+    // number then has no separator to replace, and its digits must stay digits.
+    if (Valeur_Ascii_espace >= '0' && Valeur_Ascii_espace <= '9') return;
     std::replace(Nouveau_Montant.begin(), Nouveau_Montant.end(), static_cast<char>(Valeur_Ascii_espace), ',');
   });
 }

@@ -155,6 +155,10 @@ TEST(Reecritures, EuropeToUsTurnsTheRegionalSeparatorIntoCommas) {
        "234,50",
        160, "1,234.50"},
       {"1 234 567 890,12", 32, "1,234,567,890.12"},
+      // Settings without a separator give the code of '9': the digits stay as they are.
+      {"9999,99", '9', "9999.99"},
+      {"-1909,09", '9', "-1909.09"},
+      {"1000,00", '0', "1000.00"},
   };
   for (const auto& k : cas) {
     std::string t = k.avant;
