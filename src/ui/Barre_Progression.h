@@ -1,5 +1,5 @@
 #pragma once
-// The progress bar of a run, drawn as blocks in a sunken groove. It is set for every line of a
+// The progress bar of a run, drawn as blocks in a sunken groove. It is set some thousand times a
 // run, while the run holds the thread: a value that adds or removes no block costs two
 // comparisons; one that does marks the bar to be drawn again, and the window decides when.
 #include <QProgressBar>

@@ -6,7 +6,6 @@
 // than a frame ago; at the run's checks once a frame has passed; and at the end of the run.
 #include <QRegion>
 #include <chrono>
-#include <cstdint>
 
 class QWidget;
 
@@ -22,10 +21,10 @@ class Cadence_Dessin {
   // The status line changed: drawn now with everything that waits, unless the window was drawn
   // less than a frame ago.
   void etape(QWidget& controle);
-  // Called at every line of a run: what waits is drawn once a frame has passed (the clock is read
-  // one call in 64, which costs nothing against a line).
+  // Called as a run advances, some thousand times a run: what waits is drawn once a frame has
+  // passed.
   void verifier() {
-    if (attente_ && (++appels_ & 63u) == 0) dessiner_si_temps();
+    if (attente_) dessiner_si_temps();
   }
   // Draws what waits, now.
   void dessiner();
@@ -36,7 +35,6 @@ class Cadence_Dessin {
   QWidget& fenetre_;
   QRegion zone_;
   bool attente_ = false;
-  uint32_t appels_ = 0;
   std::chrono::steady_clock::time_point dernier_{};
 };
 

@@ -513,7 +513,7 @@ void Fenetre_Principale::progression_commencee(int32_t lignes) {
   montrer(ProgressBar1_, true);
 }
 
-// At every line of a run.
+// Some thousand times a run, and at its last line.
 void Fenetre_Principale::progression(int32_t ligne) {
   if (ProgressBar1_->avancer(ligne) && ProgressBar1_->isVisibleTo(this))
     cadence_.changement(*ProgressBar1_);
