@@ -24,46 +24,114 @@ enum class Forme_Montant {
   Indecise,
 };
 
-Forme_Montant Forme_montant(std::string_view montant);
+// Every amount, through the rules of both forms.
+Forme_Montant Forme_montant_general(std::string_view montant);
+
+namespace forme_detail {
+
+constexpr bool chiffre(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The integer part [p, f) of an amount that ends with the decimal symbol and two digits: digits
+// alone, or one to three digits then groups of `separateur` and three digits. What the rules of
+// that form answer for such an amount, by one pass over it.
+inline bool entier_lisible(const char* p, const char* f, char separateur) {
+  const char* q = p;
+  while (q != f && chiffre(*q)) ++q;
+  if (q == p) return false;
+  if (q == f) return true;
+  if (q - p > 3 || (f - q) % 4 != 0) return false;
+  for (; q != f; q += 4)
+    if (q[0] != separateur || !chiffre(q[1]) || !chiffre(q[2]) || !chiffre(q[3])) return false;
+  return true;
+}
+
+}  // namespace forme_detail
+
+// Inline for the survey of every amount line: an amount written as money mostly is, without spaces
+// around it and with two decimals (the other form, whose symbol there groups by threes, cannot read
+// it), is told from its integer part alone; any other goes through the rules of both forms.
+[[gnu::always_inline]] inline Forme_Montant Forme_montant(std::string_view montant) {
+  using forme_detail::chiffre, forme_detail::entier_lisible;
+  const char* debut = montant.data();
+  const char* const fin = debut + montant.size();
+  if (montant.size() >= 4 && *debut != ' ' && chiffre(fin[-1]) && chiffre(fin[-2])) {
+    if (*debut == '-') ++debut;
+    const char* const symbole = fin - 3;
+    if (symbole != debut && *symbole == ',')
+      return entier_lisible(debut, symbole, '.') ? Forme_Montant::Virgule : Forme_Montant::Indecise;
+    if (symbole != debut && *symbole == '.')
+      return entier_lisible(debut, symbole, ',') ? Forme_Montant::Point : Forme_Montant::Indecise;
+  }
+  return Forme_montant_general(montant);
+}
 
 struct Formes_Relevees {
   int32_t virgule = 0, point = 0;  // money lines that only one form reads
 };
 
+// What a line's first byte makes of it, in either letter case, for the checks made as the file is
+// read: a header, or an amount (T, U and $ in both kinds of record, O in investment records only).
+// "^", which ends a record, is nothing to the survey but tells the QIF check (Examen_QIF) a
+// record's end: one look serves both.
+enum class Code_Ligne : uint8_t { Autre, Fin_Enregistrement, Entete, Montant };
+using Codes_Lignes = std::array<Code_Ligne, 256>;
+
+namespace forme_detail {
+
+constexpr Codes_Lignes codes_section(bool banque, bool bourse) {
+  Codes_Lignes c{};
+  c['!'] = Code_Ligne::Entete;
+  c['^'] = Code_Ligne::Fin_Enregistrement;
+  if (banque || bourse)
+    for (const char m : {'T', 't', 'U', 'u', '$'}) c[static_cast<unsigned char>(m)] = Code_Ligne::Montant;
+  if (bourse) c['O'] = c['o'] = Code_Ligne::Montant;
+  return c;
+}
+
+}  // namespace forme_detail
+
 // The survey made line by line as the file is read, so that no second pass over the lines is needed.
+// Most lines are told by their first byte alone, through the codes of the section at hand.
 class Releve_Formes {
  public:
-  // Inline: every line passes here, and most of them are told by their first byte alone.
+  using Code = Code_Ligne;
+
+  // The codes of the section at hand. An empty line's first byte is taken to be its end's, CR or LF:
+  // Autre, as every byte that tells the survey nothing.
+  const Codes_Lignes& codes() const { return *codes_; }
+
+  // A line of any kind, empty ones included.
   void ligne(std::string_view ligne) {
-    if (ligne.empty()) return;
-    const Code code = Codes[static_cast<unsigned char>(ligne[0])];
-    if (code == Code::Autre) return;
-    if (code == Code::Entete) {
-      entete(ligne);
-    } else if (section_ == Section::Bourse || (code == Code::Montant && section_ == Section::Banque)) {
+    if (!ligne.empty()) ligne_codee(codes()[static_cast<unsigned char>(ligne[0])], ligne);
+  }
+  // A line whose first byte gives `code`. Inline: a third of the lines are amounts.
+  [[gnu::always_inline]] void ligne_codee(Code code, std::string_view ligne) {
+    if (code == Code::Montant) {
       montant(ligne.substr(1));
+    } else if (code == Code::Entete) {
+      entete(ligne);
     }
   }
   const Formes_Relevees& formes() const { return formes_; }
 
  private:
-  enum class Section : uint8_t { Aucune, Banque, Bourse };
-  // What a line's first byte makes of it, in either letter case: T, U and $ hold money in both
-  // kinds of record, O only in investment records.
-  enum class Code : uint8_t { Autre, Entete, Montant, Montant_Bourse };
-  static constexpr std::array<Code, 256> Codes = [] {
-    std::array<Code, 256> c{};
-    c['!'] = Code::Entete;
-    for (const char m : {'T', 't', 'U', 'u', '$'}) c[static_cast<unsigned char>(m)] = Code::Montant;
-    c['O'] = c['o'] = Code::Montant_Bourse;
-    return c;
-  }();
+  static constexpr Codes_Lignes Codes_Aucune = forme_detail::codes_section(false, false),
+                                Codes_Banque = forme_detail::codes_section(true, false),
+                                Codes_Bourse = forme_detail::codes_section(false, true);
 
   void entete(std::string_view ligne);
-  void montant(std::string_view montant);
+  [[gnu::always_inline]] void montant(std::string_view montant) {
+    switch (Forme_montant(montant)) {
+      case Forme_Montant::Virgule: ++formes_.virgule; break;
+      case Forme_Montant::Point: ++formes_.point; break;
+      case Forme_Montant::Indecise: break;
+    }
+  }
 
   // Lines before any header are converted as bank records.
-  Section section_ = Section::Banque;
+  const Codes_Lignes* codes_ = &Codes_Banque;
   Formes_Relevees formes_;
 };
 
