@@ -6,12 +6,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define ORVALIS_SSE2 1
-#endif
+#include "engine/Seize_Octets.h"
 
 namespace orvalis {
 
@@ -61,22 +59,30 @@ bool couper_par_octet(const char* t, Coupe& coupe, size_t limite, size_t rempli,
 #ifdef ORVALIS_SSE2
 namespace coupe_detail {
 
-// The ends among the sixteen bytes at `seize`, t[i, i + 16), of which `masque` tells those to look
-// at; `seize + 1` holds the same bytes one further, so that a CR is told from CR LF by the byte
-// after it, the last one's included. An LF right after a CR belongs to its end: within a piece it is
-// dropped from the ends to visit, and one that opens a piece stands before the next line's start,
-// where fin_trouvee skips it.
+constexpr size_t Morceau = 32;  // bytes looked at in one turn, sixteen at a time
+
+// Bit j tells whether byte p[j] is c, for the Morceau bytes at p.
+inline uint64_t masque_de(const char* p, char c) {
+  const __m128i octet = _mm_set1_epi8(c);
+  const auto bas = static_cast<uint32_t>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), octet)));
+  const auto haut = static_cast<uint32_t>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), octet)));
+  return bas | uint64_t{haut} << 16;
+}
+
+// The ends among the bytes of a piece at `morceau`, t[i, i + Morceau), of which `masque` tells
+// those to look at; `morceau + 1` holds the same bytes one further, so that a CR is told from CR LF
+// by the byte after it, the last one's included. An LF right after a CR belongs to its end: within
+// a piece it is dropped from the ends to visit, and one that opens a piece stands before the next
+// line's start, where fin_trouvee skips it.
 template <class Ligne>
-[[gnu::always_inline]] inline bool fins_du_morceau(const char* seize, unsigned masque, size_t i, size_t& debut,
+[[gnu::always_inline]] inline bool fins_du_morceau(const char* morceau, uint64_t masque, size_t i, size_t& debut,
                                                    Ligne& ligne) {
-  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(seize));
-  const __m128i suivants = _mm_loadu_si128(reinterpret_cast<const __m128i*>(seize + 1));
-  const auto crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, cr)));
-  const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, lf)));
-  const unsigned crlfs = crs & static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(suivants, lf)));
-  for (unsigned fins = (crs | (lfs & ~(crs << 1))) & masque; fins != 0; fins &= fins - 1) {
-    const auto b = static_cast<unsigned>(std::countr_zero(fins));
+  const uint64_t crs = masque_de(morceau, '\r'), lfs = masque_de(morceau, '\n');
+  const uint64_t crlfs = crs & masque_de(morceau + 1, '\n');
+  for (uint64_t fins = (crs | (lfs & ~(crs << 1))) & masque; fins != 0; fins &= fins - 1) {
+    const auto b = static_cast<size_t>(std::countr_zero(fins));
     if (!fin_trouvee(debut, i + b, ((crlfs >> b) & 1) != 0, ligne)) return false;
   }
   return true;
@@ -84,24 +90,25 @@ template <class Ligne>
 
 }  // namespace coupe_detail
 
-// The same ends, sixteen bytes at a time. The pieces whose next byte is held are looked at where
-// they are; the last bytes, up to sixteen, in a copy padded with zeros that holds the byte after
-// them when there is one. A line not taken leaves `coupe` at the start of its piece: the ends
-// before it are then skipped, as they stand before the line's start.
+// The same ends, sixteen bytes at a time, two sixteens a turn. The pieces whose next byte is held
+// are looked at where they are; the last bytes, up to a piece, in a copy padded with zeros that
+// holds the byte after them when there is one. A line not taken leaves `coupe` at the start of its
+// piece: the ends before it are then skipped, as they stand before the line's start.
 template <class Ligne>
 bool couper_par_seize(const char* t, Coupe& coupe, size_t limite, size_t rempli, Ligne&& ligne) {
+  using coupe_detail::Morceau;
   size_t debut = coupe.debut, i = coupe.vu;
   const size_t pleins = std::min(limite, rempli - 1);  // where the pieces whose next byte is held end
-  for (; i + 16 <= pleins; i += 16) {
-    if (!coupe_detail::fins_du_morceau(t + i, 0xFFFFu, i, debut, ligne)) {
+  for (; i + Morceau <= pleins; i += Morceau) {
+    if (!coupe_detail::fins_du_morceau(t + i, ~uint64_t{0}, i, debut, ligne)) {
       coupe = {debut, i};
       return false;
     }
   }
   if (i < limite) {
-    alignas(16) char reste[32] = {};
-    std::memcpy(reste, t + i, std::min<size_t>(rempli - i, 17));
-    if (!coupe_detail::fins_du_morceau(reste, (1u << (limite - i)) - 1, i, debut, ligne)) {
+    alignas(16) char reste[2 * Morceau] = {};
+    std::memcpy(reste, t + i, std::min(rempli - i, Morceau + 1));
+    if (!coupe_detail::fins_du_morceau(reste, (uint64_t{1} << (limite - i)) - 1, i, debut, ligne)) {
       coupe = {debut, i};
       return false;
     }

@@ -10,10 +10,12 @@
 //   Forme_montant("-1,5")     -> Virgule     Forme_montant("1,234")  -> Indecise
 //   Forme_montant("1234")     -> Indecise    Forme_montant("12 F")   -> Indecise
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/Seize_Octets.h"
 #include "engine/Tableau_Lignes.h"
 
 namespace orvalis {
@@ -67,6 +69,33 @@ inline bool entier_lisible(const char* p, const char* f, char separateur) {
   return Forme_montant_general(montant);
 }
 
+// The same answer for the amount of `longueur` bytes (at most sixteen) that ends at `fin`, from a
+// reader that holds the sixteen bytes before `fin`: the quick path's amount is told by one look at
+// them. Bit j of each mask below tells fin[j - 16]; the integer part is bits [entier, 13), the
+// places of its separators if grouped bits 1, 5 and 9.
+[[gnu::always_inline]] inline Forme_Montant Forme_montant_seize(const char* fin, size_t longueur) {
+  const char* const debut = fin - longueur;
+#ifdef ORVALIS_SSE2
+  const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fin - 16));
+  const __m128i valeurs = _mm_sub_epi8(octets, _mm_set1_epi8('0'));
+  const auto chiffres =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(valeurs, _mm_set1_epi8(9)), valeurs)));
+  const char symbole = fin[-3];
+  const size_t entier = longueur < 4 ? 16 : 16 - longueur + static_cast<size_t>(*debut == '-');
+  if (entier < 13 && *debut != ' ' && (chiffres & 0xC000u) == 0xC000u && (symbole == ',' || symbole == '.')) {
+    const auto separateurs =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, _mm_set1_epi8(symbole == ',' ? '.' : ','))));
+    const unsigned partie = 0x1FFFu & ~((1u << entier) - 1), groupes = 0x222u & partie;
+    const bool lisible =
+        (chiffres & partie) == partie ||
+        ((13 - entier) % 4 != 0 && (separateurs & partie) == groupes && (chiffres & partie) == (partie & ~groupes));
+    if (!lisible) return Forme_Montant::Indecise;
+    return symbole == ',' ? Forme_Montant::Virgule : Forme_Montant::Point;
+  }
+#endif
+  return Forme_montant({debut, longueur});
+}
+
 struct Formes_Relevees {
   int32_t virgule = 0, point = 0;  // money lines that only one form reads
 };
@@ -106,10 +135,12 @@ class Releve_Formes {
   void ligne(std::string_view ligne) {
     if (!ligne.empty()) ligne_codee(codes()[static_cast<unsigned char>(ligne[0])], ligne);
   }
-  // A line whose first byte gives `code`. Inline: a third of the lines are amounts.
-  [[gnu::always_inline]] void ligne_codee(Code code, std::string_view ligne) {
+  // A line whose first byte gives `code`; `seize_avant`: the sixteen bytes before its end can be
+  // read. Inline: a third of the lines are amounts.
+  [[gnu::always_inline]] void ligne_codee(Code code, std::string_view ligne, bool seize_avant = false) {
     if (code == Code::Montant) {
-      montant(ligne.substr(1));
+      const std::string_view m(ligne.data() + 1, ligne.size() - 1);  // the code never lacks
+      compter(seize_avant && m.size() <= 16 ? Forme_montant_seize(m.data() + m.size(), m.size()) : Forme_montant(m));
     } else if (code == Code::Entete) {
       entete(ligne);
     }
@@ -122,8 +153,8 @@ class Releve_Formes {
                                 Codes_Bourse = forme_detail::codes_section(false, true);
 
   void entete(std::string_view ligne);
-  [[gnu::always_inline]] void montant(std::string_view montant) {
-    switch (Forme_montant(montant)) {
+  void compter(Forme_Montant forme) {
+    switch (forme) {
       case Forme_Montant::Virgule: ++formes_.virgule; break;
       case Forme_Montant::Point: ++formes_.point; break;
       case Forme_Montant::Indecise: break;

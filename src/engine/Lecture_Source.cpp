@@ -107,8 +107,8 @@ class Lecteur {
       const Code_Ligne code = (*codes)[static_cast<unsigned char>(t[debut])];
       *place.ecrite++ = {static_cast<uint32_t>(debut), static_cast<uint32_t>(fin)};
       if (code != Code_Ligne::Autre) [[unlikely]] {
-        lecteur.ligne_codee(code, {t + debut, fin - debut});
-        codes = &lecteur.releve_.codes();
+        lecteur.ligne_codee(code, {t + debut, fin - debut}, fin >= 16);
+        if (code == Code_Ligne::Entete) codes = &lecteur.releve_.codes();
       }
       return true;
     }
@@ -141,11 +141,11 @@ class Lecteur {
   };
 
   // Inline: a third of the lines are amounts.
-  [[gnu::always_inline]] void ligne_codee(Code_Ligne code, std::string_view ligne) {
+  [[gnu::always_inline]] void ligne_codee(Code_Ligne code, std::string_view ligne, bool seize_avant) {
     if (code == Code_Ligne::Fin_Enregistrement) {
       fin_enregistrement_ = true;
     } else {
-      releve_.ligne_codee(code, ligne);
+      releve_.ligne_codee(code, ligne, seize_avant);
     }
   }
 
@@ -160,7 +160,7 @@ class Lecteur {
       return;
     }
     table_.terminer_ligne(rempli_, false);
-    if (code != Code_Ligne::Autre) ligne_codee(code, {t + debut, rempli_ - debut});
+    if (code != Code_Ligne::Autre) ligne_codee(code, {t + debut, rempli_ - debut}, rempli_ >= 16);
   }
 
   // Once every kept line is in, the bytes after them only serve to count the rest: the line not yet

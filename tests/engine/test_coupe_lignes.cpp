@@ -78,6 +78,8 @@ TEST(Coupe_Lignes, ByteByByteFindsTheEndsFoundSixteenBytesAtATime) {
       seize + "\r" + "\n" + quinze + "\r" + quinze + "\n",
       std::string(14, 'z') + "\r\n\r\n" + quinze + "\r",
       std::string(31, '\r') + "\n" + std::string(33, '\n'),
+      std::string(31, 'z') + "\r\n" + std::string(30, 'z') + "\r" + std::string(31, 'z') + "\r\n\r",
+      std::string(63, 'z') + "\n\r\n" + std::string(32, 'z'),
   };
   for (const std::string& t : cas) comparer(t);
 }
