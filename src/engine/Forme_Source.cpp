@@ -8,7 +8,9 @@
 namespace orvalis {
 namespace {
 
-using forme_detail::chiffre;
+bool chiffre(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Digits, grouped by threes with `separateur` or not grouped at all, then `decimal` and digits
 // or nothing.
@@ -24,6 +26,21 @@ bool lisible(std::string_view t, char separateur, char decimal) {
   if (i == t.size()) return true;
   if (t[i] != decimal || i + 1 == t.size()) return false;
   return std::all_of(t.begin() + static_cast<std::ptrdiff_t>(i) + 1, t.end(), chiffre);
+}
+
+// The integer part [p, f) of an amount that ends with the decimal symbol and two digits: digits
+// alone, or one to three digits then groups of `separateur` and three digits. The one question
+// that most money lines ask, answered without going through the whole amount twice; what lisible
+// answers for such an amount.
+bool entier_lisible(const char* p, const char* f, char separateur) {
+  const char* q = p;
+  while (q != f && chiffre(*q)) ++q;
+  if (q == p) return false;
+  if (q == f) return true;
+  if (q - p > 3 || (f - q) % 4 != 0) return false;
+  for (; q != f; q += 4)
+    if (q[0] != separateur || !chiffre(q[1]) || !chiffre(q[2]) || !chiffre(q[3])) return false;
+  return true;
 }
 
 }  // namespace
@@ -44,16 +61,14 @@ void Releve_Formes::entete(std::string_view ligne) {
     codes_ = &Codes_Banque;
 }
 
-Forme_Montant Forme_montant_general(std::string_view montant) {
+Forme_Montant Forme_montant(std::string_view montant) {
   std::string_view t = sans_espaces(montant);
   if (!t.empty() && t.front() == '-') t.remove_prefix(1);
   // Two decimals, as money has: the other form, whose symbol there groups by threes, cannot read it.
   if (const size_t n = t.size(); n >= 4 && chiffre(t[n - 1]) && chiffre(t[n - 2])) {
     const char *debut = t.data(), *symbole = debut + n - 3;
-    if (*symbole == ',')
-      return forme_detail::entier_lisible(debut, symbole, '.') ? Forme_Montant::Virgule : Forme_Montant::Indecise;
-    if (*symbole == '.')
-      return forme_detail::entier_lisible(debut, symbole, ',') ? Forme_Montant::Point : Forme_Montant::Indecise;
+    if (*symbole == ',') return entier_lisible(debut, symbole, '.') ? Forme_Montant::Virgule : Forme_Montant::Indecise;
+    if (*symbole == '.') return entier_lisible(debut, symbole, ',') ? Forme_Montant::Point : Forme_Montant::Indecise;
   }
   const bool virgule = lisible(t, '.', ','), point = lisible(t, ',', '.');
   if (virgule == point) return Forme_Montant::Indecise;

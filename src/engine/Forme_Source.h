@@ -26,53 +26,15 @@ enum class Forme_Montant {
   Indecise,
 };
 
-// Every amount, through the rules of both forms.
-Forme_Montant Forme_montant_general(std::string_view montant);
-
-namespace forme_detail {
-
-constexpr bool chiffre(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// The integer part [p, f) of an amount that ends with the decimal symbol and two digits: digits
-// alone, or one to three digits then groups of `separateur` and three digits. What the rules of
-// that form answer for such an amount, by one pass over it.
-inline bool entier_lisible(const char* p, const char* f, char separateur) {
-  const char* q = p;
-  while (q != f && chiffre(*q)) ++q;
-  if (q == p) return false;
-  if (q == f) return true;
-  if (q - p > 3 || (f - q) % 4 != 0) return false;
-  for (; q != f; q += 4)
-    if (q[0] != separateur || !chiffre(q[1]) || !chiffre(q[2]) || !chiffre(q[3])) return false;
-  return true;
-}
-
-}  // namespace forme_detail
-
-// Inline for the survey of every amount line: an amount written as money mostly is, without spaces
-// around it and with two decimals (the other form, whose symbol there groups by threes, cannot read
-// it), is told from its integer part alone; any other goes through the rules of both forms.
-[[gnu::always_inline]] inline Forme_Montant Forme_montant(std::string_view montant) {
-  using forme_detail::chiffre, forme_detail::entier_lisible;
-  const char* debut = montant.data();
-  const char* const fin = debut + montant.size();
-  if (montant.size() >= 4 && *debut != ' ' && chiffre(fin[-1]) && chiffre(fin[-2])) {
-    if (*debut == '-') ++debut;
-    const char* const symbole = fin - 3;
-    if (symbole != debut && *symbole == ',')
-      return entier_lisible(debut, symbole, '.') ? Forme_Montant::Virgule : Forme_Montant::Indecise;
-    if (symbole != debut && *symbole == '.')
-      return entier_lisible(debut, symbole, ',') ? Forme_Montant::Point : Forme_Montant::Indecise;
-  }
-  return Forme_montant_general(montant);
-}
+Forme_Montant Forme_montant(std::string_view montant);
 
 // The same answer for the amount of `longueur` bytes (at most sixteen) that ends at `fin`, from a
-// reader that holds the sixteen bytes before `fin`: the quick path's amount is told by one look at
-// them. Bit j of each mask below tells fin[j - 16]; the integer part is bits [entier, 13), the
-// places of its separators if grouped bits 1, 5 and 9.
+// reader that holds the sixteen bytes before `fin`. Inline, for the survey of every amount line: an
+// amount without spaces around it and with two decimals, as money mostly is written (the other
+// form, whose symbol there groups by threes, cannot read it), is told by one look at those bytes
+// and its integer part alone; any other goes through Forme_montant. Bit j of each mask below tells
+// fin[j - 16]; the integer part is bits [entier, 13), the places of its separators if grouped bits
+// 1, 5 and 9.
 [[gnu::always_inline]] inline Forme_Montant Forme_montant_seize(const char* fin, size_t longueur) {
   const char* const debut = fin - longueur;
 #ifdef ORVALIS_SSE2
