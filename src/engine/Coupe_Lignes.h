@@ -3,14 +3,13 @@
 // finds them. Two ways give the same ends: sixteen bytes at a time where the processor has SSE2,
 // one byte at a time elsewhere. Both are built everywhere, so that the one a build for another
 // processor runs is tested against the other here.
+#include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define ORVALIS_SSE2 1
-#endif
+#include "engine/Seize_Octets.h"
 
 namespace orvalis {
 
@@ -22,12 +21,14 @@ struct Coupe {
 
 namespace coupe_detail {
 
-// A line's end found at q: the line is handed on, unless q is the LF of a CR LF already seen.
+// A line's end found at q: the line is handed on, unless q is the LF of a CR LF already seen;
+// false when it is not taken.
 template <class Ligne>
-[[gnu::always_inline]] inline void fin_trouvee(size_t& debut, size_t q, bool crlf, Ligne& ligne) {
-  if (q < debut) return;
-  ligne(debut, q, crlf);
+[[gnu::always_inline]] inline bool fin_trouvee(size_t& debut, size_t q, bool crlf, Ligne& ligne) {
+  if (q < debut) return true;
+  if (!ligne(debut, q, crlf)) return false;
   debut = q + 1 + static_cast<size_t>(crlf);
+  return true;
 }
 
 // Whether the CR at q is followed by an LF among the bytes held.
@@ -37,58 +38,93 @@ inline bool lf_apres(const char* t, size_t q, size_t rempli) {
 
 }  // namespace coupe_detail
 
-// Hands each line ended in t[coupe.vu, limite) to `ligne(debut, fin, crlf)`. A CR at t[limite - 1]
-// can only be told from CR LF with the byte after it, which t holds up to `rempli`.
+// Hands each line ended in t[coupe.vu, limite) to `ligne(debut, fin, crlf)`, which says whether it
+// takes it. A CR at t[limite - 1] can only be told from CR LF with the byte after it, which t holds
+// up to `rempli`. False when a line is not taken: `coupe` then stands before it, and the next call
+// hands it again, to another `ligne` maybe.
 template <class Ligne>
-void couper_par_octet(const char* t, Coupe& coupe, size_t limite, size_t rempli, Ligne&& ligne) {
+bool couper_par_octet(const char* t, Coupe& coupe, size_t limite, size_t rempli, Ligne&& ligne) {
   size_t debut = coupe.debut;
-  for (size_t i = coupe.vu; i < limite; ++i)
-    if (t[i] == '\r' || t[i] == '\n') coupe_detail::fin_trouvee(debut, i, coupe_detail::lf_apres(t, i, rempli), ligne);
-  coupe.debut = debut;
-  coupe.vu = limite;
+  for (size_t i = coupe.vu; i < limite; ++i) {
+    if ((t[i] == '\r' || t[i] == '\n') &&
+        !coupe_detail::fin_trouvee(debut, i, coupe_detail::lf_apres(t, i, rempli), ligne)) {
+      coupe = {debut, i};
+      return false;
+    }
+  }
+  coupe = {debut, limite};
+  return true;
 }
 
 #ifdef ORVALIS_SSE2
-// The same ends, sixteen bytes at a time. An LF right after a CR belongs to its end: within a piece
-// it is dropped from the ends to visit, and one that opens a piece stands before the next line's
-// start, where it is skipped. The last bytes, fewer than sixteen, are looked at in a copy padded
-// with zeros, whose last one is told from CR LF by the bytes after it: every end is met at the one
-// place below, which keeps a line's handling inline.
+namespace coupe_detail {
+
+constexpr size_t Morceau = 32;  // bytes looked at in one turn, sixteen at a time
+
+// Bit j tells whether byte p[j] is c, for the Morceau bytes at p.
+inline uint64_t masque_de(const char* p, char c) {
+  const __m128i octet = _mm_set1_epi8(c);
+  const auto bas = static_cast<uint32_t>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), octet)));
+  const auto haut = static_cast<uint32_t>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), octet)));
+  return bas | uint64_t{haut} << 16;
+}
+
+// The ends among the bytes of a piece at `morceau`, t[i, i + Morceau), of which `masque` tells
+// those to look at; `morceau + 1` holds the same bytes one further, so that a CR is told from CR LF
+// by the byte after it, the last one's included. An LF right after a CR belongs to its end: within
+// a piece it is dropped from the ends to visit, and one that opens a piece stands before the next
+// line's start, where fin_trouvee skips it.
 template <class Ligne>
-void couper_par_seize(const char* t, Coupe& coupe, size_t limite, size_t rempli, Ligne&& ligne) {
-  size_t debut = coupe.debut;
-  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  for (size_t i = coupe.vu; i < limite; i += 16) {
-    alignas(16) char reste[16] = {};
-    const char* seize = t + i;
-    unsigned dernier = 15;  // the piece's last byte, whose LF would be in the next piece
-    if (limite - i < 16) {
-      seize = static_cast<const char*>(std::memcpy(reste, t + i, limite - i));
-      dernier = static_cast<unsigned>(limite - i - 1);
-    }
-    const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(seize));
-    const auto crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, cr)));
-    const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, lf)));
-    const unsigned crlfs = crs & (lfs >> 1);  // each CR followed by an LF in the piece
-    for (unsigned fins = crs | (lfs & ~(crs << 1)); fins != 0; fins &= fins - 1) {
-      const auto b = static_cast<unsigned>(std::countr_zero(fins));
-      const size_t q = i + b;
-      coupe_detail::fin_trouvee(debut, q, b == dernier ? coupe_detail::lf_apres(t, q, rempli) : ((crlfs >> b) & 1) != 0,
-                                ligne);
+[[gnu::always_inline]] inline bool fins_du_morceau(const char* morceau, uint64_t masque, size_t i, size_t& debut,
+                                                   Ligne& ligne) {
+  const uint64_t crs = masque_de(morceau, '\r'), lfs = masque_de(morceau, '\n');
+  const uint64_t crlfs = crs & masque_de(morceau + 1, '\n');
+  for (uint64_t fins = (crs | (lfs & ~(crs << 1))) & masque; fins != 0; fins &= fins - 1) {
+    const auto b = static_cast<size_t>(std::countr_zero(fins));
+    if (!fin_trouvee(debut, i + b, ((crlfs >> b) & 1) != 0, ligne)) return false;
+  }
+  return true;
+}
+
+}  // namespace coupe_detail
+
+// The same ends, sixteen bytes at a time, two sixteens a turn. The pieces whose next byte is held
+// are looked at where they are; the last bytes, up to a piece, in a copy padded with zeros that
+// holds the byte after them when there is one. A line not taken leaves `coupe` at the start of its
+// piece: the ends before it are then skipped, as they stand before the line's start.
+template <class Ligne>
+bool couper_par_seize(const char* t, Coupe& coupe, size_t limite, size_t rempli, Ligne&& ligne) {
+  using coupe_detail::Morceau;
+  size_t debut = coupe.debut, i = coupe.vu;
+  const size_t pleins = std::min(limite, rempli - 1);  // where the pieces whose next byte is held end
+  for (; i + Morceau <= pleins; i += Morceau) {
+    if (!coupe_detail::fins_du_morceau(t + i, ~uint64_t{0}, i, debut, ligne)) {
+      coupe = {debut, i};
+      return false;
     }
   }
-  coupe.debut = debut;
-  coupe.vu = limite;
+  if (i < limite) {
+    alignas(16) char reste[2 * Morceau] = {};
+    std::memcpy(reste, t + i, std::min(rempli - i, Morceau + 1));
+    if (!coupe_detail::fins_du_morceau(reste, (uint64_t{1} << (limite - i)) - 1, i, debut, ligne)) {
+      coupe = {debut, i};
+      return false;
+    }
+  }
+  coupe = {debut, limite};
+  return true;
 }
 #endif
 
 // The way this processor does best.
 template <class Ligne>
-void couper(const char* t, Coupe& coupe, size_t limite, size_t rempli, Ligne&& ligne) {
+bool couper(const char* t, Coupe& coupe, size_t limite, size_t rempli, Ligne&& ligne) {
 #ifdef ORVALIS_SSE2
-  couper_par_seize(t, coupe, limite, rempli, ligne);
+  return couper_par_seize(t, coupe, limite, rempli, ligne);
 #else
-  couper_par_octet(t, coupe, limite, rempli, ligne);
+  return couper_par_octet(t, coupe, limite, rempli, ligne);
 #endif
 }
 

@@ -50,23 +50,15 @@ bool entier_lisible(const char* p, const char* f, char separateur) {
 void Releve_Formes::entete(std::string_view ligne) {
   const Genre_Entete genre = Genre_entete(ligne);
   if (genre == Genre_Entete::Bourse) {
-    section_ = Section::Bourse;
+    codes_ = &Codes_Bourse;
     return;
   }
-  section_ = Section::Aucune;
+  codes_ = &Codes_Aucune;
   if (genre == Genre_Entete::Liste) return;
   std::string type;
   for (const char c : sans_espaces(ligne)) type += majuscule(c);
   if (type == "!TYPE:BANK" || type == "!TYPE:CASH" || type == "!TYPE:CCARD" || type == "!TYPE:MEMORIZED")
-    section_ = Section::Banque;
-}
-
-void Releve_Formes::montant(std::string_view montant) {
-  switch (Forme_montant(montant)) {
-    case Forme_Montant::Virgule: ++formes_.virgule; break;
-    case Forme_Montant::Point: ++formes_.point; break;
-    case Forme_Montant::Indecise: break;
-  }
+    codes_ = &Codes_Banque;
 }
 
 Forme_Montant Forme_montant(std::string_view montant) {

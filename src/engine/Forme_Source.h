@@ -10,10 +10,12 @@
 //   Forme_montant("-1,5")     -> Virgule     Forme_montant("1,234")  -> Indecise
 //   Forme_montant("1234")     -> Indecise    Forme_montant("12 F")   -> Indecise
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/Seize_Octets.h"
 #include "engine/Tableau_Lignes.h"
 
 namespace orvalis {
@@ -26,44 +28,103 @@ enum class Forme_Montant {
 
 Forme_Montant Forme_montant(std::string_view montant);
 
+// The same answer for the amount of `longueur` bytes (at most sixteen) that ends at `fin`, from a
+// reader that holds the sixteen bytes before `fin`. Inline, for the survey of every amount line: an
+// amount without spaces around it and with two decimals, as money mostly is written (the other
+// form, whose symbol there groups by threes, cannot read it), is told by one look at those bytes
+// and its integer part alone; any other goes through Forme_montant. Bit j of each mask below tells
+// fin[j - 16]; the integer part is bits [entier, 13), the places of its separators if grouped bits
+// 1, 5 and 9.
+[[gnu::always_inline]] inline Forme_Montant Forme_montant_seize(const char* fin, size_t longueur) {
+  const char* const debut = fin - longueur;
+#ifdef ORVALIS_SSE2
+  const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fin - 16));
+  const __m128i valeurs = _mm_sub_epi8(octets, _mm_set1_epi8('0'));
+  const auto chiffres =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(valeurs, _mm_set1_epi8(9)), valeurs)));
+  const char symbole = fin[-3];
+  const size_t entier = longueur < 4 ? 16 : 16 - longueur + static_cast<size_t>(*debut == '-');
+  if (entier < 13 && *debut != ' ' && (chiffres & 0xC000u) == 0xC000u && (symbole == ',' || symbole == '.')) {
+    const auto separateurs =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, _mm_set1_epi8(symbole == ',' ? '.' : ','))));
+    const unsigned partie = 0x1FFFu & ~((1u << entier) - 1), groupes = 0x222u & partie;
+    const bool lisible =
+        (chiffres & partie) == partie ||
+        ((13 - entier) % 4 != 0 && (separateurs & partie) == groupes && (chiffres & partie) == (partie & ~groupes));
+    if (!lisible) return Forme_Montant::Indecise;
+    return symbole == ',' ? Forme_Montant::Virgule : Forme_Montant::Point;
+  }
+#endif
+  return Forme_montant({debut, longueur});
+}
+
 struct Formes_Relevees {
   int32_t virgule = 0, point = 0;  // money lines that only one form reads
 };
 
+// What a line's first byte makes of it, in either letter case, for the checks made as the file is
+// read: a header, or an amount (T, U and $ in both kinds of record, O in investment records only).
+// "^", which ends a record, is nothing to the survey but tells the QIF check (Examen_QIF) a
+// record's end: one look serves both.
+enum class Code_Ligne : uint8_t { Autre, Fin_Enregistrement, Entete, Montant };
+using Codes_Lignes = std::array<Code_Ligne, 256>;
+
+namespace forme_detail {
+
+constexpr Codes_Lignes codes_section(bool banque, bool bourse) {
+  Codes_Lignes c{};
+  c['!'] = Code_Ligne::Entete;
+  c['^'] = Code_Ligne::Fin_Enregistrement;
+  if (banque || bourse)
+    for (const char m : {'T', 't', 'U', 'u', '$'}) c[static_cast<unsigned char>(m)] = Code_Ligne::Montant;
+  if (bourse) c['O'] = c['o'] = Code_Ligne::Montant;
+  return c;
+}
+
+}  // namespace forme_detail
+
 // The survey made line by line as the file is read, so that no second pass over the lines is needed.
+// Most lines are told by their first byte alone, through the codes of the section at hand.
 class Releve_Formes {
  public:
-  // Inline: every line passes here, and most of them are told by their first byte alone.
+  using Code = Code_Ligne;
+
+  // The codes of the section at hand. An empty line's first byte is taken to be its end's, CR or LF:
+  // Autre, as every byte that tells the survey nothing.
+  const Codes_Lignes& codes() const { return *codes_; }
+
+  // A line of any kind, empty ones included.
   void ligne(std::string_view ligne) {
-    if (ligne.empty()) return;
-    const Code code = Codes[static_cast<unsigned char>(ligne[0])];
-    if (code == Code::Autre) return;
-    if (code == Code::Entete) {
+    if (!ligne.empty()) ligne_codee(codes()[static_cast<unsigned char>(ligne[0])], ligne);
+  }
+  // A line whose first byte gives `code`; `seize_avant`: the sixteen bytes before its end can be
+  // read. Inline: a third of the lines are amounts.
+  [[gnu::always_inline]] void ligne_codee(Code code, std::string_view ligne, bool seize_avant = false) {
+    if (code == Code::Montant) {
+      const std::string_view m(ligne.data() + 1, ligne.size() - 1);  // the code never lacks
+      compter(seize_avant && m.size() <= 16 ? Forme_montant_seize(m.data() + m.size(), m.size()) : Forme_montant(m));
+    } else if (code == Code::Entete) {
       entete(ligne);
-    } else if (section_ == Section::Bourse || (code == Code::Montant && section_ == Section::Banque)) {
-      montant(ligne.substr(1));
     }
   }
   const Formes_Relevees& formes() const { return formes_; }
 
  private:
-  enum class Section : uint8_t { Aucune, Banque, Bourse };
-  // What a line's first byte makes of it, in either letter case: T, U and $ hold money in both
-  // kinds of record, O only in investment records.
-  enum class Code : uint8_t { Autre, Entete, Montant, Montant_Bourse };
-  static constexpr std::array<Code, 256> Codes = [] {
-    std::array<Code, 256> c{};
-    c['!'] = Code::Entete;
-    for (const char m : {'T', 't', 'U', 'u', '$'}) c[static_cast<unsigned char>(m)] = Code::Montant;
-    c['O'] = c['o'] = Code::Montant_Bourse;
-    return c;
-  }();
+  static constexpr Codes_Lignes Codes_Aucune = forme_detail::codes_section(false, false),
+                                Codes_Banque = forme_detail::codes_section(true, false),
+                                Codes_Bourse = forme_detail::codes_section(false, true);
 
   void entete(std::string_view ligne);
-  void montant(std::string_view montant);
+  void compter(Forme_Montant forme) {
+    switch (forme) {
+      case Forme_Montant::Virgule: ++formes_.virgule; break;
+      case Forme_Montant::Point: ++formes_.point; break;
+      case Forme_Montant::Indecise: break;
+    }
+  }
 
   // Lines before any header are converted as bank records.
-  Section section_ = Section::Banque;
+  const Codes_Lignes* codes_ = &Codes_Banque;
   Formes_Relevees formes_;
 };
 

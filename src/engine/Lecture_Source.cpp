@@ -1,6 +1,7 @@
 #include "engine/Lecture_Source.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "base/Faute.h"
@@ -19,29 +20,41 @@ constexpr size_t Bloc_Minimum = size_t{1} << 16;
 class Lecteur {
  public:
   Lecteur(Fichier_Lecture& source, Tableau_Lignes& table, size_t maximum)
-      : source_(source), table_(table), t_(table.octets()), maximum_(static_cast<int64_t>(maximum)) {}
+      : source_(source), table_(table), t_(table.octets()), maximum_(maximum) {}
 
   Source_Lue lire() {
     table_.clear();
     attendu_ = source_.taille() + 1;
     // A line takes at least its end's byte, but the last one.
-    table_.reserve(static_cast<size_t>(std::min<uint64_t>(attendu_, static_cast<uint64_t>(maximum_))),
+    table_.reserve(static_cast<size_t>(std::min<uint64_t>(attendu_, maximum_)),
                    static_cast<size_t>(std::min<uint64_t>(attendu_, Reserve_Maximum)));
     for (bool fin = false; !fin;) {
       fin = !puiser();
       if (nul_) break;
       // A CR last of what is read may be the first half of CR LF: it waits for the next block.
       const size_t limite = !fin && t_[rempli_ - 1] == '\r' ? rempli_ - 1 : rempli_;
-      couper(t_.data(), coupe_, limite, rempli_, [this](size_t d, size_t f, bool crlf) { ligne(d, f, crlf); });
-      if (fin && coupe_.debut < rempli_) ligne(coupe_.debut, rempli_, false);  // the last line, without an end
-      if (!fin && lu_.lignes >= maximum_) recycler();
+      if (!plein_) plein_ = !garder(limite);
+      if (plein_) compter(limite);
+      if (fin && coupe_.debut < rempli_) derniere_ligne();
+      if (!fin && table_.size() >= maximum_) recycler();
     }
-    t_.resize(lu_.lignes >= maximum_ ? std::min(table_.fin_des_lignes(), rempli_) : rempli_);
+    t_.resize(table_.size() >= maximum_ ? std::min(table_.fin_des_lignes(), rempli_) : rempli_);
+    if (fin_enregistrement_) lu_.examen.fin_enregistrement();
+    lu_.lignes = static_cast<int64_t>(table_.size() + au_dela_);
     lu_.formes = releve_.formes();
     return lu_;
   }
 
  private:
+  using Etendue = Tableau_Lignes::Etendue;
+  // The lines' places are written in the reader's own room, and added to the table a thousand at a
+  // time: room for as many as remain to keep, of which `ecrite` is the next free.
+  static constexpr size_t Places = 1024;
+  struct Place {
+    Etendue* ecrite;
+    Etendue* fin;
+  };
+
   // The next block after what is held, in room made for it; false at the file's end. The file's
   // size and one byte more are asked for, so that a file read whole meets its end by the next reading
   // within the room made at first.
@@ -54,23 +67,100 @@ class Lecteur {
     lus_ += n;
     if (n == 0) return false;
     // Lines still to keep beyond what a table can hold: a file of this size is refused for memory.
-    if (lu_.lignes < maximum_ && rempli_ + n >= Tableau_Lignes::Octets_Maximum) throw Faute(Memoire_insuffisante);
+    if (table_.size() < maximum_ && rempli_ + n >= Tableau_Lignes::Octets_Maximum) throw Faute(Memoire_insuffisante);
     // A NUL byte ends the reading: the file is refused.
     if (std::memchr(t_.data() + rempli_, '\0', n) != nullptr) {
       nul_ = true;
       lu_.examen.octet_nul();
     }
+    lu_.examen.octets(t_.data() + rempli_, n);
     rempli_ += n;
     return true;
   }
 
-  // Inlined where the line ends are found, which is most of the reading's cost.
-  [[gnu::always_inline]] void ligne(size_t debut, size_t fin, bool crlf) {
-    const std::string_view texte(t_.data() + debut, fin - debut);
-    lu_.examen.ligne(texte);
-    if (++lu_.lignes > maximum_) return;
-    table_.terminer_ligne(fin, crlf);
-    releve_.ligne(texte);
+  // The lines ended in what is held, kept until the table holds `maximum_`; false once it does and a
+  // line is left.
+  bool garder(size_t limite) {
+    const char* const t = t_.data();
+    Place place{places_.data(), places_.data()};  // the first line makes room
+    const Codes_Lignes* codes = &releve_.codes();
+    const bool tout = couper(t, coupe_, limite, rempli_, Ligne_Gardee{*this, t, place, codes});
+    table_.ajouter_lignes(places_.data(), place.ecrite, coupe_.debut);
+    return tout;
+  }
+
+  // A kept line costs the look at its first byte and the writing of its place, unless that byte makes
+  // it a record's end, a header or an amount. An empty line's first byte is taken to be its end's,
+  // which tells nothing. What changes from line to line is held in garder's local variables, which
+  // the compiler keeps in registers: no function called on the way is given them.
+  struct Ligne_Gardee {
+    Lecteur& lecteur;
+    const char* t;
+    Place& place;
+    const Codes_Lignes*& codes;
+
+    [[gnu::always_inline]] bool operator()(size_t debut, size_t fin, bool /*crlf*/) const {
+      if (place.ecrite == place.fin) {
+        place = lecteur.vider(place.ecrite, debut);
+        if (place.ecrite == place.fin) return false;
+      }
+      const Code_Ligne code = (*codes)[static_cast<unsigned char>(t[debut])];
+      *place.ecrite++ = {static_cast<uint32_t>(debut), static_cast<uint32_t>(fin)};
+      if (code != Code_Ligne::Autre) [[unlikely]] {
+        lecteur.ligne_codee(code, {t + debut, fin - debut}, fin >= 16);
+        if (code == Code_Ligne::Entete) codes = &lecteur.releve_.codes();
+      }
+      return true;
+    }
+  };
+
+  // The room is full up to `ecrite`, the next line starting at `suivante`: its lines go to the table,
+  // and the room is made again, empty once the table holds `maximum_` lines.
+  [[gnu::noinline]] Place vider(const Etendue* ecrite, size_t suivante) {
+    table_.ajouter_lignes(places_.data(), ecrite, suivante);
+    return {places_.data(), places_.data() + std::min(maximum_ - table_.size(), Places)};
+  }
+
+  // The lines past the kept ones, only counted and looked at for a record's end.
+  void compter(size_t limite) {
+    Ligne_Comptee ligne{t_.data(), au_dela_, fin_enregistrement_};
+    couper(ligne.t, coupe_, limite, rempli_, ligne);
+    au_dela_ = ligne.au_dela;
+    fin_enregistrement_ = ligne.fin_enregistrement;
+  }
+  struct Ligne_Comptee {
+    const char* t;
+    size_t au_dela;
+    bool fin_enregistrement;
+
+    [[gnu::always_inline]] bool operator()(size_t debut, size_t /*fin*/, bool /*crlf*/) {
+      ++au_dela;
+      fin_enregistrement |= t[debut] == '^';
+      return true;
+    }
+  };
+
+  // Inline: a third of the lines are amounts.
+  [[gnu::always_inline]] void ligne_codee(Code_Ligne code, std::string_view ligne, bool seize_avant) {
+    if (code == Code_Ligne::Fin_Enregistrement) {
+      fin_enregistrement_ = true;
+    } else {
+      releve_.ligne_codee(code, ligne, seize_avant);
+    }
+  }
+
+  // The last line, without an end: it is never empty.
+  void derniere_ligne() {
+    const char* const t = t_.data();
+    const size_t debut = coupe_.debut;
+    const Code_Ligne code = releve_.codes()[static_cast<unsigned char>(t[debut])];
+    if (table_.size() >= maximum_) {
+      ++au_dela_;
+      fin_enregistrement_ |= code == Code_Ligne::Fin_Enregistrement;
+      return;
+    }
+    table_.terminer_ligne(rempli_, false);
+    if (code != Code_Ligne::Autre) ligne_codee(code, {t + debut, rempli_ - debut}, rempli_ >= 16);
   }
 
   // Once every kept line is in, the bytes after them only serve to count the rest: the line not yet
@@ -87,13 +177,17 @@ class Lecteur {
   Fichier_Lecture& source_;
   Tableau_Lignes& table_;
   Octets_Bruts& t_;
-  const int64_t maximum_;
+  const size_t maximum_;
   size_t rempli_ = 0;     // bytes of t_ read from the file, the rest being room for the next block
   uint64_t attendu_ = 0;  // the size the file told, and one byte
   uint64_t lus_ = 0;      // bytes read from the file
   Coupe coupe_;
+  std::array<Etendue, Places> places_;
   Releve_Formes releve_;
   Source_Lue lu_;
+  size_t au_dela_ = 0;  // lines past the kept ones
+  bool fin_enregistrement_ = false;
+  bool plein_ = false;  // the table holds `maximum_` lines, and a line was left after them
   bool nul_ = false;
 };
 

@@ -16,6 +16,10 @@ namespace orvalis {
 class Tableau_Lignes {
  public:
   static constexpr size_t Octets_Maximum = UINT32_MAX;
+  // Where a line starts and ends in the bytes, its end excluded.
+  struct Etendue {
+    uint32_t debut, fin;
+  };
 
   Tableau_Lignes() = default;
   // Implicit, so that a table can be set from a list of lines.
@@ -64,6 +68,12 @@ class Tableau_Lignes {
     lignes_.push_back({suivante_, static_cast<uint32_t>(fin)});
     suivante_ = static_cast<uint32_t>(fin + 1 + static_cast<size_t>(crlf));
   }
+  // Lines after the others, whose places a reader found in the bytes itself, the one after them to
+  // start at `suivante`.
+  void ajouter_lignes(const Etendue* debut, const Etendue* fin, size_t suivante) {
+    lignes_.insert(lignes_.end(), debut, fin);
+    suivante_ = static_cast<uint32_t>(suivante);
+  }
   // Where a line after the last one would start.
   size_t fin_des_lignes() const { return suivante_; }
 
@@ -76,9 +86,6 @@ class Tableau_Lignes {
   }
 
  private:
-  struct Etendue {
-    uint32_t debut, fin;
-  };
   Octets_Bruts texte_;
   std::vector<Etendue> lignes_;
   uint32_t suivante_ = 0;

@@ -1,6 +1,7 @@
 // The two ways of finding line ends give the same lines: the one by sixteen bytes is checked against
 // the file reader's lines through Lire_source, and the one by single bytes, which only a build for a
-// processor without SSE2 runs, is checked here against it.
+// processor without SSE2 runs, is checked here against it, both stopped at a line refused and
+// started again.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -25,14 +26,26 @@ void PrintTo(const Fin& f, std::ostream* os) {
 
 // The bytes looked through in two calls, cut at `coupure`, as two blocks read one after the other
 // are; the bytes up to `rempli` are held at each call, as the reader holds the next block's first.
+// The line after the first `refus` is refused once, as the reader refuses the first line past the
+// kept ones: the call is made again, and hands it again.
 template <class Couper>
-std::tuple<std::vector<Fin>, size_t, size_t> fins(const std::string& t, size_t coupure, size_t rempli,
+std::tuple<std::vector<Fin>, size_t, size_t> fins(const std::string& t, size_t coupure, size_t rempli, size_t refus,
                                                   Couper&& couper_avec) {
   std::vector<Fin> trouvees;
   Coupe coupe;
-  const auto ligne = [&](size_t d, size_t f, bool crlf) { trouvees.push_back({d, f, crlf}); };
-  couper_avec(t.data(), coupe, coupure, rempli, ligne);
-  couper_avec(t.data(), coupe, t.size(), t.size(), ligne);
+  bool refusee = false;
+  const auto ligne = [&](size_t d, size_t f, bool crlf) {
+    if (trouvees.size() == refus && !refusee) {
+      refusee = true;
+      return false;
+    }
+    trouvees.push_back({d, f, crlf});
+    return true;
+  };
+  while (!couper_avec(t.data(), coupe, coupure, rempli, ligne)) {
+  }
+  while (!couper_avec(t.data(), coupe, t.size(), t.size(), ligne)) {
+  }
   return {trouvees, coupe.debut, coupe.vu};
 }
 
@@ -40,11 +53,13 @@ std::tuple<std::vector<Fin>, size_t, size_t> fins(const std::string& t, size_t c
 void comparer(const std::string& t) {
   for (size_t coupure = 0; coupure <= t.size(); ++coupure) {
     for (const size_t rempli : {coupure, t.size()}) {
-      SCOPED_TRACE(testing::Message() << "cut at " << coupure << ", " << rempli
-                                      << " held: " << testing::PrintToString(t));
-      const auto par_octet = fins(t, coupure, rempli, [](auto&&... a) { couper_par_octet(a...); });
-      const auto par_seize = fins(t, coupure, rempli, [](auto&&... a) { couper_par_seize(a...); });
-      EXPECT_EQ(par_octet, par_seize);
+      const auto attendues = fins(t, coupure, rempli, SIZE_MAX, [](auto&&... a) { return couper_par_octet(a...); });
+      for (const size_t refus : {SIZE_MAX, size_t{0}, size_t{1}, size_t{3}}) {
+        SCOPED_TRACE(testing::Message() << "cut at " << coupure << ", " << rempli << " held, line " << refus
+                                        << " refused once: " << testing::PrintToString(t));
+        EXPECT_EQ(fins(t, coupure, rempli, refus, [](auto&&... a) { return couper_par_octet(a...); }), attendues);
+        EXPECT_EQ(fins(t, coupure, rempli, refus, [](auto&&... a) { return couper_par_seize(a...); }), attendues);
+      }
     }
   }
 }
@@ -63,6 +78,8 @@ TEST(Coupe_Lignes, ByteByByteFindsTheEndsFoundSixteenBytesAtATime) {
       seize + "\r" + "\n" + quinze + "\r" + quinze + "\n",
       std::string(14, 'z') + "\r\n\r\n" + quinze + "\r",
       std::string(31, '\r') + "\n" + std::string(33, '\n'),
+      std::string(31, 'z') + "\r\n" + std::string(30, 'z') + "\r" + std::string(31, 'z') + "\r\n\r",
+      std::string(63, 'z') + "\n\r\n" + std::string(32, 'z'),
   };
   for (const std::string& t : cas) comparer(t);
 }

@@ -53,8 +53,8 @@ Forme_Montant forme_par_motifs(std::string montant) {
   return v ? Forme_Montant::Virgule : Forme_Montant::Point;
 }
 
-// Amounts with two decimals are told by a quicker path than the others: both against the patterns,
-// on hostile amounts and on drawn ones.
+// Amounts with two decimals are told by quicker paths than the others, the reader's looking at
+// sixteen bytes at once: both against the patterns, on hostile amounts and on drawn ones.
 TEST(Forme_Source, EveryAmountIsToldAsThePatternsTellIt) {
   std::vector<std::string> montants = {
       "1,234.56",
@@ -89,16 +89,51 @@ TEST(Forme_Source, EveryAmountIsToldAsThePatternsTellIt) {
       "1.2.3,45",
       "12345678901234567890.12",
       "1,234,567,890,123,456.78",
+      "123,456,789.01",
+      "-123,456,789.01",
+      "-1.234.567.890,12",
+      "1.234.567.890,12",
+      "12.345.678.901,23",
+      "1,234,567,8901.23",
+      "--",
+      "-",
+      "1,00",
+      "-1.00",
+      "1.0a",
+      "1.a0",
+      "a1.00",
+      "1\xb0"
+      "0.00",
+      ".00",
+      "-.00",
   };
   std::mt19937 tirage(2001);
   constexpr char alphabet[] = {'1', '2', '0', '9', ',', '.', '-', ' ', 'e'};
-  std::uniform_int_distribution<size_t> lettre(0, sizeof alphabet - 1), longueur(0, 14);
+  std::uniform_int_distribution<size_t> lettre(0, sizeof alphabet - 1), longueur(0, 18);
   for (int n = 0; n < 5000; ++n) {
     std::string m(longueur(tirage), ' ');
     for (char& c : m) c = alphabet[lettre(tirage)];
     montants.push_back(m);
   }
-  for (const std::string& m : montants) EXPECT_EQ(Forme_montant(m), forme_par_motifs(m)) << '"' << m << '"';
+  // The reader's way looks at the sixteen bytes that end the amount: whatever stands before it must
+  // not change the answer.
+  constexpr const char* avants[] = {"T",
+                                    "9999999999999999",
+                                    ",,,,,,,,,,,,,,,,",
+                                    "................",
+                                    "----------------",
+                                    "                ",
+                                    "1,234.56\r\nT1.23"};
+  for (const std::string& m : montants) {
+    const Forme_Montant attendue = forme_par_motifs(m);
+    EXPECT_EQ(Forme_montant(m), attendue) << '"' << m << '"';
+    if (m.size() > 16) continue;
+    for (const char* avant : avants) {
+      const std::string octets = std::string(16, 'x') + avant + m;
+      EXPECT_EQ(Forme_montant_seize(octets.data() + octets.size(), m.size()), attendue)
+          << '"' << m << "\" after \"" << avant << '"';
+    }
+  }
 }
 
 const std::string Question_Q4 = en_1252(

@@ -92,6 +92,20 @@ TEST(Lecture_Source, GivesTheLinesOfTheLineReaderWhateverTheBlocks) {
     for (const size_t maximum : {size_t{1}, size_t{2}, size_t{5}, size_t{100000}}) comparer(octets, maximum);
 }
 
+// Lines by the thousand, more than the reader places at a time, of every length around sixteen bytes
+// and with every kind of end, kept up to limits on either side of those thousands.
+TEST(Lecture_Source, GivesTheLinesOfTheLineReaderByTheThousand) {
+  std::string octets = "!Type:Bank\r\n";
+  constexpr const char* fins[] = {"\r\n", "\n", "\r", "\r\n", ""};
+  for (int n = 0; octets.size() < 60000; ++n) {
+    octets += n % 7 == 0 ? "^" : n % 3 == 0 ? "T1.234,56" : n % 3 == 1 ? "U12.50" : std::string(size_t(n % 37), 'x');
+    octets += fins[n % 4];
+  }
+  octets += fins[4];
+  for (const size_t maximum : {size_t{1023}, size_t{1024}, size_t{1025}, size_t{2049}, size_t{100000}})
+    comparer(octets, maximum);
+}
+
 // Bytes drawn among line ends, record codes and the symbols of amounts, every CR and LF at every
 // place of a sixteen-byte piece and of a block.
 TEST(Lecture_Source, GivesTheLinesOfTheLineReaderOnDrawnBytes) {
