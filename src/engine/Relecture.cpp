@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -72,7 +73,12 @@ char code_de(std::string_view l) {
 }
 
 std::string_view apres_code(std::string_view l) {
-  return l.size() > 1 ? l.substr(1) : std::string_view();
+  return l.size() > 1 ? std::string_view(l.data() + 1, l.size() - 1) : std::string_view();
+}
+
+// The code of a written line is the one asked for, in upper or lower case.
+bool code_egal(char ecrit, char code) {
+  return ecrit == code || (code >= 'A' && code <= 'Z' && ecrit == static_cast<char>(code | 0x20));
 }
 
 bool blanc(std::string_view t) {
@@ -107,10 +113,16 @@ struct Regles {
   bool source_q4 = false;  // franc amounts -1.234,56
   char groupe_source = ',', decimal_source = '.';
   char groupe_cible = ',', decimal_cible = '.';
+  // Where the bytes of the input and of the new file end: every amount text read lies in one of
+  // them, and may be read eight bytes at once up to there.
+  const char* fin_entree = nullptr;
+  const char* fin_nouveau = nullptr;
 };
 
-Regles regles_de(std::string_view Choix) {
+Regles regles_de(std::string_view Choix, const Tableau_Lignes& entree, std::string_view nouveau) {
   Regles r;
+  r.fin_entree = entree.empty() ? nullptr : entree[entree.size() - 1].data() + entree[entree.size() - 1].size();
+  r.fin_nouveau = nouveau.data() + nouveau.size();
   r.francs = Choix != "c_plus_e"sv;
   r.a_plus_e = Choix == "a_plus_e"sv;
   r.a_plus_d = Choix == "a_plus_d"sv;
@@ -200,8 +212,25 @@ struct Montant_Relu {
   bool dans_arrondi = false;
 };
 
-bool montant_relu(const Regles& r, std::string_view francs, std::string_view euros, Montant_Relu& m) {
-  // Short amounts, nearly all of them, read first on each side; "-0.00" is no euro amount.
+bool montant_relu_general(const Regles& r, std::string_view francs, std::string_view euros, Montant_Relu& m);
+
+// Short amounts, nearly all of them, read at once on each side; "-0.00" is no euro amount. Both
+// are below a hundred million: within reach (Centimes_a_portee).
+[[gnu::always_inline]] inline bool montant_relu(const Regles& r, std::string_view francs, std::string_view euros,
+                                                Montant_Relu& m) {
+  int64_t centimes = 0;
+  if (Lire_centimes_par_mot(euros, r.groupe_cible, r.decimal_cible, r.fin_nouveau, m.euros) &&
+      (m.euros != 0 || euros[0] != '-') &&
+      Lire_centimes_par_mot(francs, r.groupe_source, r.decimal_source, r.fin_entree, centimes)) {
+    m.francs = Decimal_Exact{centimes, 2};
+    m.dans_arrondi = Centimes_dans_arrondi(centimes, m.euros);
+    return true;
+  }
+  return montant_relu_general(r, francs, euros, m);
+}
+
+bool montant_relu_general(const Regles& r, std::string_view francs, std::string_view euros, Montant_Relu& m) {
+  // Short amounts read first on each side; "-0.00" is no euro amount.
   if (Lire_centimes_courts(euros, r.groupe_cible, r.decimal_cible, m.euros)) {
     if (m.euros == 0 && euros[0] == '-') return false;
   } else {
@@ -597,8 +626,7 @@ class Lecteur {
   // An amount within its rounding, on a line of the code given.
   bool montant_conforme(char code, std::string_view l, std::string_view s) const {
     Montant_Relu m;
-    return !s.empty() && majuscule(s[0]) == code && montant_relu(*r_, apres_code(l), apres_code(s), m) &&
-           m.dans_arrondi;
+    return !s.empty() && code_egal(s[0], code) && montant_relu(*r_, apres_code(l), apres_code(s), m) && m.dans_arrondi;
   }
 
   // A price within half a unit of the last decimal of its band.
@@ -1210,9 +1238,11 @@ class Comparaison {
   int64_t total_centimes_ = 0;
 };
 
-bool relire_montant(const Regles& r, char code, std::string_view lue, std::string_view ecrite, Montant_Relu& m) {
-  if (ecrite.empty() || majuscule(ecrite[0]) != code) return false;
-  return montant_relu(r, apres_code(lue), apres_code(ecrite), m);
+// `lue` is the input's line of code `code`: never empty.
+[[gnu::always_inline]] inline bool relire_montant(const Regles& r, char code, std::string_view lue,
+                                                  std::string_view ecrite, Montant_Relu& m) {
+  if (ecrite.empty() || !code_egal(ecrite[0], code)) return false;
+  return montant_relu(r, {lue.data() + 1, lue.size() - 1}, {ecrite.data() + 1, ecrite.size() - 1}, m);
 }
 
 // The splits of a bank record as the full comparison sees them: each within its rounding, or all
@@ -1509,12 +1539,27 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
 
 // The next line of `t` from `q`, `q` moved past its CR LF; false at an LF that has no CR before
 // it, or at the end of the text, which the full comparison tells.
-bool ligne_suivante(std::string_view t, size_t& q, std::string_view& s) {
-  const void* const lf = std::memchr(t.data() + q, '\n', t.size() - q);
-  if (lf == nullptr) return false;
-  const auto fin = static_cast<size_t>(static_cast<const char*>(lf) - t.data());
+// The LF is looked for sixteen bytes at a time where the processor allows, inline: the lines the
+// conversion rewrites are short, and nearly always end in the first sixteen.
+[[gnu::always_inline]] inline size_t lf_suivant(std::string_view t, size_t q) {
+#ifdef ORVALIS_SSE2
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; t.size() - q >= 16; q += 16) {
+    const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + q));
+    const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, lf)));
+    if (lfs != 0) return q + static_cast<size_t>(std::countr_zero(lfs));
+  }
+#endif
+  const void* const lf_trouve = std::memchr(t.data() + q, '\n', t.size() - q);
+  return lf_trouve == nullptr ? std::string_view::npos
+                              : static_cast<size_t>(static_cast<const char*>(lf_trouve) - t.data());
+}
+
+[[gnu::always_inline]] inline bool ligne_suivante(std::string_view t, size_t& q, std::string_view& s) {
+  const size_t fin = lf_suivant(t, q);
+  if (fin == std::string_view::npos) return false;
   if (fin == q || t[fin - 1] != '\r') return false;
-  s = t.substr(q, fin - 1 - q);
+  s = std::string_view(t.data() + q, fin - 1 - q);
   q = fin + 1;
   return true;
 }
@@ -1539,11 +1584,27 @@ bool memes_octets(const char* a, const char* b, size_t n) {
   return true;
 }
 
-// The line `l` and its CR LF at `q`, `q` moved past them.
-bool ligne_identique(std::string_view t, size_t& q, std::string_view l) {
+// The same `n` bytes, sixteen at once where both texts hold sixteen from there: the line's own and
+// those after it, which the mask leaves out.
+[[gnu::always_inline]] inline bool memes_octets(const char* a, const char* b, size_t n, bool seize_lisibles) {
+#ifdef ORVALIS_SSE2
+  if (n <= 16 && seize_lisibles) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    const auto egaux = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
+    return ((egaux | (0xFFFFU << n)) & 0xFFFFU) == 0xFFFFU;
+  }
+#endif
+  static_cast<void>(seize_lisibles);
+  return memes_octets(a, b, n);
+}
+
+// The input's line `l` and its CR LF at `q` of the new file `t`, `q` moved past them.
+[[gnu::always_inline]] inline bool ligne_identique(const Regles& r, std::string_view t, size_t& q, std::string_view l) {
   const size_t n = l.size();
-  if (t.size() - q < n + 2 || t[q + n] != '\r' || t[q + n + 1] != '\n' || !memes_octets(t.data() + q, l.data(), n))
-    return false;
+  const char* const a = t.data() + q;
+  if (t.size() - q < n + 2 || a[n] != '\r' || a[n + 1] != '\n') return false;
+  if (!memes_octets(a, l.data(), n, t.size() - q >= 16 && r.fin_entree - l.data() >= 16)) return false;
   q += n + 2;
   return true;
 }
@@ -1580,7 +1641,7 @@ bool bancaire_en_marche(const Regles& r, bool memorises, const Tableau_Lignes& e
   for (; k < entree.size(); ++k) {
     const std::string_view l = entree[k];
     if (!l.empty() && l[0] == '^') {
-      if (!ligne_identique(t, q, l)) return false;
+      if (!ligne_identique(r, t, q, l)) return false;
       contenu = true;
       ++k;
       break;
@@ -1592,7 +1653,7 @@ bool bancaire_en_marche(const Regles& r, bool memorises, const Tableau_Lignes& e
       if (!ligne_suivante(t, q, s) || !montant_bancaire_conforme(r, c, l, s, ventilations, compte)) return false;
     } else if (c == 'D' && r.a_plus_d) {
       if (!ligne_suivante(t, q, s) || !date_q6_egale(l, s)) return false;
-    } else if ((memorises && r.francs && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(t, q, l)) {
+    } else if ((memorises && r.francs && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(r, t, q, l)) {
       return false;
     }
   }
@@ -1633,7 +1694,7 @@ bool bancaire_q2000_en_marche(const Regles& r, bool memorises, const Tableau_Lig
       ++n;
       ++compte;
       ventilations.part_lue(m);
-    } else if ((memorises && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(t, q, l)) {
+    } else if ((memorises && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(r, t, q, l)) {
       return false;
     } else {
       ++n;
@@ -1707,7 +1768,7 @@ class Marche {
   // A header: the line as read, the section state moving on with it.
   bool entete(std::string_view ligne) {
     size_t q = q_;
-    if (!ligne_identique(t_, q, ligne)) return false;
+    if (!ligne_identique(regles_, t_, q, ligne)) return false;
     lecteur_.attentes(entree_, {debut_, debut_ + 1}, attentes_);
     passer(debut_ + 1, q, 1);
     return true;
@@ -1744,7 +1805,7 @@ class Marche {
     int64_t compte = 0;
     if (!lecteur_.bourse_francs_lue(entree_, b, suivante, compte, fin)) return false;
     // Its "^" ends the new file's block; without one, a header or the end must follow.
-    if (fin.empty() ? q != t_.size() && t_[q] != '!' : !ligne_identique(t_, q, fin)) return false;
+    if (fin.empty() ? q != t_.size() && t_[q] != '!' : !ligne_identique(regles_, t_, q, fin)) return false;
     resultat.montants += compte;
     ++resultat.operations;
     passer(b.fin, q, lignes + (fin.empty() ? 0 : 1));
@@ -1799,7 +1860,7 @@ class Marche {
 
 void Relecture_Nouveau_Fichier(Resultat_Relecture& resultat, const Tableau_Lignes& entree, std::string_view nouveau,
                                std::string_view Choix, const Reglages_Numeriques& r, bool tout_comparer) {
-  const Regles regles = regles_de(Choix);
+  const Regles regles = regles_de(Choix, entree, nouveau);
   Lecteur lecteur(regles);
   size_t debut = 0, j = 0;
   if (!tout_comparer) {
@@ -1807,7 +1868,8 @@ void Relecture_Nouveau_Fichier(Resultat_Relecture& resultat, const Tableau_Ligne
     Marche marche(regles, r, lecteur, entree, nouveau);
     while (marche.debut() < entree.size() && marche.avancer(resultat)) {
     }
-    if (marche.debut() == entree.size() && marche.au_bout() && fins_de_ligne(nouveau) == marche.lignes()) return;
+    // Every line walked ends with the one LF it holds: all the file's lines were read.
+    if (marche.debut() == entree.size() && marche.au_bout()) return;
     const Nouveau_Fichier_Lu lu = decouper(nouveau, entree.size());
     if (marche.accordee(lu, nouveau)) {
       debut = marche.debut();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "base/Windows1252.h"
 #include "engine/Relecture.h"
 #include "engine/Relecture_Montants.h"
@@ -214,6 +216,33 @@ TEST(RelectureMontants, ShortAmountsAsThePlainAndTheEuroReadersReadThem) {
     int64_t centimes = 0;
     const bool lu = Lire_centimes_courts(c.texte, c.groupe, c.decimal, centimes);
     EXPECT_EQ(lu ? std::optional<int64_t>(centimes) : std::nullopt, c.centimes) << c.texte;
+  }
+}
+
+// The reading eight bytes at once reads what Lire_centimes_courts reads, whatever bytes follow the
+// text in its file, and leaves a text too near the end of the bytes to it.
+TEST(RelectureMontants, ShortAmountsReadEightBytesAtOnceAsOneByOne) {
+  const char* const textes[] = {"-1,234.56", "1,234.56",  "999,999.99", "-999.99",  "0.00",     "-0.00",    "0,123.45",
+                                "012.34",    "01,234.56", "1234.56",    "1,23.45",  "12,345.6", "1.5",      ".50",
+                                "-.50",      "+12.00",    " 12.00",     "12.00 ",   "1 234.56", "1.234,56", "-1.234,56",
+                                "0,50",      "12.00CX",   "1e5.00",     "--1.00",   "-",        "",         "1,a34.56",
+                                "1,234.5x",  "1,234.-6",  "-1,234,56",  "1.234.56", "9/9.99",   ":00.00",   "1,23:.45",
+                                "1,2/4.56",  "12.3:",     "-1,000.0/",  "7",        "-7.5"};
+  for (const char* t : textes) {
+    for (const auto& [groupe, decimal] : {std::pair{',', '.'}, std::pair{'.', ','}}) {
+      int64_t attendu = 0;
+      const bool lu = Lire_centimes_courts(t, groupe, decimal, attendu);
+      for (const char* apres : {"", "\r\n", "99999999", ".,-,.,-,"}) {
+        const std::string octets = std::string(t) + apres;
+        const std::string_view texte(octets.data(), std::strlen(t));
+        int64_t centimes = -1;
+        EXPECT_EQ(Lire_centimes_par_mot(texte, groupe, decimal, octets.data() + octets.size(), centimes), lu)
+            << t << " " << groupe << " " << apres;
+        if (lu) {
+          EXPECT_EQ(centimes, attendu) << t << " " << groupe << " " << apres;
+        }
+      }
+    }
   }
 }
 
