@@ -867,12 +867,52 @@ const Mots& mots() {
   return m;
 }
 
-void citer(std::string& t, std::string_view texte) {
+// A text composed in room of a fixed size, without allocation or a call a piece; what would not
+// fit is said by `deborde`, and the text is then to be composed another way.
+class Texte_Fixe {
+ public:
+  Texte_Fixe& operator+=(std::string_view piece) {
+    if (piece.size() > sizeof octets_ - taille_) {
+      deborde_ = true;
+      return *this;
+    }
+    std::memcpy(octets_ + taille_, piece.data(), piece.size());
+    taille_ += piece.size();
+    return *this;
+  }
+  void append(const char* debut, size_t n) { *this += std::string_view(debut, n); }
+  bool deborde() const { return deborde_; }
+  std::string_view vue() const { return {octets_, taille_}; }
+
+ private:
+  char octets_[384];
+  size_t taille_ = 0;
+  bool deborde_ = false;
+};
+
+template <class Texte>
+void citer(Texte& t, std::string_view texte) {
   const Mots& m = mots();
   t += m.ouvre;
-  t += texte.substr(0, 80);
+  t.append(texte.data(), std::min<size_t>(texte.size(), 80));
   if (texte.size() > 80) t += m.coupe;
   t += m.ferme;
+}
+
+// A number written after the text, as Forme_entier writes it, without a text of its own: a file
+// forced into the other form has two in each of its differences.
+template <class Texte>
+void ajouter_entier(Texte& t, int64_t n) {
+  char chiffres[20];
+  char* const fin = chiffres + sizeof chiffres;
+  char* p = fin;
+  auto v = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  if (n < 0) *--p = '-';
+  t.append(p, static_cast<size_t>(fin - p));
 }
 
 std::string cite(std::string_view texte) {
@@ -922,6 +962,8 @@ class Comparaison {
         ++k;
         continue;
       }
+      // Each way below tells at least one difference: a probe needs not look further.
+      if (messages_ == nullptr) return ecarts_ + 1;
       // Lines missing before one that comes later, lines too many before the one expected, or a
       // line changed.
       size_t k2 = k + 1;
@@ -957,7 +999,7 @@ class Comparaison {
     if (messages_ == nullptr) return;
     // Composed in a buffer of its own, kept at its size: a forced file holds one an amount.
     tampon_.assign("Relecture, ligne ");
-    tampon_ += Forme_entier(static_cast<int64_t>(m + 1));
+    ajouter_entier(tampon_, static_cast<int64_t>(m + 1));
     tampon_ += " : ";
     if constexpr (std::is_invocable_v<Texte, std::string&>) {
       texte(tampon_);
@@ -968,10 +1010,30 @@ class Comparaison {
   }
 
  private:
-  static void origine(std::string& t, const Attente& x) {
-    t += " (ligne ";
-    t += Forme_entier(x.source);
-    t += " du fichier d'origine).";
+  template <class Texte>
+  static void origine(Texte& t, const Attente& x) {
+    t += " (ligne "sv;
+    ajouter_entier(t, x.source);
+    t += " du fichier d'origine)."sv;
+  }
+
+  // An amount line left as read, as a file forced into the other form has one an amount: the
+  // difference composed in place.
+  void tel_quel(size_t m, std::string_view s, const Attente& x) {
+    auto texte = [&](auto& t) {
+      citer(t, s);
+      t += mots().tel_quel;
+      origine(t, x);
+    };
+    if (messages_ == nullptr) return difference(m, texte);
+    Texte_Fixe t;
+    t += "Relecture, ligne "sv;
+    ajouter_entier(t, static_cast<int64_t>(m + 1));
+    t += " : "sv;
+    texte(t);
+    if (t.deborde()) return difference(m, [&](std::string& u) { texte(u); });
+    ++ecarts_;
+    messages_->ajouter(t.vue());
   }
   static std::string origine(const Attente& x) {
     std::string t;
@@ -995,7 +1057,7 @@ class Comparaison {
     switch (x.sorte) {
       case Sorte::Identique: return x.a(Date_Q6) ? date_q6_egale(x.lue, s) : s == x.lue;
       case Sorte::Code_Texte:
-        return (!s.empty() && s[0] == x.code && s.substr(1) == x.texte) || (x.a(Lue_Admise) && s == x.lue);
+        return (!s.empty() && s[0] == x.code && apres_code(s) == x.texte) || (x.a(Lue_Admise) && s == x.lue);
       case Sorte::Ligne_Prix: {
         const size_t v = x.lue.find(',');
         return v != std::string_view::npos && s.substr(0, v + 1) == x.lue.substr(0, v + 1);
@@ -1062,12 +1124,7 @@ class Comparaison {
     const std::string_view s = nouvelles_[m];
     const std::string_view texte = apres_code(s);
     if (x.a(Non_Nombre)) {
-      // A file forced into the other form has one of these an amount: written in place.
-      difference(m, [&](std::string& t) {
-        citer(t, s);
-        t += mots().tel_quel;
-        origine(t, x);
-      });
+      tel_quel(m, s, x);
       return;
     }
     const auto c = Lire_euros(texte, regles_.groupe_cible, regles_.decimal_cible);
@@ -1377,37 +1434,50 @@ struct Nouveau_Fichier_Lu {
   bool sans_fin = false;  // the last line does not end with CR LF
 };
 
+// Each LF of the text, in order, to `lf(position)`: sixteen bytes looked at once where the
+// processor allows.
+template <class Lf>
+void chaque_lf(std::string_view t, Lf&& lf) {
+  size_t k = 0;
+#ifdef ORVALIS_SSE2
+  const __m128i lfs = _mm_set1_epi8('\n');
+  for (; t.size() - k >= 16; k += 16) {
+    const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + k));
+    for (auto m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, lfs))); m != 0; m &= m - 1)
+      lf(k + static_cast<size_t>(std::countr_zero(m)));
+  }
+#endif
+  for (; k < t.size(); ++k)
+    if (t[k] == '\n') lf(k);
+}
+
 Nouveau_Fichier_Lu decouper(std::string_view nouveau, size_t lignes_entree) {
   Nouveau_Fichier_Lu n;
   n.lignes = Lignes_Nouvelles(nouveau);
   n.lignes.reserve(lignes_entree + lignes_entree / 8 + 16);
   n.blocs.reserve(lignes_entree / 4 + 1);
-  size_t debut_bloc = 0;
-  const char* const fin = nouveau.data() + nouveau.size();
-  for (const char* p = nouveau.data(); p != fin;) {
-    // A lone LF belongs to the line: only CR LF ends one.
-    const char* f = p;
-    for (;;) {
-      f = static_cast<const char*>(std::memchr(f, '\n', static_cast<size_t>(fin - f)));
-      if (f == nullptr || (f > p && f[-1] == '\r')) break;
-      ++f;
-    }
-    const char* const fin_ligne = f == nullptr ? fin : f - 1;
+  size_t debut_bloc = 0, p = 0;  // where the block and the line start
+  auto ligne = [&](size_t fin_ligne) {
     const size_t k = n.lignes.size();
-    n.lignes.ajouter(static_cast<size_t>(fin_ligne - nouveau.data()));
-    if (fin_ligne != p && *p == '!') {
+    n.lignes.ajouter(fin_ligne);
+    if (fin_ligne != p && nouveau[p] == '!') {
       if (debut_bloc < k) n.blocs.push_back({debut_bloc, k});
       n.blocs.push_back({k, k + 1});
       debut_bloc = k + 1;
-    } else if (fin_ligne != p && *p == '^') {
+    } else if (fin_ligne != p && nouveau[p] == '^') {
       n.blocs.push_back({debut_bloc, k + 1});
       debut_bloc = k + 1;
     }
-    if (f == nullptr) {
-      n.sans_fin = true;
-      break;
-    }
+  };
+  chaque_lf(nouveau, [&](size_t f) {
+    // A lone LF belongs to the line: only CR LF ends one.
+    if (f == p || nouveau[f - 1] != '\r') return;
+    ligne(f - 1);
     p = f + 1;
+  });
+  if (p != nouveau.size()) {
+    ligne(nouveau.size());
+    n.sans_fin = true;
   }
   if (debut_bloc < n.lignes.size()) n.blocs.push_back({debut_bloc, n.lignes.size()});
   return n;
@@ -1430,12 +1500,15 @@ std::string en_trop(const Lignes_Nouvelles& nouvelles, Bloc b) {
 
 // The records that most files hold, a bank record whose lines match one for one or a record of
 // securities already in euros, checked in one pass without their expectations.
+// `banque_vue`: the bank check was already made on this very block, and failed.
 bool conforme_en_un_passage(const Regles& regles, Lecteur& lecteur, const Tableau_Lignes& entree, Bloc bi,
-                            const Nouveau_Fichier_Lu& lu, size_t j, Resultat_Relecture& resultat) {
+                            const Nouveau_Fichier_Lu& lu, size_t j, Resultat_Relecture& resultat,
+                            bool banque_vue = false) {
   if (entree[bi.debut].starts_with('!')) return false;
   bool operation = false;
-  if (lecteur.en_banque() && bancaire_conforme(regles, lecteur.memorises(), entree, bi, lu.lignes, lu.blocs[j],
-                                               resultat.montants, operation)) {
+  if (!banque_vue && lecteur.en_banque() &&
+      bancaire_conforme(regles, lecteur.memorises(), entree, bi, lu.lignes, lu.blocs[j], resultat.montants,
+                        operation)) {
     if (operation) ++resultat.operations;
     return true;
   }
@@ -1450,8 +1523,9 @@ bool conforme_en_un_passage(const Regles& regles, Lecteur& lecteur, const Tablea
 // `j`, without looking for its end first: when the lines match one for one, none of them but the
 // last can be a "^" or a header, so it is the input's block if it ends with a "^", or if a header
 // or the end of the file follows. `debut` moves past it when it conforms.
+// `essaye`: the block the bank check was made on, when it was made.
 bool bancaire_a_la_suite(const Regles& regles, const Lecteur& lecteur, const Tableau_Lignes& entree, size_t& debut,
-                         const Nouveau_Fichier_Lu& lu, size_t j, Resultat_Relecture& resultat) {
+                         const Nouveau_Fichier_Lu& lu, size_t j, Resultat_Relecture& resultat, Bloc& essaye) {
   // Quicken 4/6 to Quicken 2000 changes the number of lines: its blocks are looked for first.
   if (regles.a_plus_e || j >= lu.blocs.size() || !lecteur.en_banque() || entree[debut].starts_with('!')) return false;
   const Bloc n = lu.blocs[j];
@@ -1459,6 +1533,7 @@ bool bancaire_a_la_suite(const Regles& regles, const Lecteur& lecteur, const Tab
   if (bi.fin > entree.size()) return false;
   if (!entree[bi.fin - 1].starts_with('^') && bi.fin < entree.size() && !entree[bi.fin].starts_with('!')) return false;
   bool operation = false;
+  essaye = bi;
   if (!bancaire_conforme(regles, lecteur.memorises(), entree, bi, lu.lignes, n, resultat.montants, operation))
     return false;
   if (operation) ++resultat.operations;
@@ -1470,11 +1545,34 @@ bool bancaire_a_la_suite(const Regles& regles, const Lecteur& lecteur, const Tab
 // one-pass checks and it conforms to the new file's block `j` by them; else `bi` is that block.
 bool bloc_suivant(const Regles& regles, Lecteur& lecteur, const Tableau_Lignes& entree, size_t& debut,
                   const Nouveau_Fichier_Lu& lu, size_t j, bool un_passage, Resultat_Relecture& resultat, Bloc& bi) {
-  if (un_passage && bancaire_a_la_suite(regles, lecteur, entree, debut, lu, j, resultat)) return true;
+  Bloc essaye{SIZE_MAX, SIZE_MAX};
+  if (un_passage && bancaire_a_la_suite(regles, lecteur, entree, debut, lu, j, resultat, essaye)) return true;
   bi = bloc_a(entree, debut);
   debut = bi.fin;
-  return un_passage && j < lu.blocs.size() && conforme_en_un_passage(regles, lecteur, entree, bi, lu, j, resultat);
+  // The bank check is not made twice on the same block.
+  const bool banque_vue = essaye.debut == bi.debut && essaye.fin == bi.fin;
+  return un_passage && j < lu.blocs.size() &&
+         conforme_en_un_passage(regles, lecteur, entree, bi, lu, j, resultat, banque_vue);
 }
+
+// The expectations of the block after one that differs, worked out to see whether that one is
+// missing from the new file: kept for the next turn, which would work them out again.
+struct Attentes_Suivantes {
+  Lecteur apres;  // the reader once past that block
+  Attentes_Bloc attentes;
+  size_t debut = SIZE_MAX;  // where the block starts; SIZE_MAX: nothing kept
+
+  // The expectations of block `b`, the reader moving on with it, from those kept when they are its.
+  void attentes_de(Lecteur& lecteur, const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
+    if (b.debut == debut) {
+      std::swap(a, attentes);
+      lecteur = std::move(apres);
+    } else {
+      lecteur.attentes(entree, b, a);
+    }
+    debut = SIZE_MAX;
+  }
+};
 
 // The full comparison from the input's line `debut` and the new file's block `j` on.
 void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entree, const Nouveau_Fichier_Lu& lu,
@@ -1483,17 +1581,24 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
   const Lignes_Nouvelles& nouvelles = lu.lignes;
   const std::vector<Bloc>& blocs_nouveaux = lu.blocs;
   Comparaison comparaison(regles, r, nouvelles);
-  Attentes_Bloc a, suivant;
+  Attentes_Bloc a;
+  Attentes_Suivantes suivant{lecteur, {}, SIZE_MAX};
   auto manque_ici = [&](Bloc b) {
     resultat.ajouter(manque(entree, b, j < blocs_nouveaux.size() ? blocs_nouveaux[j].debut : nouvelles.size()));
   };
+  // Blocks in a row that the one-pass checks did not pass: in a file that differs throughout (one
+  // forced into the other form), they are tried on one block in sixteen only.
+  size_t recales = 0;
   while (debut < entree.size()) {
     Bloc bi;
-    if (bloc_suivant(regles, lecteur, entree, debut, lu, j, !tout_comparer, resultat, bi)) {
+    const bool un_passage = !tout_comparer && (recales < 16 || recales % 16 == 0);
+    if (bloc_suivant(regles, lecteur, entree, debut, lu, j, un_passage, resultat, bi)) {
+      recales = 0;
       ++j;
       continue;
     }
-    lecteur.attentes(entree, bi, a);
+    ++recales;
+    suivant.attentes_de(lecteur, entree, bi, a);
     if (a.lignes.empty()) continue;
     if (a.operation) ++resultat.operations;
     if (j >= blocs_nouveaux.size()) {
@@ -1515,9 +1620,11 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
       continue;
     }
     if (bi.fin < entree.size()) {
-      Lecteur essai = lecteur;
-      essai.attentes(entree, bloc_a(entree, bi.fin), suivant);
-      if (!suivant.lignes.empty() && comparaison.comparer(suivant, blocs_nouveaux[j], nullptr, nullptr) == 0) {
+      suivant.apres = lecteur;
+      suivant.apres.attentes(entree, bloc_a(entree, bi.fin), suivant.attentes);
+      suivant.debut = bi.fin;
+      if (!suivant.attentes.lignes.empty() &&
+          comparaison.comparer(suivant.attentes, blocs_nouveaux[j], nullptr, nullptr) == 0) {
         manque_ici(bi);
         continue;
       }

@@ -771,6 +771,40 @@ TEST(Relecture, OnePassFindsWhatTheFullComparisonFinds) {
   EXPECT_GT(differences, 0u);
 }
 
+// A long run of records that differ, then records that conform, of every kind the one-pass checks
+// know: those checks, which rest after many blocks in a row that they did not pass, find the
+// same as the full comparison, to the word.
+TEST(Relecture, ALongRunOfDifferencesThenRecordsThatConform) {
+  std::vector<std::string> entree = {"!Type:Bank"};
+  for (int k = 0; k < 60; ++k)
+    for (const char* l : {"D1/15'01", "T-500.00", "$-84.00", "$-416.00", "^"}) entree.emplace_back(l);
+  entree.emplace_back("!Type:Invst");
+  for (int k = 0; k < 40; ++k)
+    for (const char* l : {"D1/10'00", "NBuy", "I3 228,44", "Q700", "T2,260,155.03", "O247.03", "^"})
+      entree.emplace_back(l);
+  test::Execution_Essai essai("b_plus_e");
+  essai.convertir(lignes_crlf(entree));
+  // The amounts of the first 40 bank records and of the first 25 investment records changed.
+  std::string nouveau = essai.nouveau();
+  for (const auto& [ligne, fois] : {std::pair{std::string("\r\nT-76.22\r\n"), 40}, {"\r\nT344,558.41\r\n", 25}}) {
+    size_t p = 0;
+    for (int k = 0; k < fois; ++k) {
+      p = nouveau.find(ligne, p);
+      ASSERT_NE(p, std::string::npos) << ligne;
+      nouveau.replace(p, ligne.size(), "\r\nT1.00\r\n");
+    }
+  }
+  const Resultat_Relecture rapide =
+      Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, "b_plus_e", Virgule_Espace);
+  const Resultat_Relecture complet =
+      Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, "b_plus_e", Virgule_Espace, true);
+  EXPECT_EQ(texte(rapide.differences), texte(complet.differences));
+  EXPECT_EQ(rapide.operations, complet.operations);
+  EXPECT_EQ(rapide.montants, complet.montants);
+  EXPECT_EQ(rapide.operations, 100);
+  EXPECT_GE(rapide.nombre_differences, 65);
+}
+
 // A whole run: the report ends with what the second reading found, before its footer, and the
 // end of the run shows it in a box of its own before the question about the report.
 TEST(Relecture, AWholeRunTellsItsDifferences) {
