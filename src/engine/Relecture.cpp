@@ -92,6 +92,31 @@ std::string_view sans_espaces_finaux(std::string_view t) {
   return t;
 }
 
+// Eight bytes of a text, read as one word.
+uint64_t mot(const char* p) {
+  uint64_t m = 0;
+  std::memcpy(&m, p, sizeof m);
+  return m;
+}
+
+// The same `n` bytes: a line, nearly always short, compared a word at a time without a call, the
+// last word overlapping the one before it.
+bool memes_octets(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    for (size_t k = 0; k + 8 < n; k += 8)
+      if (mot(a + k) != mot(b + k)) return false;
+    return mot(a + n - 8) == mot(b + n - 8);
+  }
+  for (size_t k = 0; k < n; ++k)
+    if (a[k] != b[k]) return false;
+  return true;
+}
+
+// The same line on both sides.
+bool meme_ligne(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && memes_octets(a.data(), b.data(), a.size());
+}
+
 // A Quicken 6 year: the space right after the first apostrophe stands for "0".
 bool date_q6_egale(std::string_view lue, std::string_view ecrite) {
   if (lue.size() != ecrite.size()) return false;
@@ -370,8 +395,8 @@ class Lecteur {
         fin = l;
         continue;
       }
-      const size_t p = ordre_bourse.find(l[0]);
-      if (p == std::string_view::npos || !cases[p].ligne.empty()) return false;
+      const uint8_t p = places_bourse[static_cast<unsigned char>(l[0])];
+      if (p == Hors_Ordre || !cases[p].ligne.empty()) return false;
       cases[p].ligne = l;
     }
     for (size_t p = 0; p < ordre_bourse.size(); ++p) {
@@ -605,7 +630,7 @@ class Lecteur {
     std::string_view s;
     if (!suivante(s)) return false;
     switch (code) {
-      case 'D': return r_->a_plus_d ? date_q6_egale(l, s) : l == s;
+      case 'D': return r_->a_plus_d ? date_q6_egale(l, s) : meme_ligne(l, s);
       case 'I': ++compte; return cours_conforme(l, s);
       case 'T':
         if (r_->a_plus_e) {
@@ -619,7 +644,7 @@ class Lecteur {
       case 'U':
       case '$':
       case 'O': ++compte; return montant_conforme(code, l, s);
-      default: return l == s;
+      default: return meme_ligne(l, s);
     }
   }
 
@@ -641,6 +666,15 @@ class Lecteur {
 
   // The lines of a record in francs, one a code, in the order they are written.
   static constexpr std::string_view ordre_bourse = "DNYIQCUTPMOL$";
+  // The place of each code in that order, found without a search.
+  static constexpr uint8_t Hors_Ordre = 0xFF;
+  static constexpr std::array<uint8_t, 256> places_bourse = [] {
+    std::array<uint8_t, 256> places{};
+    places.fill(Hors_Ordre);
+    for (size_t k = 0; k < ordre_bourse.size(); ++k)
+      places[static_cast<unsigned char>(ordre_bourse[k])] = static_cast<uint8_t>(k);
+    return places;
+  }();
   struct Case {
     std::string_view ligne;
     int32_t source = 0;
@@ -1671,26 +1705,6 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
   return true;
 }
 
-// Eight bytes of a text, read as one word.
-uint64_t mot(const char* p) {
-  uint64_t m = 0;
-  std::memcpy(&m, p, sizeof m);
-  return m;
-}
-
-// The same `n` bytes: a line, nearly always short, compared a word at a time without a call, the
-// last word overlapping the one before it.
-bool memes_octets(const char* a, const char* b, size_t n) {
-  if (n >= 8) {
-    for (size_t k = 0; k + 8 < n; k += 8)
-      if (mot(a + k) != mot(b + k)) return false;
-    return mot(a + n - 8) == mot(b + n - 8);
-  }
-  for (size_t k = 0; k < n; ++k)
-    if (a[k] != b[k]) return false;
-  return true;
-}
-
 // The same `n` bytes, sixteen at once where both texts hold sixteen from there: the line's own and
 // those after it, which the mask leaves out.
 [[gnu::always_inline]] inline bool memes_octets(const char* a, const char* b, size_t n, bool seize_lisibles) {
@@ -1744,28 +1758,30 @@ bool bancaire_en_marche(const Regles& r, bool memorises, const Tableau_Lignes& e
   int64_t compte = 0;
   bool contenu = false;
   std::string_view s;
+  size_t p = q;  // a copy, that stays in a register; `q` moves only when the record conforms
   size_t k = b.debut;
-  for (; k < entree.size(); ++k) {
+  for (const size_t n = entree.size(); k < n; ++k) {
     const std::string_view l = entree[k];
-    if (!l.empty() && l[0] == '^') {
-      if (!ligne_identique(r, t, q, l)) return false;
+    const char c = code_de(l);
+    if (c == '^') {
+      if (!ligne_identique(r, t, p, l)) return false;
       contenu = true;
       ++k;
       break;
     }
-    if (!l.empty() && l[0] == '!' && k != b.debut) break;
-    const char c = code_de(l);
+    if (c == '!' && k != b.debut) break;
     contenu = contenu || !blanc(l);
     if (c == 'U' || c == 'T' || c == '$') {
-      if (!ligne_suivante(t, q, s) || !montant_bancaire_conforme(r, c, l, s, ventilations, compte)) return false;
+      if (!ligne_suivante(t, p, s) || !montant_bancaire_conforme(r, c, l, s, ventilations, compte)) return false;
     } else if (c == 'D' && r.a_plus_d) {
-      if (!ligne_suivante(t, q, s) || !date_q6_egale(l, s)) return false;
-    } else if ((memorises && r.francs && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(r, t, q, l)) {
+      if (!ligne_suivante(t, p, s) || !date_q6_egale(l, s)) return false;
+    } else if ((memorises && r.francs && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(r, t, p, l)) {
       return false;
     }
   }
   if (!ventilations.conformes(r)) return false;
   b.fin = k;
+  q = p;
   montants += compte;
   operation = contenu;
   return true;
