@@ -237,7 +237,9 @@ struct Montant_Relu {
   bool dans_arrondi = false;
 };
 
-bool montant_relu_general(const Regles& r, std::string_view francs, std::string_view euros, Montant_Relu& m);
+// Out of the way of the usual amounts, read inline below (cold: placed and called as rare).
+[[gnu::cold]] bool montant_relu_general(const Regles& r, std::string_view francs, std::string_view euros,
+                                        Montant_Relu& m);
 
 // Short amounts, nearly all of them, read at once on each side; "-0.00" is no euro amount. Both
 // are below a hundred million: within reach (Centimes_a_portee).
@@ -254,7 +256,8 @@ bool montant_relu_general(const Regles& r, std::string_view francs, std::string_
   return montant_relu_general(r, francs, euros, m);
 }
 
-bool montant_relu_general(const Regles& r, std::string_view francs, std::string_view euros, Montant_Relu& m) {
+[[gnu::cold]] bool montant_relu_general(const Regles& r, std::string_view francs, std::string_view euros,
+                                        Montant_Relu& m) {
   // Short amounts read first on each side; "-0.00" is no euro amount.
   if (Lire_centimes_courts(euros, r.groupe_cible, r.decimal_cible, m.euros)) {
     if (m.euros == 0 && euros[0] == '-') return false;
@@ -284,6 +287,27 @@ bool montant_relu_general(const Regles& r, std::string_view francs, std::string_
   m.dans_arrondi = Dans_arrondi_centimes(m.francs, m.euros);
   return true;
 }
+
+// The amount read last in a record: a record's U and T lines nearly always hold the same amount,
+// written the same, which is then read once.
+struct Montant_Precedent {
+  std::string_view francs, euros;
+  Montant_Relu lu;
+  bool vu = false;
+
+  [[gnu::always_inline]] bool relire(const Regles& r, std::string_view f, std::string_view e, Montant_Relu& m) {
+    if (vu && meme_ligne(f, francs) && meme_ligne(e, euros)) {
+      m = lu;
+      return true;
+    }
+    if (!montant_relu(r, f, e, m)) return false;
+    francs = f;
+    euros = e;
+    lu = m;
+    vu = true;
+    return true;
+  }
+};
 
 // The franc quantity of an investment record, its group separators gone and a decimal comma a point.
 double quantite(std::string_view texte, const Regles& r) {
@@ -399,9 +423,10 @@ class Lecteur {
       if (p == Hors_Ordre || !cases[p].ligne.empty()) return false;
       cases[p].ligne = l;
     }
+    Montant_Precedent precedent;
     for (size_t p = 0; p < ordre_bourse.size(); ++p) {
       const std::string_view l = cases[p].ligne;
-      if (!l.empty() && !ligne_bourse_conforme(ordre_bourse[p], l, suivante, compte)) return false;
+      if (!l.empty() && !ligne_bourse_conforme(ordre_bourse[p], l, suivante, compte, precedent)) return false;
     }
     return true;
   }
@@ -626,7 +651,8 @@ class Lecteur {
 
   // One line of a record in francs against the line(s) it becomes, which `suivante` gives in turn.
   template <class Suivante>
-  bool ligne_bourse_conforme(char code, std::string_view l, Suivante& suivante, int64_t& compte) const {
+  bool ligne_bourse_conforme(char code, std::string_view l, Suivante& suivante, int64_t& compte,
+                             Montant_Precedent& precedent) const {
     std::string_view s;
     if (!suivante(s)) return false;
     switch (code) {
@@ -636,22 +662,23 @@ class Lecteur {
         if (r_->a_plus_e) {
           // Quicken 4/6 to Quicken 2000: a U line with T's amount, before T.
           ++compte;
-          if (!montant_conforme('U', l, s) || !suivante(s)) return false;
+          if (!montant_conforme('U', l, s, precedent) || !suivante(s)) return false;
           ++compte;
-          return montant_conforme('T', l, s);
+          return montant_conforme('T', l, s, precedent);
         }
         [[fallthrough]];
       case 'U':
       case '$':
-      case 'O': ++compte; return montant_conforme(code, l, s);
+      case 'O': ++compte; return montant_conforme(code, l, s, precedent);
       default: return meme_ligne(l, s);
     }
   }
 
   // An amount within its rounding, on a line of the code given.
-  bool montant_conforme(char code, std::string_view l, std::string_view s) const {
+  bool montant_conforme(char code, std::string_view l, std::string_view s, Montant_Precedent& precedent) const {
     Montant_Relu m;
-    return !s.empty() && code_egal(s[0], code) && montant_relu(*r_, apres_code(l), apres_code(s), m) && m.dans_arrondi;
+    return !s.empty() && code_egal(s[0], code) && precedent.relire(*r_, apres_code(l), apres_code(s), m) &&
+           m.dans_arrondi;
   }
 
   // A price within half a unit of the last decimal of its band.
@@ -1331,9 +1358,10 @@ class Comparaison {
 
 // `lue` is the input's line of code `code`: never empty.
 [[gnu::always_inline]] inline bool relire_montant(const Regles& r, char code, std::string_view lue,
-                                                  std::string_view ecrite, Montant_Relu& m) {
+                                                  std::string_view ecrite, Montant_Relu& m,
+                                                  Montant_Precedent& precedent) {
   if (ecrite.empty() || !code_egal(ecrite[0], code)) return false;
-  return montant_relu(r, {lue.data() + 1, lue.size() - 1}, {ecrite.data() + 1, ecrite.size() - 1}, m);
+  return precedent.relire(r, {lue.data() + 1, lue.size() - 1}, {ecrite.data() + 1, ecrite.size() - 1}, m);
 }
 
 // The splits of a bank record as the full comparison sees them: each within its rounding, or all
@@ -1373,6 +1401,7 @@ struct Ventilations_Relues {
 bool bancaire_conforme_q2000(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc b,
                              const Lignes_Nouvelles& nouvelles, Bloc n, int64_t& montants, bool& operation) {
   Ventilations_Relues ventilations;
+  Montant_Precedent precedent;
   int64_t compte = 0;
   bool contenu = false;
   size_t m = n.debut;
@@ -1387,13 +1416,13 @@ bool bancaire_conforme_q2000(const Regles& r, bool memorises, const Tableau_Lign
     const std::string_view s = nouvelles[m++];
     Montant_Relu u, t;
     if (c == 'T') {
-      if (m == n.fin || !relire_montant(r, 'U', l, s, u) || !relire_montant(r, 'T', l, nouvelles[m++], t) ||
-          !u.dans_arrondi || !t.dans_arrondi)
+      if (m == n.fin || !relire_montant(r, 'U', l, s, u, precedent) ||
+          !relire_montant(r, 'T', l, nouvelles[m++], t, precedent) || !u.dans_arrondi || !t.dans_arrondi)
         return false;
       compte += 2;
       ventilations.total_lu(t);
     } else if (c == '$') {
-      if (!relire_montant(r, c, l, s, t)) return false;
+      if (!relire_montant(r, c, l, s, t, precedent)) return false;
       ++compte;
       ventilations.part_lue(t);
     } else if ((memorises && (c == '6' || c == '7' || c == 'I')) || l != s) {
@@ -1411,9 +1440,9 @@ bool bancaire_conforme_q2000(const Regles& r, bool memorises, const Tableau_Lign
 // both readings of a record, as it runs on every amount line.
 [[gnu::always_inline]] inline bool montant_bancaire_conforme(const Regles& r, char c, std::string_view l,
                                                              std::string_view s, Ventilations_Relues& ventilations,
-                                                             int64_t& compte) {
+                                                             int64_t& compte, Montant_Precedent& precedent) {
   Montant_Relu m;
-  if (!relire_montant(r, c, l, s, m)) return false;
+  if (!relire_montant(r, c, l, s, m, precedent)) return false;
   ++compte;
   if (c == '$') {
     ventilations.part_lue(m);
@@ -1430,6 +1459,7 @@ bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& en
   if (r.a_plus_e) return bancaire_conforme_q2000(r, memorises, entree, b, nouvelles, n, montants, operation);
   if (b.fin - b.debut != n.fin - n.debut) return false;
   Ventilations_Relues ventilations;
+  Montant_Precedent precedent;
   int64_t compte = 0;
   bool contenu = false;
   for (size_t k = 0; k < b.fin - b.debut; ++k) {
@@ -1437,7 +1467,7 @@ bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& en
     const char c = code_de(l);
     contenu = contenu || !blanc(l);
     if (c == 'U' || c == 'T' || c == '$') {
-      if (!montant_bancaire_conforme(r, c, l, s, ventilations, compte)) return false;
+      if (!montant_bancaire_conforme(r, c, l, s, ventilations, compte, precedent)) return false;
     } else if (c == 'D' && r.a_plus_d) {
       if (!date_q6_egale(l, s)) return false;
     } else if ((memorises && r.francs && (c == '6' || c == '7' || c == 'I')) || l != s) {
@@ -1705,18 +1735,20 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
   return true;
 }
 
-// The same `n` bytes, sixteen at once where both texts hold sixteen from there: the line's own and
-// those after it, which the mask leaves out.
-[[gnu::always_inline]] inline bool memes_octets(const char* a, const char* b, size_t n, bool seize_lisibles) {
+// The same `n` bytes, sixteen or thirty-two at once where both texts hold as many from there
+// (`lisibles`): the line's own and those after it, which the mask leaves out.
+[[gnu::always_inline]] inline bool memes_octets(const char* a, const char* b, size_t n, size_t lisibles) {
 #ifdef ORVALIS_SSE2
-  if (n <= 16 && seize_lisibles) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
-    const auto egaux = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
-    return ((egaux | (0xFFFFU << n)) & 0xFFFFU) == 0xFFFFU;
-  }
+  auto egaux_seize = [](const char* x, const char* y) {
+    const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(u, v)));
+  };
+  if (n <= 16 && lisibles >= 16) return ((egaux_seize(a, b) | (0xFFFFU << n)) & 0xFFFFU) == 0xFFFFU;
+  if (n <= 32 && lisibles >= 32)
+    return egaux_seize(a, b) == 0xFFFFU && ((egaux_seize(a + 16, b + 16) | (0xFFFFU << (n - 16))) & 0xFFFFU) == 0xFFFFU;
 #endif
-  static_cast<void>(seize_lisibles);
+  static_cast<void>(lisibles);
   return memes_octets(a, b, n);
 }
 
@@ -1725,7 +1757,8 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
   const size_t n = l.size();
   const char* const a = t.data() + q;
   if (t.size() - q < n + 2 || a[n] != '\r' || a[n + 1] != '\n') return false;
-  if (!memes_octets(a, l.data(), n, t.size() - q >= 16 && r.fin_entree - l.data() >= 16)) return false;
+  const auto lisibles = std::min(t.size() - q, static_cast<size_t>(r.fin_entree - l.data()));
+  if (!memes_octets(a, l.data(), n, lisibles)) return false;
   q += n + 2;
   return true;
 }
@@ -1755,6 +1788,7 @@ size_t fins_de_ligne(std::string_view t) {
 bool bancaire_en_marche(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc& b, std::string_view t,
                         size_t& q, int64_t& montants, bool& operation) {
   Ventilations_Relues ventilations;
+  Montant_Precedent precedent;
   int64_t compte = 0;
   bool contenu = false;
   std::string_view s;
@@ -1772,7 +1806,8 @@ bool bancaire_en_marche(const Regles& r, bool memorises, const Tableau_Lignes& e
     if (c == '!' && k != b.debut) break;
     contenu = contenu || !blanc(l);
     if (c == 'U' || c == 'T' || c == '$') {
-      if (!ligne_suivante(t, p, s) || !montant_bancaire_conforme(r, c, l, s, ventilations, compte)) return false;
+      if (!ligne_suivante(t, p, s) || !montant_bancaire_conforme(r, c, l, s, ventilations, compte, precedent))
+        return false;
     } else if (c == 'D' && r.a_plus_d) {
       if (!ligne_suivante(t, p, s) || !date_q6_egale(l, s)) return false;
     } else if ((memorises && r.francs && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(r, t, p, l)) {
@@ -1792,6 +1827,7 @@ bool bancaire_en_marche(const Regles& r, bool memorises, const Tableau_Lignes& e
 bool bancaire_q2000_en_marche(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc& b,
                               std::string_view t, size_t& q, int64_t& montants, bool& operation, size_t& lignes) {
   Ventilations_Relues ventilations;
+  Montant_Precedent precedent;
   int64_t compte = 0;
   bool contenu = false;
   std::string_view s;
@@ -1806,14 +1842,14 @@ bool bancaire_q2000_en_marche(const Regles& r, bool memorises, const Tableau_Lig
     if (c == 'U') continue;
     Montant_Relu u, m;
     if (c == 'T') {
-      if (!ligne_suivante(t, q, s) || !relire_montant(r, 'U', l, s, u) || !ligne_suivante(t, q, s) ||
-          !relire_montant(r, 'T', l, s, m) || !u.dans_arrondi || !m.dans_arrondi)
+      if (!ligne_suivante(t, q, s) || !relire_montant(r, 'U', l, s, u, precedent) || !ligne_suivante(t, q, s) ||
+          !relire_montant(r, 'T', l, s, m, precedent) || !u.dans_arrondi || !m.dans_arrondi)
         return false;
       n += 2;
       compte += 2;
       ventilations.total_lu(m);
     } else if (c == '$') {
-      if (!ligne_suivante(t, q, s) || !relire_montant(r, c, l, s, m)) return false;
+      if (!ligne_suivante(t, q, s) || !relire_montant(r, c, l, s, m, precedent)) return false;
       ++n;
       ++compte;
       ventilations.part_lue(m);

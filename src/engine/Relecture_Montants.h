@@ -136,7 +136,7 @@ inline uint32_t valeur_huit_chiffres(uint64_t octets) {
   const bool negatif = texte[0] == '-';
   const char* const p = texte.data() + (negatif ? 1 : 0);
   const size_t n = texte.size() - (negatif ? 1 : 0);
-  if (std::endian::native != std::endian::little || lisible - p < 8)
+  if (std::endian::native != std::endian::little || lisible - p < 8) [[unlikely]]
     return Lire_centimes_courts(texte, groupe, decimal, centimes);
   // 1 to 3 digits, or 1 to 3, the separator and 3, then the decimal point and two digits.
   const size_t entiers = n - 3;
