@@ -1521,7 +1521,7 @@ Nouveau_Fichier_Lu decouper(std::string_view nouveau, size_t lignes_entree) {
   n.lignes.reserve(lignes_entree + lignes_entree / 8 + 16);
   n.blocs.reserve(lignes_entree / 4 + 1);
   size_t debut_bloc = 0, p = 0;  // where the block and the line start
-  auto ligne = [&](size_t fin_ligne) {
+  auto ligne = [&](size_t fin_ligne) __attribute__((always_inline)) {
     const size_t k = n.lignes.size();
     n.lignes.ajouter(fin_ligne);
     if (fin_ligne != p && nouveau[p] == '!') {
@@ -1533,12 +1533,13 @@ Nouveau_Fichier_Lu decouper(std::string_view nouveau, size_t lignes_entree) {
       debut_bloc = k + 1;
     }
   };
-  chaque_lf(nouveau, [&](size_t f) {
-    // A lone LF belongs to the line: only CR LF ends one.
-    if (f == p || nouveau[f - 1] != '\r') return;
-    ligne(f - 1);
-    p = f + 1;
-  });
+  chaque_lf(
+      nouveau, [&](size_t f) __attribute__((always_inline)) {
+        // A lone LF belongs to the line: only CR LF ends one.
+        if (f == p || nouveau[f - 1] != '\r') return;
+        ligne(f - 1);
+        p = f + 1;
+      });
   if (p != nouveau.size()) {
     ligne(nouveau.size());
     n.sans_fin = true;
@@ -1607,11 +1608,13 @@ bool bancaire_a_la_suite(const Regles& regles, const Lecteur& lecteur, const Tab
 
 // The block of the input from `debut` on, `debut` moved past it: true when `un_passage` allows the
 // one-pass checks and it conforms to the new file's block `j` by them; else `bi` is that block.
+// `connu`: the block from `debut`, when it was already looked for.
 bool bloc_suivant(const Regles& regles, Lecteur& lecteur, const Tableau_Lignes& entree, size_t& debut,
-                  const Nouveau_Fichier_Lu& lu, size_t j, bool un_passage, Resultat_Relecture& resultat, Bloc& bi) {
+                  const Nouveau_Fichier_Lu& lu, size_t j, bool un_passage, Resultat_Relecture& resultat, Bloc& bi,
+                  Bloc connu) {
   Bloc essaye{SIZE_MAX, SIZE_MAX};
   if (un_passage && bancaire_a_la_suite(regles, lecteur, entree, debut, lu, j, resultat, essaye)) return true;
-  bi = bloc_a(entree, debut);
+  bi = connu.debut == debut ? connu : bloc_a(entree, debut);
   debut = bi.fin;
   // The bank check is not made twice on the same block.
   const bool banque_vue = essaye.debut == bi.debut && essaye.fin == bi.fin;
@@ -1624,7 +1627,8 @@ bool bloc_suivant(const Regles& regles, Lecteur& lecteur, const Tableau_Lignes& 
 struct Attentes_Suivantes {
   Lecteur apres;  // the reader once past that block
   Attentes_Bloc attentes;
-  size_t debut = SIZE_MAX;  // where the block starts; SIZE_MAX: nothing kept
+  size_t debut = SIZE_MAX;        // where the block starts; SIZE_MAX: nothing kept
+  Bloc bloc{SIZE_MAX, SIZE_MAX};  // the block itself, kept for the next turn whatever it brings
 
   // The expectations of block `b`, the reader moving on with it, from those kept when they are its.
   void attentes_de(Lecteur& lecteur, const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
@@ -1646,7 +1650,7 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
   const std::vector<Bloc>& blocs_nouveaux = lu.blocs;
   Comparaison comparaison(regles, r, nouvelles);
   Attentes_Bloc a;
-  Attentes_Suivantes suivant{lecteur, {}, SIZE_MAX};
+  Attentes_Suivantes suivant{lecteur, {}, SIZE_MAX, {SIZE_MAX, SIZE_MAX}};
   auto manque_ici = [&](Bloc b) {
     resultat.ajouter(manque(entree, b, j < blocs_nouveaux.size() ? blocs_nouveaux[j].debut : nouvelles.size()));
   };
@@ -1656,7 +1660,7 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
   while (debut < entree.size()) {
     Bloc bi;
     const bool un_passage = !tout_comparer && (recales < 16 || recales % 16 == 0);
-    if (bloc_suivant(regles, lecteur, entree, debut, lu, j, un_passage, resultat, bi)) {
+    if (bloc_suivant(regles, lecteur, entree, debut, lu, j, un_passage, resultat, bi, suivant.bloc)) {
       recales = 0;
       ++j;
       continue;
@@ -1684,8 +1688,9 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
       continue;
     }
     if (bi.fin < entree.size()) {
+      suivant.bloc = bloc_a(entree, bi.fin);
       suivant.apres = lecteur;
-      suivant.apres.attentes(entree, bloc_a(entree, bi.fin), suivant.attentes);
+      suivant.apres.attentes(entree, suivant.bloc, suivant.attentes);
       suivant.debut = bi.fin;
       if (!suivant.attentes.lignes.empty() &&
           comparaison.comparer(suivant.attentes, blocs_nouveaux[j], nullptr, nullptr) == 0) {
