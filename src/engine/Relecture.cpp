@@ -229,6 +229,14 @@ std::optional<Decimal_Exact> francs_source(std::string_view texte, const Regles&
   return Lire_nombre_source(texte, r.groupe_source, r.decimal_source);
 }
 
+// Whether the text of an amount line of the franc pairs is a number of the source's form, as
+// francs_source says, its plain short form seen at once.
+[[gnu::always_inline]] inline bool est_un_montant(std::string_view texte, const Regles& r) {
+  int64_t centimes = 0;
+  return Lire_centimes_par_mot(texte, r.groupe_source, r.decimal_source, r.fin_entree, centimes) ||
+         francs_source(texte, r).has_value();
+}
+
 // An amount read on both sides, as the full comparison reads it: false when the full comparison
 // would have something to say about it, or might.
 struct Montant_Relu {
@@ -1410,7 +1418,7 @@ bool bancaire_conforme_q2000(const Regles& r, bool memorises, const Tableau_Lign
     const char c = code_de(l);
     contenu = contenu || !blanc(l);
     // A U line without a number stays as read, which the full comparison checks.
-    if (c == 'U' && !francs_source(apres_code(l), r)) return false;
+    if (c == 'U' && !est_un_montant(apres_code(l), r)) return false;
     if (c == 'U') continue;
     if (m == n.fin) return false;
     const std::string_view s = nouvelles[m++];
@@ -1836,6 +1844,7 @@ bool bancaire_q2000_en_marche(const Regles& r, bool memorises, const Tableau_Lig
   int64_t compte = 0;
   bool contenu = false;
   std::string_view s;
+  size_t p = q;  // a copy, that stays in a register; `q` moves only when the record conforms
   size_t k = b.debut, n = 0;
   for (; k < entree.size(); ++k) {
     const std::string_view l = entree[k];
@@ -1843,22 +1852,22 @@ bool bancaire_q2000_en_marche(const Regles& r, bool memorises, const Tableau_Lig
     const char c = code_de(l);
     contenu = contenu || !blanc(l);
     // A U line without a number stays as read, which the full comparison checks.
-    if (c == 'U' && !francs_source(apres_code(l), r)) return false;
+    if (c == 'U' && !est_un_montant(apres_code(l), r)) return false;
     if (c == 'U') continue;
     Montant_Relu u, m;
     if (c == 'T') {
-      if (!ligne_suivante(t, q, s) || !relire_montant(r, 'U', l, s, u, precedent) || !ligne_suivante(t, q, s) ||
+      if (!ligne_suivante(t, p, s) || !relire_montant(r, 'U', l, s, u, precedent) || !ligne_suivante(t, p, s) ||
           !relire_montant(r, 'T', l, s, m, precedent) || !u.dans_arrondi || !m.dans_arrondi)
         return false;
       n += 2;
       compte += 2;
       ventilations.total_lu(m);
     } else if (c == '$') {
-      if (!ligne_suivante(t, q, s) || !relire_montant(r, c, l, s, m, precedent)) return false;
+      if (!ligne_suivante(t, p, s) || !relire_montant(r, c, l, s, m, precedent)) return false;
       ++n;
       ++compte;
       ventilations.part_lue(m);
-    } else if ((memorises && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(r, t, q, l)) {
+    } else if ((memorises && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(r, t, p, l)) {
       return false;
     } else {
       ++n;
@@ -1870,6 +1879,7 @@ bool bancaire_q2000_en_marche(const Regles& r, bool memorises, const Tableau_Lig
   }
   if (!ventilations.conformes(r)) return false;
   b.fin = k;
+  q = p;
   lignes = n;
   montants += compte;
   operation = contenu;
