@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -72,7 +73,12 @@ char code_de(std::string_view l) {
 }
 
 std::string_view apres_code(std::string_view l) {
-  return l.size() > 1 ? l.substr(1) : std::string_view();
+  return l.size() > 1 ? std::string_view(l.data() + 1, l.size() - 1) : std::string_view();
+}
+
+// The code of a written line is the one asked for, in upper or lower case.
+bool code_egal(char ecrit, char code) {
+  return ecrit == code || (code >= 'A' && code <= 'Z' && ecrit == static_cast<char>(code | 0x20));
 }
 
 bool blanc(std::string_view t) {
@@ -84,6 +90,31 @@ bool blanc(std::string_view t) {
 std::string_view sans_espaces_finaux(std::string_view t) {
   while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
   return t;
+}
+
+// Eight bytes of a text, read as one word.
+uint64_t mot(const char* p) {
+  uint64_t m = 0;
+  std::memcpy(&m, p, sizeof m);
+  return m;
+}
+
+// The same `n` bytes: a line, nearly always short, compared a word at a time without a call, the
+// last word overlapping the one before it.
+bool memes_octets(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    for (size_t k = 0; k + 8 < n; k += 8)
+      if (mot(a + k) != mot(b + k)) return false;
+    return mot(a + n - 8) == mot(b + n - 8);
+  }
+  for (size_t k = 0; k < n; ++k)
+    if (a[k] != b[k]) return false;
+  return true;
+}
+
+// The same line on both sides.
+bool meme_ligne(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && memes_octets(a.data(), b.data(), a.size());
 }
 
 // A Quicken 6 year: the space right after the first apostrophe stands for "0".
@@ -107,10 +138,16 @@ struct Regles {
   bool source_q4 = false;  // franc amounts -1.234,56
   char groupe_source = ',', decimal_source = '.';
   char groupe_cible = ',', decimal_cible = '.';
+  // Where the bytes of the input and of the new file end: every amount text read lies in one of
+  // them, and may be read eight bytes at once up to there.
+  const char* fin_entree = nullptr;
+  const char* fin_nouveau = nullptr;
 };
 
-Regles regles_de(std::string_view Choix) {
+Regles regles_de(std::string_view Choix, const Tableau_Lignes& entree, std::string_view nouveau) {
   Regles r;
+  r.fin_entree = entree.empty() ? nullptr : entree[entree.size() - 1].data() + entree[entree.size() - 1].size();
+  r.fin_nouveau = nouveau.data() + nouveau.size();
   r.francs = Choix != "c_plus_e"sv;
   r.a_plus_e = Choix == "a_plus_e"sv;
   r.a_plus_d = Choix == "a_plus_d"sv;
@@ -192,6 +229,14 @@ std::optional<Decimal_Exact> francs_source(std::string_view texte, const Regles&
   return Lire_nombre_source(texte, r.groupe_source, r.decimal_source);
 }
 
+// Whether the text of an amount line of the franc pairs is a number of the source's form, as
+// francs_source says, its plain short form seen at once.
+[[gnu::always_inline]] inline bool est_un_montant(std::string_view texte, const Regles& r) {
+  int64_t centimes = 0;
+  return Lire_centimes_par_mot(texte, r.groupe_source, r.decimal_source, r.fin_entree, centimes) ||
+         francs_source(texte, r).has_value();
+}
+
 // An amount read on both sides, as the full comparison reads it: false when the full comparison
 // would have something to say about it, or might.
 struct Montant_Relu {
@@ -200,8 +245,28 @@ struct Montant_Relu {
   bool dans_arrondi = false;
 };
 
-bool montant_relu(const Regles& r, std::string_view francs, std::string_view euros, Montant_Relu& m) {
-  // Short amounts, nearly all of them, read first on each side; "-0.00" is no euro amount.
+// Out of the way of the usual amounts, read inline below (cold: placed and called as rare).
+[[gnu::cold]] bool montant_relu_general(const Regles& r, std::string_view francs, std::string_view euros,
+                                        Montant_Relu& m);
+
+// Short amounts, nearly all of them, read at once on each side; "-0.00" is no euro amount. Both
+// are below a hundred million: within reach (Centimes_a_portee).
+[[gnu::always_inline]] inline bool montant_relu(const Regles& r, std::string_view francs, std::string_view euros,
+                                                Montant_Relu& m) {
+  int64_t centimes = 0;
+  if (Lire_centimes_par_mot(euros, r.groupe_cible, r.decimal_cible, r.fin_nouveau, m.euros) &&
+      (m.euros != 0 || euros[0] != '-') &&
+      Lire_centimes_par_mot(francs, r.groupe_source, r.decimal_source, r.fin_entree, centimes)) {
+    m.francs = Decimal_Exact{centimes, 2};
+    m.dans_arrondi = Centimes_dans_arrondi(centimes, m.euros);
+    return true;
+  }
+  return montant_relu_general(r, francs, euros, m);
+}
+
+[[gnu::cold]] bool montant_relu_general(const Regles& r, std::string_view francs, std::string_view euros,
+                                        Montant_Relu& m) {
+  // Short amounts read first on each side; "-0.00" is no euro amount.
   if (Lire_centimes_courts(euros, r.groupe_cible, r.decimal_cible, m.euros)) {
     if (m.euros == 0 && euros[0] == '-') return false;
   } else {
@@ -230,6 +295,27 @@ bool montant_relu(const Regles& r, std::string_view francs, std::string_view eur
   m.dans_arrondi = Dans_arrondi_centimes(m.francs, m.euros);
   return true;
 }
+
+// The amount read last in a record: a record's U and T lines nearly always hold the same amount,
+// written the same, which is then read once.
+struct Montant_Precedent {
+  std::string_view francs, euros;
+  Montant_Relu lu;
+  bool vu = false;
+
+  [[gnu::always_inline]] bool relire(const Regles& r, std::string_view f, std::string_view e, Montant_Relu& m) {
+    if (vu && meme_ligne(f, francs) && meme_ligne(e, euros)) {
+      m = lu;
+      return true;
+    }
+    if (!montant_relu(r, f, e, m)) return false;
+    francs = f;
+    euros = e;
+    lu = m;
+    vu = true;
+    return true;
+  }
+};
 
 // The franc quantity of an investment record, its group separators gone and a decimal comma a point.
 double quantite(std::string_view texte, const Regles& r) {
@@ -341,13 +427,14 @@ class Lecteur {
         fin = l;
         continue;
       }
-      const size_t p = ordre_bourse.find(l[0]);
-      if (p == std::string_view::npos || !cases[p].ligne.empty()) return false;
+      const uint8_t p = places_bourse[static_cast<unsigned char>(l[0])];
+      if (p == Hors_Ordre || !cases[p].ligne.empty()) return false;
       cases[p].ligne = l;
     }
+    Montant_Precedent precedent;
     for (size_t p = 0; p < ordre_bourse.size(); ++p) {
       const std::string_view l = cases[p].ligne;
-      if (!l.empty() && !ligne_bourse_conforme(ordre_bourse[p], l, suivante, compte)) return false;
+      if (!l.empty() && !ligne_bourse_conforme(ordre_bourse[p], l, suivante, compte, precedent)) return false;
     }
     return true;
   }
@@ -572,32 +659,33 @@ class Lecteur {
 
   // One line of a record in francs against the line(s) it becomes, which `suivante` gives in turn.
   template <class Suivante>
-  bool ligne_bourse_conforme(char code, std::string_view l, Suivante& suivante, int64_t& compte) const {
+  bool ligne_bourse_conforme(char code, std::string_view l, Suivante& suivante, int64_t& compte,
+                             Montant_Precedent& precedent) const {
     std::string_view s;
     if (!suivante(s)) return false;
     switch (code) {
-      case 'D': return r_->a_plus_d ? date_q6_egale(l, s) : l == s;
+      case 'D': return r_->a_plus_d ? date_q6_egale(l, s) : meme_ligne(l, s);
       case 'I': ++compte; return cours_conforme(l, s);
       case 'T':
         if (r_->a_plus_e) {
           // Quicken 4/6 to Quicken 2000: a U line with T's amount, before T.
           ++compte;
-          if (!montant_conforme('U', l, s) || !suivante(s)) return false;
+          if (!montant_conforme('U', l, s, precedent) || !suivante(s)) return false;
           ++compte;
-          return montant_conforme('T', l, s);
+          return montant_conforme('T', l, s, precedent);
         }
         [[fallthrough]];
       case 'U':
       case '$':
-      case 'O': ++compte; return montant_conforme(code, l, s);
-      default: return l == s;
+      case 'O': ++compte; return montant_conforme(code, l, s, precedent);
+      default: return meme_ligne(l, s);
     }
   }
 
   // An amount within its rounding, on a line of the code given.
-  bool montant_conforme(char code, std::string_view l, std::string_view s) const {
+  bool montant_conforme(char code, std::string_view l, std::string_view s, Montant_Precedent& precedent) const {
     Montant_Relu m;
-    return !s.empty() && majuscule(s[0]) == code && montant_relu(*r_, apres_code(l), apres_code(s), m) &&
+    return !s.empty() && code_egal(s[0], code) && precedent.relire(*r_, apres_code(l), apres_code(s), m) &&
            m.dans_arrondi;
   }
 
@@ -613,6 +701,15 @@ class Lecteur {
 
   // The lines of a record in francs, one a code, in the order they are written.
   static constexpr std::string_view ordre_bourse = "DNYIQCUTPMOL$";
+  // The place of each code in that order, found without a search.
+  static constexpr uint8_t Hors_Ordre = 0xFF;
+  static constexpr std::array<uint8_t, 256> places_bourse = [] {
+    std::array<uint8_t, 256> places{};
+    places.fill(Hors_Ordre);
+    for (size_t k = 0; k < ordre_bourse.size(); ++k)
+      places[static_cast<unsigned char>(ordre_bourse[k])] = static_cast<uint8_t>(k);
+    return places;
+  }();
   struct Case {
     std::string_view ligne;
     int32_t source = 0;
@@ -839,12 +936,52 @@ const Mots& mots() {
   return m;
 }
 
-void citer(std::string& t, std::string_view texte) {
+// A text composed in room of a fixed size, without allocation or a call a piece; what would not
+// fit is said by `deborde`, and the text is then to be composed another way.
+class Texte_Fixe {
+ public:
+  Texte_Fixe& operator+=(std::string_view piece) {
+    if (piece.size() > sizeof octets_ - taille_) {
+      deborde_ = true;
+      return *this;
+    }
+    std::memcpy(octets_ + taille_, piece.data(), piece.size());
+    taille_ += piece.size();
+    return *this;
+  }
+  void append(const char* debut, size_t n) { *this += std::string_view(debut, n); }
+  bool deborde() const { return deborde_; }
+  std::string_view vue() const { return {octets_, taille_}; }
+
+ private:
+  char octets_[384];
+  size_t taille_ = 0;
+  bool deborde_ = false;
+};
+
+template <class Texte>
+void citer(Texte& t, std::string_view texte) {
   const Mots& m = mots();
   t += m.ouvre;
-  t += texte.substr(0, 80);
+  t.append(texte.data(), std::min<size_t>(texte.size(), 80));
   if (texte.size() > 80) t += m.coupe;
   t += m.ferme;
+}
+
+// A number written after the text, as Forme_entier writes it, without a text of its own: a file
+// forced into the other form has two in each of its differences.
+template <class Texte>
+void ajouter_entier(Texte& t, int64_t n) {
+  char chiffres[20];
+  char* const fin = chiffres + sizeof chiffres;
+  char* p = fin;
+  auto v = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  if (n < 0) *--p = '-';
+  t.append(p, static_cast<size_t>(fin - p));
 }
 
 std::string cite(std::string_view texte) {
@@ -894,6 +1031,8 @@ class Comparaison {
         ++k;
         continue;
       }
+      // Each way below tells at least one difference: a probe needs not look further.
+      if (messages_ == nullptr) return ecarts_ + 1;
       // Lines missing before one that comes later, lines too many before the one expected, or a
       // line changed.
       size_t k2 = k + 1;
@@ -929,7 +1068,7 @@ class Comparaison {
     if (messages_ == nullptr) return;
     // Composed in a buffer of its own, kept at its size: a forced file holds one an amount.
     tampon_.assign("Relecture, ligne ");
-    tampon_ += Forme_entier(static_cast<int64_t>(m + 1));
+    ajouter_entier(tampon_, static_cast<int64_t>(m + 1));
     tampon_ += " : ";
     if constexpr (std::is_invocable_v<Texte, std::string&>) {
       texte(tampon_);
@@ -940,10 +1079,30 @@ class Comparaison {
   }
 
  private:
-  static void origine(std::string& t, const Attente& x) {
-    t += " (ligne ";
-    t += Forme_entier(x.source);
-    t += " du fichier d'origine).";
+  template <class Texte>
+  static void origine(Texte& t, const Attente& x) {
+    t += " (ligne "sv;
+    ajouter_entier(t, x.source);
+    t += " du fichier d'origine)."sv;
+  }
+
+  // An amount line left as read, as a file forced into the other form has one an amount: the
+  // difference composed in place.
+  void tel_quel(size_t m, std::string_view s, const Attente& x) {
+    auto texte = [&](auto& t) {
+      citer(t, s);
+      t += mots().tel_quel;
+      origine(t, x);
+    };
+    if (messages_ == nullptr) return difference(m, texte);
+    Texte_Fixe t;
+    t += "Relecture, ligne "sv;
+    ajouter_entier(t, static_cast<int64_t>(m + 1));
+    t += " : "sv;
+    texte(t);
+    if (t.deborde()) return difference(m, [&](std::string& u) { texte(u); });
+    ++ecarts_;
+    messages_->ajouter(t.vue());
   }
   static std::string origine(const Attente& x) {
     std::string t;
@@ -967,7 +1126,7 @@ class Comparaison {
     switch (x.sorte) {
       case Sorte::Identique: return x.a(Date_Q6) ? date_q6_egale(x.lue, s) : s == x.lue;
       case Sorte::Code_Texte:
-        return (!s.empty() && s[0] == x.code && s.substr(1) == x.texte) || (x.a(Lue_Admise) && s == x.lue);
+        return (!s.empty() && s[0] == x.code && apres_code(s) == x.texte) || (x.a(Lue_Admise) && s == x.lue);
       case Sorte::Ligne_Prix: {
         const size_t v = x.lue.find(',');
         return v != std::string_view::npos && s.substr(0, v + 1) == x.lue.substr(0, v + 1);
@@ -1034,12 +1193,7 @@ class Comparaison {
     const std::string_view s = nouvelles_[m];
     const std::string_view texte = apres_code(s);
     if (x.a(Non_Nombre)) {
-      // A file forced into the other form has one of these an amount: written in place.
-      difference(m, [&](std::string& t) {
-        citer(t, s);
-        t += mots().tel_quel;
-        origine(t, x);
-      });
+      tel_quel(m, s, x);
       return;
     }
     const auto c = Lire_euros(texte, regles_.groupe_cible, regles_.decimal_cible);
@@ -1210,9 +1364,12 @@ class Comparaison {
   int64_t total_centimes_ = 0;
 };
 
-bool relire_montant(const Regles& r, char code, std::string_view lue, std::string_view ecrite, Montant_Relu& m) {
-  if (ecrite.empty() || majuscule(ecrite[0]) != code) return false;
-  return montant_relu(r, apres_code(lue), apres_code(ecrite), m);
+// `lue` is the input's line of code `code`: never empty.
+[[gnu::always_inline]] inline bool relire_montant(const Regles& r, char code, std::string_view lue,
+                                                  std::string_view ecrite, Montant_Relu& m,
+                                                  Montant_Precedent& precedent) {
+  if (ecrite.empty() || !code_egal(ecrite[0], code)) return false;
+  return precedent.relire(r, {lue.data() + 1, lue.size() - 1}, {ecrite.data() + 1, ecrite.size() - 1}, m);
 }
 
 // The splits of a bank record as the full comparison sees them: each within its rounding, or all
@@ -1252,6 +1409,7 @@ struct Ventilations_Relues {
 bool bancaire_conforme_q2000(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc b,
                              const Lignes_Nouvelles& nouvelles, Bloc n, int64_t& montants, bool& operation) {
   Ventilations_Relues ventilations;
+  Montant_Precedent precedent;
   int64_t compte = 0;
   bool contenu = false;
   size_t m = n.debut;
@@ -1260,19 +1418,19 @@ bool bancaire_conforme_q2000(const Regles& r, bool memorises, const Tableau_Lign
     const char c = code_de(l);
     contenu = contenu || !blanc(l);
     // A U line without a number stays as read, which the full comparison checks.
-    if (c == 'U' && !francs_source(apres_code(l), r)) return false;
+    if (c == 'U' && !est_un_montant(apres_code(l), r)) return false;
     if (c == 'U') continue;
     if (m == n.fin) return false;
     const std::string_view s = nouvelles[m++];
     Montant_Relu u, t;
     if (c == 'T') {
-      if (m == n.fin || !relire_montant(r, 'U', l, s, u) || !relire_montant(r, 'T', l, nouvelles[m++], t) ||
-          !u.dans_arrondi || !t.dans_arrondi)
+      if (m == n.fin || !relire_montant(r, 'U', l, s, u, precedent) ||
+          !relire_montant(r, 'T', l, nouvelles[m++], t, precedent) || !u.dans_arrondi || !t.dans_arrondi)
         return false;
       compte += 2;
       ventilations.total_lu(t);
     } else if (c == '$') {
-      if (!relire_montant(r, c, l, s, t)) return false;
+      if (!relire_montant(r, c, l, s, t, precedent)) return false;
       ++compte;
       ventilations.part_lue(t);
     } else if ((memorises && (c == '6' || c == '7' || c == 'I')) || l != s) {
@@ -1290,9 +1448,9 @@ bool bancaire_conforme_q2000(const Regles& r, bool memorises, const Tableau_Lign
 // both readings of a record, as it runs on every amount line.
 [[gnu::always_inline]] inline bool montant_bancaire_conforme(const Regles& r, char c, std::string_view l,
                                                              std::string_view s, Ventilations_Relues& ventilations,
-                                                             int64_t& compte) {
+                                                             int64_t& compte, Montant_Precedent& precedent) {
   Montant_Relu m;
-  if (!relire_montant(r, c, l, s, m)) return false;
+  if (!relire_montant(r, c, l, s, m, precedent)) return false;
   ++compte;
   if (c == '$') {
     ventilations.part_lue(m);
@@ -1309,6 +1467,7 @@ bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& en
   if (r.a_plus_e) return bancaire_conforme_q2000(r, memorises, entree, b, nouvelles, n, montants, operation);
   if (b.fin - b.debut != n.fin - n.debut) return false;
   Ventilations_Relues ventilations;
+  Montant_Precedent precedent;
   int64_t compte = 0;
   bool contenu = false;
   for (size_t k = 0; k < b.fin - b.debut; ++k) {
@@ -1316,7 +1475,7 @@ bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& en
     const char c = code_de(l);
     contenu = contenu || !blanc(l);
     if (c == 'U' || c == 'T' || c == '$') {
-      if (!montant_bancaire_conforme(r, c, l, s, ventilations, compte)) return false;
+      if (!montant_bancaire_conforme(r, c, l, s, ventilations, compte, precedent)) return false;
     } else if (c == 'D' && r.a_plus_d) {
       if (!date_q6_egale(l, s)) return false;
     } else if ((memorises && r.francs && (c == '6' || c == '7' || c == 'I')) || l != s) {
@@ -1347,37 +1506,51 @@ struct Nouveau_Fichier_Lu {
   bool sans_fin = false;  // the last line does not end with CR LF
 };
 
+// Each LF of the text, in order, to `lf(position)`: sixteen bytes looked at once where the
+// processor allows.
+template <class Lf>
+void chaque_lf(std::string_view t, Lf&& lf) {
+  size_t k = 0;
+#ifdef ORVALIS_SSE2
+  const __m128i lfs = _mm_set1_epi8('\n');
+  for (; t.size() - k >= 16; k += 16) {
+    const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + k));
+    for (auto m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, lfs))); m != 0; m &= m - 1)
+      lf(k + static_cast<size_t>(std::countr_zero(m)));
+  }
+#endif
+  for (; k < t.size(); ++k)
+    if (t[k] == '\n') lf(k);
+}
+
 Nouveau_Fichier_Lu decouper(std::string_view nouveau, size_t lignes_entree) {
   Nouveau_Fichier_Lu n;
   n.lignes = Lignes_Nouvelles(nouveau);
   n.lignes.reserve(lignes_entree + lignes_entree / 8 + 16);
   n.blocs.reserve(lignes_entree / 4 + 1);
-  size_t debut_bloc = 0;
-  const char* const fin = nouveau.data() + nouveau.size();
-  for (const char* p = nouveau.data(); p != fin;) {
-    // A lone LF belongs to the line: only CR LF ends one.
-    const char* f = p;
-    for (;;) {
-      f = static_cast<const char*>(std::memchr(f, '\n', static_cast<size_t>(fin - f)));
-      if (f == nullptr || (f > p && f[-1] == '\r')) break;
-      ++f;
-    }
-    const char* const fin_ligne = f == nullptr ? fin : f - 1;
+  size_t debut_bloc = 0, p = 0;  // where the block and the line start
+  auto ligne = [&](size_t fin_ligne) __attribute__((always_inline)) {
     const size_t k = n.lignes.size();
-    n.lignes.ajouter(static_cast<size_t>(fin_ligne - nouveau.data()));
-    if (fin_ligne != p && *p == '!') {
+    n.lignes.ajouter(fin_ligne);
+    if (fin_ligne != p && nouveau[p] == '!') {
       if (debut_bloc < k) n.blocs.push_back({debut_bloc, k});
       n.blocs.push_back({k, k + 1});
       debut_bloc = k + 1;
-    } else if (fin_ligne != p && *p == '^') {
+    } else if (fin_ligne != p && nouveau[p] == '^') {
       n.blocs.push_back({debut_bloc, k + 1});
       debut_bloc = k + 1;
     }
-    if (f == nullptr) {
-      n.sans_fin = true;
-      break;
-    }
-    p = f + 1;
+  };
+  chaque_lf(
+      nouveau, [&](size_t f) __attribute__((always_inline)) {
+        // A lone LF belongs to the line: only CR LF ends one.
+        if (f == p || nouveau[f - 1] != '\r') return;
+        ligne(f - 1);
+        p = f + 1;
+      });
+  if (p != nouveau.size()) {
+    ligne(nouveau.size());
+    n.sans_fin = true;
   }
   if (debut_bloc < n.lignes.size()) n.blocs.push_back({debut_bloc, n.lignes.size()});
   return n;
@@ -1400,12 +1573,15 @@ std::string en_trop(const Lignes_Nouvelles& nouvelles, Bloc b) {
 
 // The records that most files hold, a bank record whose lines match one for one or a record of
 // securities already in euros, checked in one pass without their expectations.
+// `banque_vue`: the bank check was already made on this very block, and failed.
 bool conforme_en_un_passage(const Regles& regles, Lecteur& lecteur, const Tableau_Lignes& entree, Bloc bi,
-                            const Nouveau_Fichier_Lu& lu, size_t j, Resultat_Relecture& resultat) {
+                            const Nouveau_Fichier_Lu& lu, size_t j, Resultat_Relecture& resultat,
+                            bool banque_vue = false) {
   if (entree[bi.debut].starts_with('!')) return false;
   bool operation = false;
-  if (lecteur.en_banque() && bancaire_conforme(regles, lecteur.memorises(), entree, bi, lu.lignes, lu.blocs[j],
-                                               resultat.montants, operation)) {
+  if (!banque_vue && lecteur.en_banque() &&
+      bancaire_conforme(regles, lecteur.memorises(), entree, bi, lu.lignes, lu.blocs[j], resultat.montants,
+                        operation)) {
     if (operation) ++resultat.operations;
     return true;
   }
@@ -1420,8 +1596,9 @@ bool conforme_en_un_passage(const Regles& regles, Lecteur& lecteur, const Tablea
 // `j`, without looking for its end first: when the lines match one for one, none of them but the
 // last can be a "^" or a header, so it is the input's block if it ends with a "^", or if a header
 // or the end of the file follows. `debut` moves past it when it conforms.
+// `essaye`: the block the bank check was made on, when it was made.
 bool bancaire_a_la_suite(const Regles& regles, const Lecteur& lecteur, const Tableau_Lignes& entree, size_t& debut,
-                         const Nouveau_Fichier_Lu& lu, size_t j, Resultat_Relecture& resultat) {
+                         const Nouveau_Fichier_Lu& lu, size_t j, Resultat_Relecture& resultat, Bloc& essaye) {
   // Quicken 4/6 to Quicken 2000 changes the number of lines: its blocks are looked for first.
   if (regles.a_plus_e || j >= lu.blocs.size() || !lecteur.en_banque() || entree[debut].starts_with('!')) return false;
   const Bloc n = lu.blocs[j];
@@ -1429,6 +1606,7 @@ bool bancaire_a_la_suite(const Regles& regles, const Lecteur& lecteur, const Tab
   if (bi.fin > entree.size()) return false;
   if (!entree[bi.fin - 1].starts_with('^') && bi.fin < entree.size() && !entree[bi.fin].starts_with('!')) return false;
   bool operation = false;
+  essaye = bi;
   if (!bancaire_conforme(regles, lecteur.memorises(), entree, bi, lu.lignes, n, resultat.montants, operation))
     return false;
   if (operation) ++resultat.operations;
@@ -1438,13 +1616,39 @@ bool bancaire_a_la_suite(const Regles& regles, const Lecteur& lecteur, const Tab
 
 // The block of the input from `debut` on, `debut` moved past it: true when `un_passage` allows the
 // one-pass checks and it conforms to the new file's block `j` by them; else `bi` is that block.
+// `connu`: the block from `debut`, when it was already looked for.
 bool bloc_suivant(const Regles& regles, Lecteur& lecteur, const Tableau_Lignes& entree, size_t& debut,
-                  const Nouveau_Fichier_Lu& lu, size_t j, bool un_passage, Resultat_Relecture& resultat, Bloc& bi) {
-  if (un_passage && bancaire_a_la_suite(regles, lecteur, entree, debut, lu, j, resultat)) return true;
-  bi = bloc_a(entree, debut);
+                  const Nouveau_Fichier_Lu& lu, size_t j, bool un_passage, Resultat_Relecture& resultat, Bloc& bi,
+                  Bloc connu) {
+  Bloc essaye{SIZE_MAX, SIZE_MAX};
+  if (un_passage && bancaire_a_la_suite(regles, lecteur, entree, debut, lu, j, resultat, essaye)) return true;
+  bi = connu.debut == debut ? connu : bloc_a(entree, debut);
   debut = bi.fin;
-  return un_passage && j < lu.blocs.size() && conforme_en_un_passage(regles, lecteur, entree, bi, lu, j, resultat);
+  // The bank check is not made twice on the same block.
+  const bool banque_vue = essaye.debut == bi.debut && essaye.fin == bi.fin;
+  return un_passage && j < lu.blocs.size() &&
+         conforme_en_un_passage(regles, lecteur, entree, bi, lu, j, resultat, banque_vue);
 }
+
+// The expectations of the block after one that differs, worked out to see whether that one is
+// missing from the new file: kept for the next turn, which would work them out again.
+struct Attentes_Suivantes {
+  Lecteur apres;  // the reader once past that block
+  Attentes_Bloc attentes;
+  size_t debut = SIZE_MAX;        // where the block starts; SIZE_MAX: nothing kept
+  Bloc bloc{SIZE_MAX, SIZE_MAX};  // the block itself, kept for the next turn whatever it brings
+
+  // The expectations of block `b`, the reader moving on with it, from those kept when they are its.
+  void attentes_de(Lecteur& lecteur, const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
+    if (b.debut == debut) {
+      std::swap(a, attentes);
+      lecteur = std::move(apres);
+    } else {
+      lecteur.attentes(entree, b, a);
+    }
+    debut = SIZE_MAX;
+  }
+};
 
 // The full comparison from the input's line `debut` and the new file's block `j` on.
 void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entree, const Nouveau_Fichier_Lu& lu,
@@ -1453,17 +1657,24 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
   const Lignes_Nouvelles& nouvelles = lu.lignes;
   const std::vector<Bloc>& blocs_nouveaux = lu.blocs;
   Comparaison comparaison(regles, r, nouvelles);
-  Attentes_Bloc a, suivant;
+  Attentes_Bloc a;
+  Attentes_Suivantes suivant{lecteur, {}, SIZE_MAX, {SIZE_MAX, SIZE_MAX}};
   auto manque_ici = [&](Bloc b) {
     resultat.ajouter(manque(entree, b, j < blocs_nouveaux.size() ? blocs_nouveaux[j].debut : nouvelles.size()));
   };
+  // Blocks in a row that the one-pass checks did not pass: in a file that differs throughout (one
+  // forced into the other form), they are tried on one block in sixteen only.
+  size_t recales = 0;
   while (debut < entree.size()) {
     Bloc bi;
-    if (bloc_suivant(regles, lecteur, entree, debut, lu, j, !tout_comparer, resultat, bi)) {
+    const bool un_passage = !tout_comparer && (recales < 16 || recales % 16 == 0);
+    if (bloc_suivant(regles, lecteur, entree, debut, lu, j, un_passage, resultat, bi, suivant.bloc)) {
+      recales = 0;
       ++j;
       continue;
     }
-    lecteur.attentes(entree, bi, a);
+    ++recales;
+    suivant.attentes_de(lecteur, entree, bi, a);
     if (a.lignes.empty()) continue;
     if (a.operation) ++resultat.operations;
     if (j >= blocs_nouveaux.size()) {
@@ -1485,9 +1696,12 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
       continue;
     }
     if (bi.fin < entree.size()) {
-      Lecteur essai = lecteur;
-      essai.attentes(entree, bloc_a(entree, bi.fin), suivant);
-      if (!suivant.lignes.empty() && comparaison.comparer(suivant, blocs_nouveaux[j], nullptr, nullptr) == 0) {
+      suivant.bloc = bloc_a(entree, bi.fin);
+      suivant.apres = lecteur;
+      suivant.apres.attentes(entree, suivant.bloc, suivant.attentes);
+      suivant.debut = bi.fin;
+      if (!suivant.attentes.lignes.empty() &&
+          comparaison.comparer(suivant.attentes, blocs_nouveaux[j], nullptr, nullptr) == 0) {
         manque_ici(bi);
         continue;
       }
@@ -1509,41 +1723,55 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
 
 // The next line of `t` from `q`, `q` moved past its CR LF; false at an LF that has no CR before
 // it, or at the end of the text, which the full comparison tells.
-bool ligne_suivante(std::string_view t, size_t& q, std::string_view& s) {
-  const void* const lf = std::memchr(t.data() + q, '\n', t.size() - q);
-  if (lf == nullptr) return false;
-  const auto fin = static_cast<size_t>(static_cast<const char*>(lf) - t.data());
+// The LF is looked for sixteen bytes at a time where the processor allows, inline: the lines the
+// conversion rewrites are short, and nearly always end in the first sixteen.
+[[gnu::always_inline]] inline size_t lf_suivant(std::string_view t, size_t q) {
+#ifdef ORVALIS_SSE2
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; t.size() - q >= 16; q += 16) {
+    const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + q));
+    const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, lf)));
+    if (lfs != 0) return q + static_cast<size_t>(std::countr_zero(lfs));
+  }
+#endif
+  const void* const lf_trouve = std::memchr(t.data() + q, '\n', t.size() - q);
+  return lf_trouve == nullptr ? std::string_view::npos
+                              : static_cast<size_t>(static_cast<const char*>(lf_trouve) - t.data());
+}
+
+[[gnu::always_inline]] inline bool ligne_suivante(std::string_view t, size_t& q, std::string_view& s) {
+  const size_t fin = lf_suivant(t, q);
+  if (fin == std::string_view::npos) return false;
   if (fin == q || t[fin - 1] != '\r') return false;
-  s = t.substr(q, fin - 1 - q);
+  s = std::string_view(t.data() + q, fin - 1 - q);
   q = fin + 1;
   return true;
 }
 
-// Eight bytes of a text, read as one word.
-uint64_t mot(const char* p) {
-  uint64_t m = 0;
-  std::memcpy(&m, p, sizeof m);
-  return m;
+// The same `n` bytes, sixteen or thirty-two at once where both texts hold as many from there
+// (`lisibles`): the line's own and those after it, which the mask leaves out.
+[[gnu::always_inline]] inline bool memes_octets(const char* a, const char* b, size_t n, size_t lisibles) {
+#ifdef ORVALIS_SSE2
+  auto egaux_seize = [](const char* x, const char* y) {
+    const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(u, v)));
+  };
+  if (n <= 16 && lisibles >= 16) return ((egaux_seize(a, b) | (0xFFFFU << n)) & 0xFFFFU) == 0xFFFFU;
+  if (n <= 32 && lisibles >= 32)
+    return egaux_seize(a, b) == 0xFFFFU && ((egaux_seize(a + 16, b + 16) | (0xFFFFU << (n - 16))) & 0xFFFFU) == 0xFFFFU;
+#endif
+  static_cast<void>(lisibles);
+  return memes_octets(a, b, n);
 }
 
-// The same `n` bytes: a line, nearly always short, compared a word at a time without a call, the
-// last word overlapping the one before it.
-bool memes_octets(const char* a, const char* b, size_t n) {
-  if (n >= 8) {
-    for (size_t k = 0; k + 8 < n; k += 8)
-      if (mot(a + k) != mot(b + k)) return false;
-    return mot(a + n - 8) == mot(b + n - 8);
-  }
-  for (size_t k = 0; k < n; ++k)
-    if (a[k] != b[k]) return false;
-  return true;
-}
-
-// The line `l` and its CR LF at `q`, `q` moved past them.
-bool ligne_identique(std::string_view t, size_t& q, std::string_view l) {
+// The input's line `l` and its CR LF at `q` of the new file `t`, `q` moved past them.
+[[gnu::always_inline]] inline bool ligne_identique(const Regles& r, std::string_view t, size_t& q, std::string_view l) {
   const size_t n = l.size();
-  if (t.size() - q < n + 2 || t[q + n] != '\r' || t[q + n + 1] != '\n' || !memes_octets(t.data() + q, l.data(), n))
-    return false;
+  const char* const a = t.data() + q;
+  if (t.size() - q < n + 2 || a[n] != '\r' || a[n + 1] != '\n') return false;
+  const auto lisibles = std::min(t.size() - q, static_cast<size_t>(r.fin_entree - l.data()));
+  if (!memes_octets(a, l.data(), n, lisibles)) return false;
   q += n + 2;
   return true;
 }
@@ -1573,31 +1801,35 @@ size_t fins_de_ligne(std::string_view t) {
 bool bancaire_en_marche(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc& b, std::string_view t,
                         size_t& q, int64_t& montants, bool& operation) {
   Ventilations_Relues ventilations;
+  Montant_Precedent precedent;
   int64_t compte = 0;
   bool contenu = false;
   std::string_view s;
+  size_t p = q;  // a copy, that stays in a register; `q` moves only when the record conforms
   size_t k = b.debut;
-  for (; k < entree.size(); ++k) {
+  for (const size_t n = entree.size(); k < n; ++k) {
     const std::string_view l = entree[k];
-    if (!l.empty() && l[0] == '^') {
-      if (!ligne_identique(t, q, l)) return false;
+    const char c = code_de(l);
+    if (c == '^') {
+      if (!ligne_identique(r, t, p, l)) return false;
       contenu = true;
       ++k;
       break;
     }
-    if (!l.empty() && l[0] == '!' && k != b.debut) break;
-    const char c = code_de(l);
+    if (c == '!' && k != b.debut) break;
     contenu = contenu || !blanc(l);
     if (c == 'U' || c == 'T' || c == '$') {
-      if (!ligne_suivante(t, q, s) || !montant_bancaire_conforme(r, c, l, s, ventilations, compte)) return false;
+      if (!ligne_suivante(t, p, s) || !montant_bancaire_conforme(r, c, l, s, ventilations, compte, precedent))
+        return false;
     } else if (c == 'D' && r.a_plus_d) {
-      if (!ligne_suivante(t, q, s) || !date_q6_egale(l, s)) return false;
-    } else if ((memorises && r.francs && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(t, q, l)) {
+      if (!ligne_suivante(t, p, s) || !date_q6_egale(l, s)) return false;
+    } else if ((memorises && r.francs && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(r, t, p, l)) {
       return false;
     }
   }
   if (!ventilations.conformes(r)) return false;
   b.fin = k;
+  q = p;
   montants += compte;
   operation = contenu;
   return true;
@@ -1608,9 +1840,11 @@ bool bancaire_en_marche(const Regles& r, bool memorises, const Tableau_Lignes& e
 bool bancaire_q2000_en_marche(const Regles& r, bool memorises, const Tableau_Lignes& entree, Bloc& b,
                               std::string_view t, size_t& q, int64_t& montants, bool& operation, size_t& lignes) {
   Ventilations_Relues ventilations;
+  Montant_Precedent precedent;
   int64_t compte = 0;
   bool contenu = false;
   std::string_view s;
+  size_t p = q;  // a copy, that stays in a register; `q` moves only when the record conforms
   size_t k = b.debut, n = 0;
   for (; k < entree.size(); ++k) {
     const std::string_view l = entree[k];
@@ -1618,22 +1852,22 @@ bool bancaire_q2000_en_marche(const Regles& r, bool memorises, const Tableau_Lig
     const char c = code_de(l);
     contenu = contenu || !blanc(l);
     // A U line without a number stays as read, which the full comparison checks.
-    if (c == 'U' && !francs_source(apres_code(l), r)) return false;
+    if (c == 'U' && !est_un_montant(apres_code(l), r)) return false;
     if (c == 'U') continue;
     Montant_Relu u, m;
     if (c == 'T') {
-      if (!ligne_suivante(t, q, s) || !relire_montant(r, 'U', l, s, u) || !ligne_suivante(t, q, s) ||
-          !relire_montant(r, 'T', l, s, m) || !u.dans_arrondi || !m.dans_arrondi)
+      if (!ligne_suivante(t, p, s) || !relire_montant(r, 'U', l, s, u, precedent) || !ligne_suivante(t, p, s) ||
+          !relire_montant(r, 'T', l, s, m, precedent) || !u.dans_arrondi || !m.dans_arrondi)
         return false;
       n += 2;
       compte += 2;
       ventilations.total_lu(m);
     } else if (c == '$') {
-      if (!ligne_suivante(t, q, s) || !relire_montant(r, c, l, s, m)) return false;
+      if (!ligne_suivante(t, p, s) || !relire_montant(r, c, l, s, m, precedent)) return false;
       ++n;
       ++compte;
       ventilations.part_lue(m);
-    } else if ((memorises && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(t, q, l)) {
+    } else if ((memorises && (c == '6' || c == '7' || c == 'I')) || !ligne_identique(r, t, p, l)) {
       return false;
     } else {
       ++n;
@@ -1645,6 +1879,7 @@ bool bancaire_q2000_en_marche(const Regles& r, bool memorises, const Tableau_Lig
   }
   if (!ventilations.conformes(r)) return false;
   b.fin = k;
+  q = p;
   lignes = n;
   montants += compte;
   operation = contenu;
@@ -1707,7 +1942,7 @@ class Marche {
   // A header: the line as read, the section state moving on with it.
   bool entete(std::string_view ligne) {
     size_t q = q_;
-    if (!ligne_identique(t_, q, ligne)) return false;
+    if (!ligne_identique(regles_, t_, q, ligne)) return false;
     lecteur_.attentes(entree_, {debut_, debut_ + 1}, attentes_);
     passer(debut_ + 1, q, 1);
     return true;
@@ -1744,7 +1979,7 @@ class Marche {
     int64_t compte = 0;
     if (!lecteur_.bourse_francs_lue(entree_, b, suivante, compte, fin)) return false;
     // Its "^" ends the new file's block; without one, a header or the end must follow.
-    if (fin.empty() ? q != t_.size() && t_[q] != '!' : !ligne_identique(t_, q, fin)) return false;
+    if (fin.empty() ? q != t_.size() && t_[q] != '!' : !ligne_identique(regles_, t_, q, fin)) return false;
     resultat.montants += compte;
     ++resultat.operations;
     passer(b.fin, q, lignes + (fin.empty() ? 0 : 1));
@@ -1799,7 +2034,7 @@ class Marche {
 
 void Relecture_Nouveau_Fichier(Resultat_Relecture& resultat, const Tableau_Lignes& entree, std::string_view nouveau,
                                std::string_view Choix, const Reglages_Numeriques& r, bool tout_comparer) {
-  const Regles regles = regles_de(Choix);
+  const Regles regles = regles_de(Choix, entree, nouveau);
   Lecteur lecteur(regles);
   size_t debut = 0, j = 0;
   if (!tout_comparer) {
@@ -1807,7 +2042,8 @@ void Relecture_Nouveau_Fichier(Resultat_Relecture& resultat, const Tableau_Ligne
     Marche marche(regles, r, lecteur, entree, nouveau);
     while (marche.debut() < entree.size() && marche.avancer(resultat)) {
     }
-    if (marche.debut() == entree.size() && marche.au_bout() && fins_de_ligne(nouveau) == marche.lignes()) return;
+    // Every line walked ends with the one LF it holds: all the file's lines were read.
+    if (marche.debut() == entree.size() && marche.au_bout()) return;
     const Nouveau_Fichier_Lu lu = decouper(nouveau, entree.size());
     if (marche.accordee(lu, nouveau)) {
       debut = marche.debut();

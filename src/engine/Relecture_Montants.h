@@ -12,7 +12,9 @@
 //   Lire_cours_ecrit («3 048,98034»)             -> 304898034 x 10^-5    «,50», «15», «53.19» too
 //   Conversion_exacte (100 F, 2)                 -> 1524 (15.24 euros: 100 / 6.55957 to the nearest cent)
 //   Decimales_cours (100 F) -> 6    (14087 F) -> 5    (1408657 F) -> 3 ... the price bands
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -45,6 +47,13 @@ bool Lire_centimes_simples(std::string_view texte, char groupe, char decimal, in
 // two decimals. False for any other text. Every text read here reads to the same cents through
 // Lire_centimes_simples, and through Lire_euros too but for "-0.00", which Lire_euros refuses.
 bool Lire_centimes_courts(std::string_view texte, char groupe, char decimal, int64_t& centimes);
+
+// The same reading, its integer part taken eight bytes at once: `lisible` is where the bytes that
+// may be read end, which must leave eight from the text's first digit (after its "-"); nearer to
+// it, Lire_centimes_courts reads it. True and the same cents exactly when Lire_centimes_courts says
+// so. Inline: this runs twice for every amount of a new file.
+[[gnu::always_inline]] inline bool Lire_centimes_par_mot(std::string_view texte, char groupe, char decimal,
+                                                         const char* lisible, int64_t& centimes);
 
 // What the plain reading of a number gives after its thousands commas are gone: spaces, tabs and
 // line feeds skipped, a sign, digits with at most one point, up to the first other character;
@@ -99,5 +108,54 @@ inline bool Centimes_dans_arrondi(int64_t francs, int64_t euros) {
 
 // True when the parts add up exactly to the total.
 bool Somme_egale(const std::vector<Decimal_Exact>& parts, const Decimal_Exact& total);
+
+// ---------------------------------------------------------------------------------------------
+
+namespace relecture_detail {
+
+// Whether each of the eight bytes is a digit.
+inline bool huit_chiffres(uint64_t octets) {
+  return ((octets & 0xF0F0F0F0F0F0F0F0) | (((octets + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) ==
+         0x3333333333333333;
+}
+
+// The value of eight digits, the first byte the leading one.
+inline uint32_t valeur_huit_chiffres(uint64_t octets) {
+  uint64_t v = octets - 0x3030303030303030;
+  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FF;
+  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFF;
+  return static_cast<uint32_t>((v * 10000 + (v >> 32)) & 0xFFFFFFFF);
+}
+
+}  // namespace relecture_detail
+
+[[gnu::always_inline]] inline bool Lire_centimes_par_mot(std::string_view texte, char groupe, char decimal,
+                                                         const char* lisible, int64_t& centimes) {
+  using namespace relecture_detail;
+  if (texte.size() < 4) return false;
+  const bool negatif = texte[0] == '-';
+  const char* const p = texte.data() + (negatif ? 1 : 0);
+  const size_t n = texte.size() - (negatif ? 1 : 0);
+  if (std::endian::native != std::endian::little || lisible - p < 8) [[unlikely]]
+    return Lire_centimes_courts(texte, groupe, decimal, centimes);
+  // 1 to 3 digits, or 1 to 3, the separator and 3, then the decimal point and two digits.
+  const size_t entiers = n - 3;
+  if (n < 4 || n > 10 || entiers == 4 || p[entiers] != decimal) return false;
+  uint64_t octets = 0;
+  std::memcpy(&octets, p, sizeof octets);
+  // The integer part moved to the word's last bytes, "0" before it (little-endian: the last byte
+  // is the last digit).
+  octets = (octets << (8 * (8 - entiers))) | (0x3030303030303030ULL >> (8 * entiers));
+  if (entiers > 4) {
+    // Byte 4 is the separator, which leaves the word, and a leading "0" opens no group.
+    if (static_cast<char>(octets >> 32) != groupe || p[0] == '0') return false;
+    octets = ((octets & 0xFFFFFFFF) << 8) | (octets & 0xFFFFFF0000000000) | 0x30;
+  }
+  const auto d1 = static_cast<unsigned>(p[n - 2] - '0'), d2 = static_cast<unsigned>(p[n - 1] - '0');
+  if (!huit_chiffres(octets) || d1 > 9 || d2 > 9) return false;
+  const int64_t v = static_cast<int64_t>(valeur_huit_chiffres(octets)) * 100 + static_cast<int64_t>(d1 * 10 + d2);
+  centimes = negatif ? -v : v;
+  return true;
+}
 
 }  // namespace orvalis

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "base/Windows1252.h"
 #include "engine/Relecture.h"
 #include "engine/Relecture_Montants.h"
@@ -214,6 +216,33 @@ TEST(RelectureMontants, ShortAmountsAsThePlainAndTheEuroReadersReadThem) {
     int64_t centimes = 0;
     const bool lu = Lire_centimes_courts(c.texte, c.groupe, c.decimal, centimes);
     EXPECT_EQ(lu ? std::optional<int64_t>(centimes) : std::nullopt, c.centimes) << c.texte;
+  }
+}
+
+// The reading eight bytes at once reads what Lire_centimes_courts reads, whatever bytes follow the
+// text in its file, and leaves a text too near the end of the bytes to it.
+TEST(RelectureMontants, ShortAmountsReadEightBytesAtOnceAsOneByOne) {
+  const char* const textes[] = {"-1,234.56", "1,234.56",  "999,999.99", "-999.99",  "0.00",     "-0.00",    "0,123.45",
+                                "012.34",    "01,234.56", "1234.56",    "1,23.45",  "12,345.6", "1.5",      ".50",
+                                "-.50",      "+12.00",    " 12.00",     "12.00 ",   "1 234.56", "1.234,56", "-1.234,56",
+                                "0,50",      "12.00CX",   "1e5.00",     "--1.00",   "-",        "",         "1,a34.56",
+                                "1,234.5x",  "1,234.-6",  "-1,234,56",  "1.234.56", "9/9.99",   ":00.00",   "1,23:.45",
+                                "1,2/4.56",  "12.3:",     "-1,000.0/",  "7",        "-7.5"};
+  for (const char* t : textes) {
+    for (const auto& [groupe, decimal] : {std::pair{',', '.'}, std::pair{'.', ','}}) {
+      int64_t attendu = 0;
+      const bool lu = Lire_centimes_courts(t, groupe, decimal, attendu);
+      for (const char* apres : {"", "\r\n", "99999999", ".,-,.,-,"}) {
+        const std::string octets = std::string(t) + apres;
+        const std::string_view texte(octets.data(), std::strlen(t));
+        int64_t centimes = -1;
+        EXPECT_EQ(Lire_centimes_par_mot(texte, groupe, decimal, octets.data() + octets.size(), centimes), lu)
+            << t << " " << groupe << " " << apres;
+        if (lu) {
+          EXPECT_EQ(centimes, attendu) << t << " " << groupe << " " << apres;
+        }
+      }
+    }
   }
 }
 
@@ -740,6 +769,40 @@ TEST(Relecture, OnePassFindsWhatTheFullComparisonFinds) {
     }
   }
   EXPECT_GT(differences, 0u);
+}
+
+// A long run of records that differ, then records that conform, of every kind the one-pass checks
+// know: those checks, which rest after many blocks in a row that they did not pass, find the
+// same as the full comparison, to the word.
+TEST(Relecture, ALongRunOfDifferencesThenRecordsThatConform) {
+  std::vector<std::string> entree = {"!Type:Bank"};
+  for (int k = 0; k < 60; ++k)
+    for (const char* l : {"D1/15'01", "T-500.00", "$-84.00", "$-416.00", "^"}) entree.emplace_back(l);
+  entree.emplace_back("!Type:Invst");
+  for (int k = 0; k < 40; ++k)
+    for (const char* l : {"D1/10'00", "NBuy", "I3 228,44", "Q700", "T2,260,155.03", "O247.03", "^"})
+      entree.emplace_back(l);
+  test::Execution_Essai essai("b_plus_e");
+  essai.convertir(lignes_crlf(entree));
+  // The amounts of the first 40 bank records and of the first 25 investment records changed.
+  std::string nouveau = essai.nouveau();
+  for (const auto& [ligne, fois] : {std::pair{std::string("\r\nT-76.22\r\n"), 40}, {"\r\nT344,558.41\r\n", 25}}) {
+    size_t p = 0;
+    for (int k = 0; k < fois; ++k) {
+      p = nouveau.find(ligne, p);
+      ASSERT_NE(p, std::string::npos) << ligne;
+      nouveau.replace(p, ligne.size(), "\r\nT1.00\r\n");
+    }
+  }
+  const Resultat_Relecture rapide =
+      Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, "b_plus_e", Virgule_Espace);
+  const Resultat_Relecture complet =
+      Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, "b_plus_e", Virgule_Espace, true);
+  EXPECT_EQ(texte(rapide.differences), texte(complet.differences));
+  EXPECT_EQ(rapide.operations, complet.operations);
+  EXPECT_EQ(rapide.montants, complet.montants);
+  EXPECT_EQ(rapide.operations, 100);
+  EXPECT_GE(rapide.nombre_differences, 65);
 }
 
 // A whole run: the report ends with what the second reading found, before its footer, and the
