@@ -102,7 +102,8 @@ class Releve_Formes {
   [[gnu::always_inline]] void ligne_codee(Code code, std::string_view ligne, bool seize_avant = false) {
     if (code == Code::Montant) {
       const std::string_view m(ligne.data() + 1, ligne.size() - 1);  // the code never lacks
-      compter(seize_avant && m.size() <= 16 ? Forme_montant_seize(m.data() + m.size(), m.size()) : Forme_montant(m));
+      compter(seize_avant && !m.empty() && m.size() <= 16 ? forme_seize(m.data() + m.size(), m.size())
+                                                          : Forme_montant(m));
     } else if (code == Code::Entete) {
       entete(ligne);
     }
@@ -115,6 +116,28 @@ class Releve_Formes {
                                 Codes_Bourse = forme_detail::codes_section(false, true);
 
   void entete(std::string_view ligne);
+
+#ifdef ORVALIS_SSE2
+  // A T line mostly repeats the U line before it: the last amount told by its sixteen bytes is kept
+  // with its form, and the same text again, of the same length, is told by one comparison.
+  struct Dernier_Montant {
+    __m128i octets = _mm_setzero_si128();
+    size_t longueur = 0;  // none yet
+    Forme_Montant forme = Forme_Montant::Indecise;
+  };
+  [[gnu::always_inline]] Forme_Montant forme_seize(const char* fin, size_t longueur) {
+    const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fin - 16));
+    const auto egaux = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, dernier_.octets)));
+    if (longueur == dernier_.longueur && egaux >> (16 - longueur) == (1U << longueur) - 1) return dernier_.forme;
+    dernier_ = {octets, longueur, Forme_montant_seize(fin, longueur)};
+    return dernier_.forme;
+  }
+  Dernier_Montant dernier_;
+#else
+  static Forme_Montant forme_seize(const char* fin, size_t longueur) {
+    return Forme_montant_seize(fin, longueur);
+  }
+#endif
   void compter(Forme_Montant forme) {
     switch (forme) {
       case Forme_Montant::Virgule: ++formes_.virgule; break;

@@ -136,6 +136,71 @@ TEST(Forme_Source, EveryAmountIsToldAsThePatternsTellIt) {
   }
 }
 
+// The survey tells an amount that repeats the one before it without a look at it: only the same
+// text counts as the same. Neighbours that share the last bytes, differ in one byte or in length,
+// and amounts of sixteen bytes, which fill the comparison, follow one another.
+TEST(Forme_Source, TheSurveyCountsRepeatedAmountsAsAnyOther) {
+  const std::vector<std::string> suite = {
+      "1.234,56",
+      "1.234,56",
+      "11.234,56",
+      "1.234,56",
+      "234,56",
+      "234,56",
+      "1,234.56",
+      "1,234.56",
+      "1,234,56",
+      "1,234.56",
+      "-1,234.56",
+      "-1,234.56",
+      "1,234.56",
+      " 1,234.56",
+      "1,234.56",
+      "1234",
+      "1234",
+      "12345",
+      "2345",
+      "1,234",
+      "1,234",
+      "1.234",
+      "1,234,567.89",
+      "1,234,567.89",
+      "1.234.567,89",
+      "1.234.567,89",
+      "1.234.567.890,12",
+      "1.234.567.890,12",
+      "2.234.567.890,12",
+      "1.234.567.890,12",
+      "123,234.567.890,12",
+      "9",
+      "9",
+      "99",
+      "",
+      "",
+      "12 F",
+      "12 F",
+      "1,23",
+      "1,23",
+  };
+  std::string octets(16, 'x');
+  std::vector<std::pair<size_t, size_t>> places;
+  for (size_t n = 0; n < suite.size(); ++n) {
+    places.emplace_back(octets.size(), suite[n].size() + 1);
+    octets += n % 2 == 0 ? 'U' : 'T';
+    octets += suite[n] + "\r\n";
+  }
+  Releve_Formes releve;
+  Formes_Relevees attendues;
+  for (size_t n = 0; n < suite.size(); ++n) {
+    releve.ligne_codee(Code_Ligne::Montant, {octets.data() + places[n].first, places[n].second}, true);
+    const Forme_Montant forme = Forme_montant(suite[n]);
+    attendues.virgule += forme == Forme_Montant::Virgule ? 1 : 0;
+    attendues.point += forme == Forme_Montant::Point ? 1 : 0;
+    ASSERT_EQ(releve.formes().virgule, attendues.virgule) << "at \"" << suite[n] << '"';
+    ASSERT_EQ(releve.formes().point, attendues.point) << "at \"" << suite[n] << '"';
+  }
+}
+
 const std::string Question_Q4 = en_1252(
     "Les montants de ce fichier sont écrits sous la forme 1,234.56 (Quicken 98 ou 2000)\n"
     "alors que la version Source choisie est Quicken 4 ou 6.\nVoulez-vous tout de même convertir ce fichier ?");
