@@ -1,7 +1,6 @@
 #pragma once
 // The state of a conversion run and what its procedures receive, under the names they use.
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,12 +39,6 @@ struct Etat_Execution {
   bool Memorisees = false;                  // inside "!Type:Memorized"
   Plan_Ventilation Ventilation;             // the splits of the bank record in hand
   std::array<int32_t, 9> Seuils{};          // Seuil_10 ... Seuil_90
-  // The next line after `depuis` whose progress is told, for a file of `fin` lines: a run of lines
-  // written as read stops before it. Seuils follow from the number of lines, so it holds for any run
-  // of that many lines.
-  struct {
-    size_t depuis = 0, limite = 0, fin = 0;
-  } Ligne_A_Dire;
   std::string Montant, Nouveau_Montant, Nouveau_Enr, Enr_Date;
   // Investment records: kept from one record to the next.
   std::string Action_Bourse, Montant_Lu, Cours, Montant_Titres;

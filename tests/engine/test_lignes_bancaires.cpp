@@ -53,8 +53,8 @@ TEST(LignesBancaires, InvestmentHeaderIsRecognisedWithItsLetterCase) {
   EXPECT_EQ(essai.execution.Section_Bourse, 2);
 }
 
-// The lines written as read leave in runs where they follow one another in the input with CR LF
-// ends; whatever the ends, every line of the new file ends with CR LF and each transaction is told.
+// Whatever the input's line ends, every line of the new file ends with CR LF, those written as read
+// included, and each transaction is told.
 TEST(LignesBancaires, LinesWrittenAsReadWhateverTheirEnds) {
   const std::vector<std::string> lignes{"!Type:Bank", "D1/15'01", "T100", "N12", "Pa", "",    "La", "^",
                                         "D1/16'01",   "Mb",       "^",    "C*",  "^",  "T50", "Pc", "^"};
@@ -73,8 +73,8 @@ TEST(LignesBancaires, LinesWrittenAsReadWhateverTheirEnds) {
   }
 }
 
-// The progress is told at the lines that complete a tenth and at the last one, inside a run too.
-TEST(LignesBancaires, ARunOfLinesAsReadStillTellsEveryTenth) {
+// The progress is told at the lines that complete a tenth and at the last one, on lines written as read.
+TEST(LignesBancaires, LinesWrittenAsReadTellEveryTenth) {
   Execution_Essai essai("b_plus_e");
   std::string texte = "!Type:Bank\r\n";
   for (int i = 1; i < 50; ++i) texte += "Pligne\r\n";
