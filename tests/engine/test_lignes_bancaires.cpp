@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/Windows1252.h"
 #include "support/Execution_Essai.h"
 
@@ -48,6 +51,41 @@ TEST(LignesBancaires, InvestmentHeaderIsRecognisedWithItsLetterCase) {
   EXPECT_EQ(essai.execution.Section_Bourse, 0);
   essai.convertir(crlf({"!Type:Invst", "NBuyX", "T100", "^"}));
   EXPECT_EQ(essai.execution.Section_Bourse, 2);
+}
+
+// Whatever the input's line ends, every line of the new file ends with CR LF, those written as read
+// included, and each transaction is told.
+TEST(LignesBancaires, LinesWrittenAsReadWhateverTheirEnds) {
+  const std::vector<std::string> lignes{"!Type:Bank", "D1/15'01", "T100", "N12", "Pa", "",    "La", "^",
+                                        "D1/16'01",   "Mb",       "^",    "C*",  "^",  "T50", "Pc", "^"};
+  for (const char* fin : {"\r\n", "\n", "\r", "mixed"}) {
+    std::string texte;
+    for (size_t i = 0; i < lignes.size(); ++i)
+      texte += lignes[i] + (fin == std::string("mixed") ? (i % 3 == 0 ? "\n" : "\r\n") : fin);
+    Execution_Essai essai("b_plus_e");
+    ASSERT_EQ(essai.convertir(texte), Fin_Execution::Terminee) << fin;
+    EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "D1/15'01", "T15.24", "N12", "Pa", "", "La", "^", "D1/16'01", "Mb",
+                                     "^", "C*", "^", "T7.62", "Pc", "^"}))
+        << fin;
+    EXPECT_EQ(essai.corps_compte_rendu(), crlf({en_1252("Code T 100 F = 15.24 €")}) + bloc(1) + bloc(2) + bloc(3) +
+                                              crlf({en_1252("Code T 50 F = 7.62 €")}) + bloc(4))
+        << fin;
+  }
+}
+
+// The progress is told at the lines that complete a tenth and at the last one, on lines written as read.
+TEST(LignesBancaires, LinesWrittenAsReadTellEveryTenth) {
+  Execution_Essai essai("b_plus_e");
+  std::string texte = "!Type:Bank\r\n";
+  for (int i = 1; i < 50; ++i) texte += "Pligne\r\n";
+  ASSERT_EQ(essai.convertir(texte), Fin_Execution::Terminee);
+  std::vector<std::string> attendus{en_1252("Traitement en cours.")};
+  for (int dixieme = 1; dixieme <= 9; ++dixieme)
+    attendus.push_back(en_1252("Traitement en cours, ") + std::to_string(dixieme * 10) + en_1252("% réalisé."));
+  attendus.push_back(en_1252("Traitement terminé."));
+  EXPECT_EQ(essai.fenetre.etats, attendus);
+  EXPECT_EQ(essai.fenetre.barre_ligne, 50);
+  EXPECT_EQ(essai.nouveau(), texte);
 }
 
 }  // namespace
