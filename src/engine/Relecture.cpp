@@ -348,8 +348,9 @@ class Lecteur {
   bool bourse_euros_conforme(const Tableau_Lignes& entree, Bloc b, const Lignes_Nouvelles& nouvelles, Bloc n,
                              int64_t& montants) {
     if (mode_ != Mode::Bourse || r_->francs || b.fin - b.debut != n.fin - n.debut) return false;
-    std::string_view titres = montant_titres_;
-    bool lus = titres_lus_;
+    // The record's last U or T text, which its $ line takes (a record without one keeps its $ line).
+    std::string_view titres;
+    bool lus = false;
     int64_t compte = 0;
     for (size_t k = 0; k < b.fin - b.debut; ++k) {
       const std::string_view l = entree[b.debut + k], s = nouvelles[n.debut + k];
@@ -388,8 +389,6 @@ class Lecteur {
         default: return false;
       }
     }
-    montant_titres_ = titres;
-    titres_lus_ = lus;
     montants += compte;
     return true;
   }
@@ -599,6 +598,8 @@ class Lecteur {
   }
 
   void bourse_euros(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
+    std::string_view titres;
+    bool lus = false;
     for (size_t k = b.debut; k < b.fin; ++k) {
       const std::string_view l = entree[k];
       const auto source = static_cast<int32_t>(k + 1);
@@ -616,8 +617,8 @@ class Lecteur {
         case 'U':
         case 'T':
           identique(a, l, source);
-          montant_titres_ = apres_code(l);
-          titres_lus_ = true;
+          titres = apres_code(l);
+          lus = true;
           break;
         case 'O': {
           Attente x;
@@ -630,14 +631,14 @@ class Lecteur {
           break;
         }
         case '$': {
-          // The last U or T text of the run; a $ line before any keeps its own.
+          // The record's last U or T text; a $ line before any keeps its own, as the conversion does.
           Attente x;
           x.sorte = Sorte::Code_Texte;
           x.code = '$';
           x.lue = l;
           x.source = source;
-          x.texte = titres_lus_ ? montant_titres_ : apres_code(l);
-          if (!titres_lus_ || montant_titres_.empty()) x.drapeaux |= Lue_Admise;
+          x.texte = lus ? titres : apres_code(l);
+          if (!lus || titres.empty()) x.drapeaux |= Lue_Admise;
           a.lignes.push_back(x);
           break;
         }
@@ -913,8 +914,6 @@ class Lecteur {
   bool autoswitch_ = false;
   bool compte_suit_ = true;  // the next block of an "!Account" list is an account's
   Genre_Compte genre_compte_ = Genre_Compte::Aucun;
-  std::string_view montant_titres_;  // securities in euros: the last U or T text of the run
-  bool titres_lus_ = false;
   std::vector<Attente> perdues_;
 };
 

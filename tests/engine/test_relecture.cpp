@@ -621,6 +621,11 @@ TEST(Relecture, TheConversionOfTheRulesThatStay) {
        {"!Type:Bank", "T-1,234.56", "^", "!Type:Invst", "D1/15'01", "NBuyX", "I15.24", "Q10", "U152.40", "T152.40",
         "O25", "$999.99", "^", "", "NSellX", "O24.94", "T1,234.50", "$1", "^"}},
       {"b_plus_e", {"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS", "I100", "Q10", "O50", "L[Banque]", "$", "^"}},
+      // A $ line takes the U or T of its own record only: one without keeps its own amount, whatever
+      // the records before it held, in its section or another.
+      {"c_plus_e",
+       {"!Type:Invst", "D1/15'01", "NBuy", "U100.00", "T100.00", "^", "D2/15'01", "NSellX", "$50.00", "^", "!Type:Bank",
+        "T10.00", "^", "!Type:Invst", "NSellX", "$25.00", "^"}},
   };
   for (const auto& c : cas) {
     test::Execution_Essai essai(c.choix);
