@@ -11,11 +11,7 @@
 #include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
 #include "engine/Relecture_Montants.h"
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define ORVALIS_SSE2 1
-#endif
+#include "engine/Seize_Octets.h"
 
 namespace orvalis {
 namespace {
