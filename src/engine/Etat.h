@@ -25,8 +25,11 @@ struct Etat_Execution {
   std::string Choix;
   std::string Fichier_Source, Nouveau_Fichier, Fichier_CR;
   std::string Date_CR, Heure_CR, Date_Jour;
-  Tableau_Lignes Table_Lignes;  // line n is Table_Lignes[n - 1]
-  int32_t Nombre_Lignes = 0;
+  // Line n is Table_Lignes[n - 1]. The second reading's thread reads it at every line while the
+  // run writes the members below at every line: a cache line of its own, that neither takes from
+  // the other.
+  alignas(64) Tableau_Lignes Table_Lignes;
+  alignas(64) int32_t Nombre_Lignes = 0;
   int32_t Indice_Ligne = 0;
   int32_t Numero_Transaction = 0;
   std::string_view Enr;  // the line in hand, a view of Table_Lignes

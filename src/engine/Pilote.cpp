@@ -17,6 +17,7 @@
 #include "engine/Lignes_Bancaires.h"
 #include "engine/Listes.h"
 #include "engine/Relecture.h"
+#include "engine/Relecture_Suivie.h"
 #include "engine/Sections.h"
 #include "errors/Message_Faute.h"
 #include "settings/Versions.h"
@@ -278,6 +279,7 @@ class Execution {
     supprimer_sans_faute(temporaire_);
     nouveau_ = fs.ouvrir_ecriture(temporaire_);
     temporaire_ouvert_ = true;
+    suivre_nouveau_fichier();
     supprimer_sans_faute(temporaire_cr_);
     rapport_ = fs.ouvrir_ecriture(temporaire_cr_);
     compte_rendu_ = std::make_unique<Compte_Rendu>(*rapport_);
@@ -330,16 +332,35 @@ class Execution {
     }
   }
 
+  // A large new file is read again as it is written, through a handle of its own: the second
+  // reading is mostly done when the file is closed. A handle that cannot be had leaves it all to
+  // the reading after the close.
+  void suivre_nouveau_fichier() {
+    if (!o_.relecture || e_.Nombre_Lignes < o_.lignes_relecture_suivie) return;
+    try {
+      auto lecture = s_.fichiers.ouvrir_lecture(temporaire_);
+      const size_t prevus = e_.Table_Lignes.octets().size();
+      suivie_ = std::make_unique<Relecture_Suivie>(e_.Table_Lignes, e_.Choix, p_.Réglages, std::move(lecture),
+                                                   prevus + prevus / 2 + Fichier_Ecriture::Taille_Tampon);
+    } catch (const Faute&) {
+      suivie_.reset();
+    }
+  }
+
   // The closed new file read again on its own and compared with the input: what was found ends
   // the report, before its footer.
   void relire(Compte_Rendu& cr) {
-    const auto fichier = s_.fichiers.ouvrir_lecture(temporaire_);
-    const Octets_Bruts octets = Lire_fichier_entier(*fichier);
-    fichier->fermer();
     relecture_ = Resultat_Relecture{};
     relecture_.ecrire = [&cr](std::string_view difference) { cr.ligne(difference); };
     relecture_.gardees = Differences_Montrees;
-    Relecture_Nouveau_Fichier(relecture_, e_.Table_Lignes, {octets.data(), octets.size()}, e_.Choix, p_.Réglages);
+    std::unique_ptr<Relecture_Suivie> suivie = std::move(suivie_);
+    if (suivie == nullptr || !suivie->finir(relecture_, nouveau_->ecrits())) {
+      suivie.reset();
+      const auto fichier = s_.fichiers.ouvrir_lecture(temporaire_);
+      const Octets_Bruts octets = Lire_fichier_entier(*fichier);
+      fichier->fermer();
+      Relecture_Nouveau_Fichier(relecture_, e_.Table_Lignes, {octets.data(), octets.size()}, e_.Choix, p_.Réglages);
+    }
     relecture_.ecrire = nullptr;
     cr.ligne(Bilan_relecture(relecture_, p_.Réglages));
     e_.Differences_Relecture = static_cast<int32_t>(std::min<int64_t>(relecture_.nombre_differences, INT32_MAX));
@@ -374,6 +395,8 @@ class Execution {
     Etat_Execution& e = e_;
     const int32_t fin = e.Nombre_Lignes;
     Suivi_Lignes suivi(f_, e.Seuils, fin);
+    Relecture_Suivie* const suivie = suivie_.get();
+    const Fichier_Ecriture& nouveau = *nouveau_;
     // The code is one character, set in place: the procedures read it, and an investment record
     // sets it for the lines it takes on its own.
     e.Code.assign(1, ' ');
@@ -392,7 +415,16 @@ class Execution {
         Traitement_Compte_Bourse(c);
       else
         Traitement_Ligne_Bancaire(c);
+      if (suivie != nullptr) signaler_fin_de_bloc(*suivie, nouveau);
     }
+  }
+
+  // The line last handled (an investment record takes several) ends a record or is a header: the
+  // reading that follows the new file may walk up to it.
+  void signaler_fin_de_bloc(Relecture_Suivie& suivie, const Fichier_Ecriture& nouveau) const {
+    const auto faites = static_cast<size_t>(e_.Indice_Ligne);
+    const std::string_view derniere = e_.Table_Lignes[faites - 1];
+    if (!derniere.empty() && (derniere[0] == '^' || derniere[0] == '!')) suivie.fin_de_bloc(faites, nouveau);
   }
 
   // A "!" line: a list's header opens the list; any other ends a list. Another account's header
@@ -439,6 +471,7 @@ class Execution {
     if (faute.chemin() == temporaire_cr_) faute.sur_chemin(e_.Fichier_CR);
     // The unfinished new file goes, so that an earlier one stays as it was.
     const bool nouveau_manquant = temporaire_ouvert_;
+    suivie_.reset();
     if (nouveau_ != nullptr) fermer_sans_faute(*nouveau_);
     if (temporaire_ouvert_) supprimer_sans_faute(temporaire_);
     temporaire_ouvert_ = false;
@@ -476,6 +509,7 @@ class Execution {
   const Options_Execution& o_;
   Interface_Execution& f_;
   std::unique_ptr<Fichier_Ecriture> nouveau_, rapport_;
+  std::unique_ptr<Relecture_Suivie> suivie_;  // the second reading following the new file, when it does
   std::unique_ptr<Compte_Rendu> compte_rendu_;
   std::string temporaire_, temporaire_cr_;  // the new file and the report while they are written
   Resultat_Relecture relecture_;

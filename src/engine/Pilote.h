@@ -5,6 +5,7 @@
 // replacing a new file, writes the new file and the report line by line with progress, and at the
 // end offers to read the report. Both are written under temporary names in their folders and take
 // their names when the run ends, so that a run stopped outright leaves the earlier ones as they were.
+#include <cstdint>
 #include <string>
 
 #include "engine/Ecrits_Meme_Appel.h"
@@ -32,6 +33,9 @@ struct Options_Execution {
   Ecrits_Meme_Appel* ecrits = nullptr;
   // The new file read again and compared with the input once it is closed.
   bool relecture = true;
+  // From this many lines of input, the reading starts on a thread of its own as the new file is
+  // written, and only ends after the close; below, a thread would cost more than it saves.
+  int32_t lignes_relecture_suivie = 20000;
 };
 
 constexpr int32_t Lignes_Maximum = 100000;

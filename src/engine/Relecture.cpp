@@ -1916,6 +1916,12 @@ class Marche {
   size_t blocs() const { return blocs_; }
   size_t lignes() const { return lignes_; }
   bool au_bout() const { return q_ == t_.size(); }
+  // The new file's bytes at hand, from its start; `complet` once they are all of them. Before
+  // that, the end of `t` is not the file's end: a record that ends where nothing follows waits.
+  void voir(std::string_view t, bool complet) {
+    t_ = t;
+    complet_ = complet;
+  }
 
   // The next block of the input, when it conforms: its findings counted, the walk past it. Else
   // nothing moves, the reader and the counts as they were before it.
@@ -1954,7 +1960,7 @@ class Marche {
       return false;
     if (!regles_.a_plus_e) lignes = b.fin - b.debut;
     // A record without its "^" ends where the new file's block ends: before a header, or at the end.
-    if (!entree_[b.fin - 1].starts_with('^') && q != t_.size() && t_[q] != '!') return false;
+    if (!entree_[b.fin - 1].starts_with('^') && !fin_de_bloc(q)) return false;
     resultat.montants += montants;
     if (operation) ++resultat.operations;
     passer(b.fin, q, lignes);
@@ -1974,7 +1980,7 @@ class Marche {
     int64_t compte = 0;
     if (!lecteur_.bourse_francs_lue(entree_, b, suivante, compte, fin)) return false;
     // Its "^" ends the new file's block; without one, a header or the end must follow.
-    if (fin.empty() ? q != t_.size() && t_[q] != '!' : !ligne_identique(regles_, t_, q, fin)) return false;
+    if (fin.empty() ? !fin_de_bloc(q) : !ligne_identique(regles_, t_, q, fin)) return false;
     resultat.montants += compte;
     ++resultat.operations;
     passer(b.fin, q, lignes + (fin.empty() ? 0 : 1));
@@ -1985,6 +1991,8 @@ class Marche {
   bool bloc(Resultat_Relecture& resultat) {
     size_t q = q_;
     if (!bloc_en_marche(t_, q, local_)) return false;
+    // Cut at the end of the bytes at hand, the block may go on past them.
+    if (q == t_.size() && !complet_) return false;
     const Bloc b = bloc_a(entree_, debut_);
     // The one-pass checks move the reader and the counts only when the block conforms.
     if (conforme_en_un_passage(regles_, lecteur_, entree_, b, local_, 0, resultat)) {
@@ -2009,6 +2017,9 @@ class Marche {
     return false;
   }
 
+  // A record without its "^" ends before a header, or at the file's end.
+  bool fin_de_bloc(size_t q) const { return q < t_.size() ? t_[q] == '!' : complet_; }
+
   void passer(size_t fin, size_t q, size_t lignes) {
     debut_ = fin;
     q_ = q;
@@ -2024,35 +2035,83 @@ class Marche {
   Comparaison comparaison_;
   Attentes_Bloc attentes_;
   size_t debut_ = 0, q_ = 0, lignes_ = 0, blocs_ = 0;
+  bool complet_ = true;
 };
 }  // namespace
 
-void Relecture_Nouveau_Fichier(Resultat_Relecture& resultat, const Tableau_Lignes& entree, std::string_view nouveau,
-                               std::string_view Choix, const Reglages_Numeriques& r, bool tout_comparer) {
-  const Regles regles = regles_de(Choix, entree, nouveau);
-  Lecteur lecteur(regles);
-  size_t debut = 0, j = 0;
-  if (!tout_comparer) {
-    const int64_t operations = resultat.operations, montants = resultat.montants;
-    Marche marche(regles, r, lecteur, entree, nouveau);
-    while (marche.debut() < entree.size() && marche.avancer(resultat)) {
-    }
-    // Every line walked ends with the one LF it holds: all the file's lines were read.
-    if (marche.debut() == entree.size() && marche.au_bout()) return;
-    const Nouveau_Fichier_Lu lu = decouper(nouveau, entree.size());
-    if (marche.accordee(lu, nouveau)) {
-      debut = marche.debut();
-      j = marche.blocs();
-    } else {
-      // The walk and the lines of the new file disagree: everything again, from the start.
-      lecteur = Lecteur(regles);
-      resultat.operations = operations;
-      resultat.montants = montants;
-    }
-    comparer_la_suite(resultat, entree, lu, regles, r, lecteur, debut, j, false);
+struct Relecture_Progressive::Etat {
+  Etat(const Tableau_Lignes& e, std::string_view Choix, const Reglages_Numeriques& reglages)
+      : entree(e), r(reglages), regles(regles_de(Choix, e, {})), lecteur(regles), marche(regles, r, lecteur, e, {}) {}
+
+  // The walk sees `t`; the amounts read eight bytes at once stay within it.
+  void voir(std::string_view t, bool complet) {
+    regles.fin_nouveau = t.data() + t.size();
+    marche.voir(t, complet);
+  }
+
+  const Tableau_Lignes& entree;
+  const Reglages_Numeriques& r;
+  Regles regles;
+  Lecteur lecteur;
+  Marche marche;
+  Resultat_Relecture comptes;  // the records and amounts of the blocks walked
+};
+
+Relecture_Progressive::Relecture_Progressive(const Tableau_Lignes& entree, std::string_view Choix,
+                                             const Reglages_Numeriques& r)
+    : etat_(std::make_unique<Etat>(entree, Choix, r)) {}
+
+Relecture_Progressive::~Relecture_Progressive() = default;
+
+void Relecture_Progressive::avancer(std::string_view debut, size_t fin) {
+  Etat& e = *etat_;
+  e.voir(debut, false);
+  fin = std::min(fin, e.entree.size());
+  while (e.marche.debut() < fin && e.marche.avancer(e.comptes)) {
+  }
+}
+
+size_t Relecture_Progressive::lignes_marchees() const {
+  return etat_->marche.debut();
+}
+
+void Relecture_Progressive::finir(Resultat_Relecture& resultat, std::string_view nouveau) {
+  Etat& e = *etat_;
+  const Tableau_Lignes& entree = e.entree;
+  e.voir(nouveau, true);
+  Marche& marche = e.marche;
+  while (marche.debut() < entree.size() && marche.avancer(e.comptes)) {
+  }
+  // Every line walked ends with the one LF it holds: all the file's lines were read.
+  if (marche.debut() == entree.size() && marche.au_bout()) {
+    resultat.operations += e.comptes.operations;
+    resultat.montants += e.comptes.montants;
     return;
   }
-  comparer_la_suite(resultat, entree, decouper(nouveau, entree.size()), regles, r, lecteur, debut, j, true);
+  const Nouveau_Fichier_Lu lu = decouper(nouveau, entree.size());
+  size_t debut = 0, j = 0;
+  if (marche.accordee(lu, nouveau)) {
+    debut = marche.debut();
+    j = marche.blocs();
+    resultat.operations += e.comptes.operations;
+    resultat.montants += e.comptes.montants;
+  } else {
+    // The walk and the lines of the new file disagree: everything again, from the start.
+    e.lecteur = Lecteur(e.regles);
+  }
+  comparer_la_suite(resultat, entree, lu, e.regles, e.r, e.lecteur, debut, j, false);
+}
+
+void Relecture_Nouveau_Fichier(Resultat_Relecture& resultat, const Tableau_Lignes& entree, std::string_view nouveau,
+                               std::string_view Choix, const Reglages_Numeriques& r, bool tout_comparer) {
+  if (!tout_comparer) {
+    Relecture_Progressive progressive(entree, Choix, r);
+    progressive.finir(resultat, nouveau);
+    return;
+  }
+  const Regles regles = regles_de(Choix, entree, nouveau);
+  Lecteur lecteur(regles);
+  comparer_la_suite(resultat, entree, decouper(nouveau, entree.size()), regles, r, lecteur, 0, 0, true);
 }
 
 Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,31 @@ void Relecture_Nouveau_Fichier(Resultat_Relecture& resultat, const Tableau_Ligne
 Resultat_Relecture Relecture_Nouveau_Fichier(const Tableau_Lignes& entree, std::string_view nouveau,
                                              std::string_view Choix, const Reglages_Numeriques& r,
                                              bool tout_comparer = false);
+
+// The same second reading, its one-pass walk done as the new file's bytes come, while it is still
+// written: each call of avancer() walks the blocks that conform among those it may, and finir(),
+// once the file is closed and read whole, ends the walk and compares what remains, to the findings
+// of Relecture_Nouveau_Fichier. A block is taken only when nothing past the bytes at hand can change
+// its finding; one that cannot be judged yet, or does not conform, waits for the next call.
+class Relecture_Progressive {
+ public:
+  Relecture_Progressive(const Tableau_Lignes& entree, std::string_view Choix, const Reglages_Numeriques& r);
+  ~Relecture_Progressive();
+  Relecture_Progressive(const Relecture_Progressive&) = delete;
+  Relecture_Progressive& operator=(const Relecture_Progressive&) = delete;
+
+  // `debut`: the new file's first bytes, those at hand (each call the same start, as long or longer);
+  // the walk goes no further than the input's line `fin`.
+  void avancer(std::string_view debut, size_t fin);
+  // The input's lines walked so far.
+  size_t lignes_marchees() const;
+  // `nouveau`: the whole new file, as `debut` began. `resultat` as for Relecture_Nouveau_Fichier.
+  void finir(Resultat_Relecture& resultat, std::string_view nouveau);
+
+ private:
+  struct Etat;
+  std::unique_ptr<Etat> etat_;
+};
 
 // The closing line of the report: «Relecture du nouveau fichier : 412 opérations, 1 306 montants,
 // tous conformes.», or «..., 2 différences.»; the numbers grouped with the thousands separator G.

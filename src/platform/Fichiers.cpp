@@ -30,6 +30,7 @@ void Fichier_Ecriture::ecrire_long(std::string_view morceau) {
   vider();
   if (morceau.size() > Taille_Tampon) {
     deverser(morceau.data(), morceau.size());
+    remis_ += morceau.size();
   } else {
     std::memcpy(tampon_.get(), morceau.data(), morceau.size());
     rempli_ = morceau.size();

@@ -84,6 +84,10 @@ class Fichier_Ecriture {
     return tampon_.get() + rempli_;
   }
   void avancer(size_t n) { rempli_ += n; }
+  // The bytes handed to the system so far, which a reader of the file can already read; and all
+  // those written, the buffer's included.
+  uint64_t remis() const { return remis_; }
+  uint64_t ecrits() const { return remis_ + rempli_; }
   // Everything written is in the file once this returns.
   virtual void fermer() = 0;
   // Everything written is on the disk once this returns, so that a file that replaces another one
@@ -99,6 +103,7 @@ class Fichier_Ecriture {
     const size_t n = rempli_;
     rempli_ = 0;
     deverser(tampon_.get(), n);
+    remis_ += n;
   }
 
  private:
@@ -108,6 +113,7 @@ class Fichier_Ecriture {
 
   std::unique_ptr<char[]> tampon_;
   size_t rempli_ = 0;
+  uint64_t remis_ = 0;
 };
 
 class Systeme_Fichiers {

@@ -27,7 +27,7 @@ Fin_Execution Execution_Essai::convertir(std::string_view contenu) {
 }
 
 Fin_Execution Execution_Essai::relancer() {
-  return OK1_Click(programme, execution, services);
+  return OK1_Click(programme, execution, services, options);
 }
 
 std::string Execution_Essai::nouveau() const {

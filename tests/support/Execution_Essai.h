@@ -38,6 +38,7 @@ class Execution_Essai {
   Services services{fichiers, horloge, lanceur, fenetre};
   Etat_Programme programme;
   Etat_Execution execution;
+  Options_Execution options;
   std::string nom;
 };
 

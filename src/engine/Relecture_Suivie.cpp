@@ -1,0 +1,109 @@
+#include "engine/Relecture_Suivie.h"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+#include "base/Faute.h"
+
+namespace orvalis {
+
+Relecture_Suivie::Relecture_Suivie(const Tableau_Lignes& entree, std::string_view Choix, const Reglages_Numeriques& r,
+                                   std::unique_ptr<Fichier_Lecture> fichier, size_t taille_prevue)
+    : progressive_(entree, Choix, r), fichier_(std::move(fichier)), octets_(std::max<size_t>(taille_prevue, 1)) {
+  try {
+    fil_ = std::thread([this] { suivre(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the second reading waits for the close.
+  }
+}
+
+Relecture_Suivie::~Relecture_Suivie() {
+  arreter();
+  if (fichier_ != nullptr) {
+    try {
+      fichier_->fermer();
+    } catch (const Faute&) {
+      // Only read: nothing of it is lost.
+    }
+  }
+}
+
+void Relecture_Suivie::arreter() {
+  if (!fil_.joinable()) return;
+  {
+    const std::lock_guard<std::mutex> garde(verrou_);
+    arret_ = true;
+  }
+  signal_.notify_one();
+  fil_.join();
+}
+
+void Relecture_Suivie::limite(Limite l) {
+  bool reveiller = false;
+  {
+    const std::lock_guard<std::mutex> garde(verrou_);
+    cible_ = l;
+    reveiller = attend_;
+  }
+  // A thread busy walking finds the new limit when it asks again: no call to the system for it.
+  if (reveiller) signal_.notify_one();
+}
+
+void Relecture_Suivie::suivre() noexcept {
+  try {
+    for (;;) {
+      Limite l;
+      {
+        std::unique_lock<std::mutex> garde(verrou_);
+        attend_ = true;
+        signal_.wait(garde, [this] { return arret_ || cible_.ligne > faite_; });
+        attend_ = false;
+        if (arret_) return;
+        l = cible_;
+      }
+      lire_jusqu_a(l.octets);
+      // Bytes handed to the system are readable: missing ones mean the file is not what was written.
+      if (lus_ < l.octets) {
+        echec_ = true;
+        return;
+      }
+      progressive_.avancer({octets_.data(), lus_}, l.ligne);
+      faite_ = l.ligne;
+    }
+  } catch (...) {
+    // A fault of the reading, or no memory: the reading after the close tells it, if it is still there.
+    echec_ = true;
+  }
+}
+
+void Relecture_Suivie::lire_jusqu_a(uint64_t octets) {
+  while (lus_ < octets) {
+    if (lus_ == octets_.size()) octets_.resize(octets_.size() * 2);
+    // Never past the limit while the file is written: only bytes whose write has returned are read.
+    const size_t voulus = static_cast<size_t>(std::min<uint64_t>(octets - lus_, octets_.size() - lus_));
+    const size_t n = fichier_->lire_bloc(octets_.data() + lus_, voulus);
+    if (n == 0) return;
+    lus_ += n;
+  }
+}
+
+bool Relecture_Suivie::finir(Resultat_Relecture& resultat, uint64_t ecrits) {
+  arreter();
+  suivies_ = progressive_.lignes_marchees();
+  if (echec_ || fichier_ == nullptr) return false;
+  try {
+    lire_jusqu_a(UINT64_MAX);
+    fichier_->fermer();
+  } catch (const Faute&) {
+    return false;  // the reading afresh meets it again, and tells it
+  }
+  fichier_.reset();
+  // A handle that saw the file as it was when opened (a system that keeps a reader to that) would
+  // hold fewer bytes than were written.
+  if (lus_ != ecrits) return false;
+  progressive_.finir(resultat, {octets_.data(), lus_});
+  return true;
+}
+
+}  // namespace orvalis

@@ -1,0 +1,87 @@
+#pragma once
+// The second reading of a large file, done behind its conversion on a thread of its own: the new
+// file is read again through a handle of its own as its bytes are handed to the system, and its
+// one-pass walk goes as far as the records already written allow. Once the file is closed, the
+// caller's thread reads what remains and ends the reading (Relecture_Progressive::finir), to the
+// findings the second reading makes after the close. The thread tells nothing: every difference is
+// found and told there, on the caller's thread.
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <thread>
+
+#include "engine/Octets_Bruts.h"
+#include "engine/Relecture.h"
+#include "engine/Tableau_Lignes.h"
+#include "platform/Fichiers.h"
+#include "platform/Regional.h"
+
+namespace orvalis {
+
+class Relecture_Suivie {
+ public:
+  // `fichier`: the new file, opened for reading just after it was made; `taille_prevue`: the room
+  // first made for its bytes. `entree` and `r` stay unchanged until finir() or the end.
+  Relecture_Suivie(const Tableau_Lignes& entree, std::string_view Choix, const Reglages_Numeriques& r,
+                   std::unique_ptr<Fichier_Lecture> fichier, size_t taille_prevue);
+  // The thread stopped and joined, its handle closed.
+  ~Relecture_Suivie();
+  Relecture_Suivie(const Relecture_Suivie&) = delete;
+  Relecture_Suivie& operator=(const Relecture_Suivie&) = delete;
+
+  // False when no thread could be had: the second reading is then done after the close.
+  bool en_marche() const { return fil_.joinable(); }
+
+  // At the end of each record or header the conversion writes (`ligne`: the input's lines before it
+  // are written). A limit goes to the thread each time the new file's bytes handed to the system
+  // have moved on: the record end before, all of whose bytes are then readable.
+  void fin_de_bloc(size_t ligne, const Fichier_Ecriture& nouveau) {
+    const uint64_t remis = nouveau.remis();
+    if (remis != remis_vus_) {
+      remis_vus_ = remis;
+      if (derniere_.ligne != 0) limite(derniere_);
+    }
+    derniere_ = {ligne, nouveau.ecrits()};
+  }
+
+  // Once the new file is closed, `ecrits` bytes long: the thread joined, the rest of the file read,
+  // the reading ended in `resultat`. False, with nothing counted or told, when the file could not be
+  // followed (a fault of its reading, or other bytes than those written were read): the second
+  // reading is then to be done afresh.
+  bool finir(Resultat_Relecture& resultat, uint64_t ecrits);
+  // The input's lines that the thread had walked when finir() stopped it.
+  size_t lignes_suivies() const { return suivies_; }
+
+ private:
+  struct Limite {
+    size_t ligne = 0;     // the input's lines before it are written...
+    uint64_t octets = 0;  // ...within the new file's first bytes
+  };
+  void limite(Limite l);
+  void suivre() noexcept;
+  // Reads on until `octets` bytes are held, or the end of what the file holds now.
+  void lire_jusqu_a(uint64_t octets);
+  void arreter();
+
+  Relecture_Progressive progressive_;
+  std::unique_ptr<Fichier_Lecture> fichier_;
+  Octets_Bruts octets_;
+  size_t lus_ = 0;
+  // The conversion's side.
+  Limite derniere_;
+  uint64_t remis_vus_ = 0;
+  // Shared with the thread, under verrou_.
+  std::mutex verrou_;
+  std::condition_variable signal_;
+  Limite cible_;
+  bool attend_ = false, arret_ = false;
+  // The thread's own, read once it is joined.
+  size_t faite_ = 0;
+  bool echec_ = false;
+  size_t suivies_ = 0;
+  std::thread fil_;
+};
+
+}  // namespace orvalis
