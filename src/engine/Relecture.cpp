@@ -2039,7 +2039,9 @@ class Marche {
 };
 }  // namespace
 
-struct Relecture_Progressive::Etat {
+// Its own cache lines: written at every block by the thread that follows a file, it shares none
+// with what the conversion writes at every line.
+struct alignas(64) Relecture_Progressive::Etat {
   Etat(const Tableau_Lignes& e, std::string_view Choix, const Reglages_Numeriques& reglages)
       : entree(e), r(reglages), regles(regles_de(Choix, e, {})), lecteur(regles), marche(regles, r, lecteur, e, {}) {}
 

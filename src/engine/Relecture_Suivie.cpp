@@ -10,7 +10,7 @@ namespace orvalis {
 
 Relecture_Suivie::Relecture_Suivie(const Tableau_Lignes& entree, std::string_view Choix, const Reglages_Numeriques& r,
                                    std::unique_ptr<Fichier_Lecture> fichier, size_t taille_prevue)
-    : progressive_(entree, Choix, r), fichier_(std::move(fichier)), octets_(std::max<size_t>(taille_prevue, 1)) {
+    : entree_(entree), choix_(Choix), r_(r), fichier_(std::move(fichier)), octets_(std::max<size_t>(taille_prevue, 1)) {
   try {
     fil_ = std::thread([this] { suivre(); });
   } catch (const std::system_error&) {
@@ -37,6 +37,11 @@ void Relecture_Suivie::arreter() {
   }
   signal_.notify_one();
   fil_.join();
+}
+
+Relecture_Progressive& Relecture_Suivie::progressive() {
+  if (progressive_ == nullptr) progressive_ = std::make_unique<Relecture_Progressive>(entree_, choix_, r_);
+  return *progressive_;
 }
 
 void Relecture_Suivie::limite(Limite l) {
@@ -68,7 +73,7 @@ void Relecture_Suivie::suivre() noexcept {
         echec_ = true;
         return;
       }
-      progressive_.avancer({octets_.data(), lus_}, l.ligne);
+      progressive().avancer({octets_.data(), lus_}, l.ligne);
       faite_ = l.ligne;
     }
   } catch (...) {
@@ -90,7 +95,7 @@ void Relecture_Suivie::lire_jusqu_a(uint64_t octets) {
 
 bool Relecture_Suivie::finir(Resultat_Relecture& resultat, uint64_t ecrits) {
   arreter();
-  suivies_ = progressive_.lignes_marchees();
+  suivies_ = progressive().lignes_marchees();
   if (echec_ || fichier_ == nullptr) return false;
   try {
     lire_jusqu_a(UINT64_MAX);
@@ -102,7 +107,7 @@ bool Relecture_Suivie::finir(Resultat_Relecture& resultat, uint64_t ecrits) {
   // A handle that saw the file as it was when opened (a system that keeps a reader to that) would
   // hold fewer bytes than were written.
   if (lus_ != ecrits) return false;
-  progressive_.finir(resultat, {octets_.data(), lus_});
+  progressive().finir(resultat, {octets_.data(), lus_});
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -20,7 +21,7 @@
 
 namespace orvalis {
 
-class Relecture_Suivie {
+class alignas(64) Relecture_Suivie {
  public:
   // `fichier`: the new file, opened for reading just after it was made; `taille_prevue`: the room
   // first made for its bytes. `entree` and `r` stay unchanged until finir() or the end.
@@ -65,20 +66,26 @@ class Relecture_Suivie {
   void lire_jusqu_a(uint64_t octets);
   void arreter();
 
-  Relecture_Progressive progressive_;
+  // Made by the thread, so that what it writes at every block lies in memory of its own.
+  Relecture_Progressive& progressive();
+
+  const Tableau_Lignes& entree_;
+  const std::string choix_;
+  const Reglages_Numeriques& r_;
+  std::unique_ptr<Relecture_Progressive> progressive_;
   std::unique_ptr<Fichier_Lecture> fichier_;
   Octets_Bruts octets_;
   size_t lus_ = 0;
-  // The conversion's side.
-  Limite derniere_;
+  // The conversion's side, written at every record: a cache line of its own, which the thread never reads.
+  alignas(64) Limite derniere_;
   uint64_t remis_vus_ = 0;
   // Shared with the thread, under verrou_.
-  std::mutex verrou_;
+  alignas(64) std::mutex verrou_;
   std::condition_variable signal_;
   Limite cible_;
   bool attend_ = false, arret_ = false;
   // The thread's own, read once it is joined.
-  size_t faite_ = 0;
+  alignas(64) size_t faite_ = 0;
   bool echec_ = false;
   size_t suivies_ = 0;
   std::thread fil_;

@@ -144,8 +144,8 @@ TEST(RelectureSuivie, AFileFollowedAsItIsWrittenGivesTheFindingsOfTheReadingAfte
   ASSERT_GT(nouveau.size(), 8 * Fichier_Ecriture::Taille_Tampon);
   for (const std::string& v : versions(nouveau)) {
     size_t suivies = 0;
-    const Resultat_Relecture apres = Relecture_Nouveau_Fichier(essai.execution.Table_Lignes, v, "c_plus_e",
-                                                               Virgule_Espace);
+    const Resultat_Relecture apres =
+        Relecture_Nouveau_Fichier(essai.execution.Table_Lignes, v, "c_plus_e", Virgule_Espace);
     EXPECT_EQ(texte(suivie(essai, v, suivies)), texte(apres));
     EXPECT_LE(suivies, essai.execution.Table_Lignes.size());
   }
