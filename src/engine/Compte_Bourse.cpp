@@ -289,11 +289,13 @@ class Parcours_Enregistrement {
   // general one a fault ends the trace after its franc half.
   void cours() {
     const std::string_view lu = apres_code(Enr_);
-    if (Cours_Euro_direct(c_, lu, cours_, Cours_Euro_)) {
+    if (Cours_Euro_direct(c_, lu, cours_direct_, Cours_Euro_)) {
+      cours_ = cours_direct_.vue();
       tracer(lu, cours_);
     } else {
       trace_francs(lu);
-      Cours_Euro_general(c_, lu, cours_, Cours_Euro_);
+      Cours_Euro_general(c_, lu, cours_general_, Cours_Euro_);
+      cours_ = cours_general_;
       trace_euros(cours_);
     }
     slots_.poser('I', Enr_);  // written from cours_
@@ -453,7 +455,10 @@ class Parcours_Enregistrement {
   // The record state, cleared at every call.
   Enregistrement_Bourse slots_;
   Fixe4 Cours_Euro_, Commission_Euro_;
-  std::string cours_, commission_, calcule_;  // the converted price and commission, the worked-out amount
+  std::string_view cours_;                    // the converted price, in one of these:
+  Texte_Cours cours_direct_;
+  std::string cours_general_;
+  std::string commission_, calcule_;  // the converted commission, the worked-out amount
   std::string_view quantite_;                 // as read
   std::string_view montant_lu_;               // the text of the last amount line read
   std::array<Montant_Ligne, 3> montants_;     // U, T, $
