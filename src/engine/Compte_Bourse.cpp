@@ -112,22 +112,27 @@ class Parcours_Enregistrement {
         dates_q6_(Choix_ == "a_plus_d"sv),
         u_avant_t_(Choix_ == "a_plus_e"sv) {}
 
-  void parcourir() {
+  void parcourir() { titres_euros_ ? parcourir_section<true>() : parcourir_section<false>(); }
+
+ private:
+  // Each kind of record walked by a loop of its own, which keeps only its own state in registers.
+  template <bool Titres_Euros>
+  void parcourir_section() {
     std::string_view ligne = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
     for (;;) {
       Enr_ = ligne;
       code_ = Code_ligne(ligne);
       if (code_ == '^') {
-        titres_euros_ ? finir_euros() : finir_francs();
+        Titres_Euros ? finir_euros() : finir_francs();
         break;
       }
-      titres_euros_ ? ligne_euros() : ligne_francs();
+      Titres_Euros ? ligne_euros() : ligne_francs();
       if (e_.Indice_Ligne == e_.Nombre_Lignes) {
         couper();
         break;
       }
       ligne = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne)];
-      if (termine_la_section(ligne, titres_euros_)) {
+      if (termine_la_section(ligne, Titres_Euros)) {
         couper();
         break;
       }
@@ -137,7 +142,6 @@ class Parcours_Enregistrement {
     Code_.assign(1, code_);
   }
 
- private:
   // A record that a header or the end of the file cuts short is written as at its "^", without a
   // "^" it did not have: its lines are not lost.
   void couper() {

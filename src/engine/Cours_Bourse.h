@@ -32,7 +32,7 @@ namespace orvalis {
 // The euro price's text as the direct path writes it, in place: at most 12 bytes, the room beyond
 // them letting its pieces be copied by fixed lengths.
 struct Texte_Cours {
-  std::array<char, 32> octets{};
+  std::array<char, 32> octets;  // only the first `taille` are written
   size_t taille = 0;
   std::string_view vue() const { return {octets.data(), taille}; }
 };
