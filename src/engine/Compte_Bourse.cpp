@@ -459,15 +459,15 @@ class Parcours_Enregistrement {
   // The record state, cleared at every call.
   Enregistrement_Bourse slots_;
   Fixe4 Cours_Euro_, Commission_Euro_;
-  std::string_view cours_;                    // the converted price, in one of these:
+  std::string_view cours_;  // the converted price, in one of these:
   Texte_Cours cours_direct_;
   std::string cours_general_;
-  std::string commission_, calcule_;  // the converted commission, the worked-out amount
-  std::string_view quantite_;                 // as read
-  std::string_view montant_lu_;               // the text of the last amount line read
-  std::array<Montant_Ligne, 3> montants_;     // U, T, $
-  char dernier_montant_ = 'T';                // the last of them read
-  bool montant_titres_lu_ = false;            // securities in euros: a U or T line read in this record
+  std::string commission_, calcule_;       // the converted commission, the worked-out amount
+  std::string_view quantite_;              // as read
+  std::string_view montant_lu_;            // the text of the last amount line read
+  std::array<Montant_Ligne, 3> montants_;  // U, T, $
+  char dernier_montant_ = 'T';             // the last of them read
+  bool montant_titres_lu_ = false;         // securities in euros: a U or T line read in this record
 };
 
 }  // namespace

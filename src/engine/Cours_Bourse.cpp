@@ -84,8 +84,10 @@ bool lire_cours_simple(std::string_view texte, char groupe, Cours_Lu& lu) {
     decimales = i - fraction;
     if (i != n || decimales == 0) return false;
     // The general path drops the separator: the digits are those of a whole number.
-    if (!espace && groupe_source(texte, entiers, decimales, symbole, groupe)) lu.decimales = 0;
-    else lu.decimales = static_cast<int32_t>(decimales);
+    if (!espace && groupe_source(texte, entiers, decimales, symbole, groupe))
+      lu.decimales = 0;
+    else
+      lu.decimales = static_cast<int32_t>(decimales);
   }
   lu.mantisse = m;
   return static_cast<size_t>(espace) + entiers + decimales <= static_cast<size_t>(Chiffres_Exacts);
