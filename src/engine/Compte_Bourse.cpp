@@ -188,12 +188,15 @@ class Parcours_Enregistrement {
   // a plain one is read once and its trace written whole.
   void commission_euros() {
     const std::string_view lu = apres_code(Enr_);
-    std::string& euros = e_.Nouveau_Montant;
-    if (Commission_Euros_directe(c_, lu, euros)) {
+    Texte_Commission direct;
+    std::string_view euros;
+    if (Commission_Euros_directe(c_, lu, direct)) {
+      euros = direct.vue();
       tracer(lu, euros);
     } else {
       trace_francs(lu);
-      Commission_Euros_generale(c_, lu, euros);
+      Commission_Euros_generale(c_, lu, e_.Nouveau_Montant);
+      euros = e_.Nouveau_Montant;
       trace_euros(euros);
     }
     nouveau_.ecrire("O");
