@@ -251,11 +251,19 @@ class Parcours_Enregistrement {
   void montant_lu(Montant_Ligne& m) {
     const std::string_view lu = montant_lu_;
     m.francs = lu;
-    // The U and T lines of a record often hold the same text: converted once.
-    if (const Montant_Ligne* meme = deja_converti(m)) {
-      m.etat = Montant_Ligne::Converti;
-      m.euros = meme->euros;
-      m.sans_faute = true;
+    // The U and T lines of a record often hold the same text: converted once, or found not to be a
+    // number once (each line is still told).
+    if (const Montant_Ligne* meme = deja_lu(m)) {
+      if (meme->etat == Montant_Ligne::Converti) {
+        m.etat = Montant_Ligne::Converti;
+        m.euros = meme->euros;
+        m.sans_faute = true;
+        return;
+      }
+      m.etat = Montant_Ligne::Illisible;
+      m.euros.clear();
+      m.sans_faute = false;
+      Signaler_montant_illisible(c_, nom());
       return;
     }
     m.euros.clear();
@@ -279,10 +287,12 @@ class Parcours_Enregistrement {
     }
   }
 
-  // Another amount line of the record holding the same text, converted without a fault.
-  const Montant_Ligne* deja_converti(const Montant_Ligne& m) const {
+  // Another amount line of the record holding the same text, converted without a fault or found
+  // not to be a number: the reading of a text depends on nothing else within a record.
+  const Montant_Ligne* deja_lu(const Montant_Ligne& m) const {
     for (const Montant_Ligne& autre : montants_)
-      if (&autre != &m && autre.etat == Montant_Ligne::Converti && autre.sans_faute &&
+      if (&autre != &m &&
+          ((autre.etat == Montant_Ligne::Converti && autre.sans_faute) || autre.etat == Montant_Ligne::Illisible) &&
           autre.francs.size() == m.francs.size() && egal_court(autre.francs.data(), m.francs.data(), m.francs.size()))
         return &autre;
     return nullptr;
