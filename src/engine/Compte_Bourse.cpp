@@ -209,7 +209,9 @@ class Parcours_Enregistrement {
       case 'D': date(); break;
       case 'N':
         slots_.poser('N', Enr_);
-        e_.Action_Bourse = apres_code(Enr_);
+        // Emptied then appended to: within its room, without assign's general replacement.
+        e_.Action_Bourse.clear();
+        e_.Action_Bourse.append(apres_code(Enr_));
         break;
       case 'Y':
       case 'C':
@@ -241,7 +243,8 @@ class Parcours_Enregistrement {
       slots_.poser('D', Enr_);
       return;
     }
-    e_.Enr_Date = Enr_;
+    e_.Enr_Date.clear();
+    e_.Enr_Date.append(Enr_);
     Correction_Date_pour_Q6(e_.Enr_Date);
     slots_.poser('D', e_.Enr_Date);
   }
@@ -256,7 +259,8 @@ class Parcours_Enregistrement {
     if (const Montant_Ligne* meme = deja_lu(m)) {
       if (meme->etat == Montant_Ligne::Converti) {
         m.etat = Montant_Ligne::Converti;
-        m.euros = meme->euros;
+        m.euros.clear();
+        m.euros.append(meme->euros);
         m.sans_faute = true;
         return;
       }
