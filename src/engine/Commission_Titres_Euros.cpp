@@ -1,6 +1,7 @@
 #include "engine/Commission_Titres_Euros.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "amounts/Conversion_Euro.h"
 #include "amounts/Montant_Direct.h"
@@ -22,10 +23,11 @@ bool reglages_simples(const Etat_Programme& p) {
 
 // The cents as the regional plain form writes them, the point for its decimal symbol: the cents'
 // trailing zeros dropped, none at all for whole euros, a 0 before the point.
-void ecrire_euros(int32_t centimes, std::string& texte) {
+void ecrire_euros(int32_t centimes, Texte_Commission& texte) {
   uint32_t m = centimes < 0 ? 0U - static_cast<uint32_t>(centimes) : static_cast<uint32_t>(centimes);
-  char tampon[16];
-  char* const fin = tampon + sizeof tampon;
+  // The digits end halfway, so that the room's whole length can be copied from their start.
+  char tampon[32] = {};
+  char* const fin = tampon + 16;
   char* p = fin;
   const uint32_t cents = m % 100;
   m /= 100;
@@ -39,12 +41,13 @@ void ecrire_euros(int32_t centimes, std::string& texte) {
     m /= 10;
   } while (m != 0);
   if (centimes < 0) *--p = '-';
-  texte.assign(p, static_cast<size_t>(fin - p));
+  texte.taille = static_cast<size_t>(fin - p);
+  std::memcpy(texte.octets.data(), p, texte.octets.size());  // of a fixed length: no call
 }
 
 }  // namespace
 
-bool Commission_Euros_directe(Contexte& c, std::string_view Montant, std::string& Nouveau_Montant) {
+bool Commission_Euros_directe(Contexte& c, std::string_view Montant, Texte_Commission& Nouveau_Montant) {
   if (!reglages_simples(c.programme)) return false;
   Montant_Francs francs;
   int32_t centimes = 0;

@@ -15,6 +15,8 @@
 //
 // Any other text, the cents beyond 32 bits (fault 6 on the general path) and other settings are
 // left to the general path.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,8 +24,15 @@
 
 namespace orvalis {
 
+// The euros as the direct path writes them, in place: at most 12 bytes («-21474836.48»).
+struct Texte_Commission {
+  std::array<char, 16> octets;  // only the first `taille` are written
+  size_t taille = 0;
+  std::string_view vue() const { return {octets.data(), taille}; }
+};
+
 // False, nothing written, for a commission that the direct path leaves to the general one.
-bool Commission_Euros_directe(Contexte& c, std::string_view Montant, std::string& Nouveau_Montant);
+bool Commission_Euros_directe(Contexte& c, std::string_view Montant, Texte_Commission& Nouveau_Montant);
 
 // Every commission; its faults are told under the names of the procedures that meet them.
 void Commission_Euros_generale(Contexte& c, std::string_view Montant, std::string& Nouveau_Montant);

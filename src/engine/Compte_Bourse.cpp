@@ -112,22 +112,27 @@ class Parcours_Enregistrement {
         dates_q6_(Choix_ == "a_plus_d"sv),
         u_avant_t_(Choix_ == "a_plus_e"sv) {}
 
-  void parcourir() {
+  void parcourir() { titres_euros_ ? parcourir_section<true>() : parcourir_section<false>(); }
+
+ private:
+  // Each kind of record walked by a loop of its own, which keeps only its own state in registers.
+  template <bool Titres_Euros>
+  void parcourir_section() {
     std::string_view ligne = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne - 1)];
     for (;;) {
       Enr_ = ligne;
       code_ = Code_ligne(ligne);
       if (code_ == '^') {
-        titres_euros_ ? finir_euros() : finir_francs();
+        Titres_Euros ? finir_euros() : finir_francs();
         break;
       }
-      titres_euros_ ? ligne_euros() : ligne_francs();
+      Titres_Euros ? ligne_euros() : ligne_francs();
       if (e_.Indice_Ligne == e_.Nombre_Lignes) {
         couper();
         break;
       }
       ligne = e_.Table_Lignes[static_cast<size_t>(e_.Indice_Ligne)];
-      if (termine_la_section(ligne, titres_euros_)) {
+      if (termine_la_section(ligne, Titres_Euros)) {
         couper();
         break;
       }
@@ -137,7 +142,6 @@ class Parcours_Enregistrement {
     Code_.assign(1, code_);
   }
 
- private:
   // A record that a header or the end of the file cuts short is written as at its "^", without a
   // "^" it did not have: its lines are not lost.
   void couper() {
@@ -184,12 +188,15 @@ class Parcours_Enregistrement {
   // a plain one is read once and its trace written whole.
   void commission_euros() {
     const std::string_view lu = apres_code(Enr_);
-    std::string& euros = e_.Nouveau_Montant;
-    if (Commission_Euros_directe(c_, lu, euros)) {
+    Texte_Commission direct;
+    std::string_view euros;
+    if (Commission_Euros_directe(c_, lu, direct)) {
+      euros = direct.vue();
       tracer(lu, euros);
     } else {
       trace_francs(lu);
-      Commission_Euros_generale(c_, lu, euros);
+      Commission_Euros_generale(c_, lu, e_.Nouveau_Montant);
+      euros = e_.Nouveau_Montant;
       trace_euros(euros);
     }
     nouveau_.ecrire("O");
@@ -202,7 +209,9 @@ class Parcours_Enregistrement {
       case 'D': date(); break;
       case 'N':
         slots_.poser('N', Enr_);
-        e_.Action_Bourse = apres_code(Enr_);
+        // Emptied then appended to: within its room, without assign's general replacement.
+        e_.Action_Bourse.clear();
+        e_.Action_Bourse.append(apres_code(Enr_));
         break;
       case 'Y':
       case 'C':
@@ -234,7 +243,8 @@ class Parcours_Enregistrement {
       slots_.poser('D', Enr_);
       return;
     }
-    e_.Enr_Date = Enr_;
+    e_.Enr_Date.clear();
+    e_.Enr_Date.append(Enr_);
     Correction_Date_pour_Q6(e_.Enr_Date);
     slots_.poser('D', e_.Enr_Date);
   }
@@ -244,11 +254,20 @@ class Parcours_Enregistrement {
   void montant_lu(Montant_Ligne& m) {
     const std::string_view lu = montant_lu_;
     m.francs = lu;
-    // The U and T lines of a record often hold the same text: converted once.
-    if (const Montant_Ligne* meme = deja_converti(m)) {
-      m.etat = Montant_Ligne::Converti;
-      m.euros = meme->euros;
-      m.sans_faute = true;
+    // The U and T lines of a record often hold the same text: converted once, or found not to be a
+    // number once (each line is still told).
+    if (const Montant_Ligne* meme = deja_lu(m)) {
+      if (meme->etat == Montant_Ligne::Converti) {
+        m.etat = Montant_Ligne::Converti;
+        m.euros.clear();
+        m.euros.append(meme->euros);
+        m.sans_faute = true;
+        return;
+      }
+      m.etat = Montant_Ligne::Illisible;
+      m.euros.clear();
+      m.sans_faute = false;
+      Signaler_montant_illisible(c_, nom());
       return;
     }
     m.euros.clear();
@@ -272,10 +291,12 @@ class Parcours_Enregistrement {
     }
   }
 
-  // Another amount line of the record holding the same text, converted without a fault.
-  const Montant_Ligne* deja_converti(const Montant_Ligne& m) const {
+  // Another amount line of the record holding the same text, converted without a fault or found
+  // not to be a number: the reading of a text depends on nothing else within a record.
+  const Montant_Ligne* deja_lu(const Montant_Ligne& m) const {
     for (const Montant_Ligne& autre : montants_)
-      if (&autre != &m && autre.etat == Montant_Ligne::Converti && autre.sans_faute &&
+      if (&autre != &m &&
+          ((autre.etat == Montant_Ligne::Converti && autre.sans_faute) || autre.etat == Montant_Ligne::Illisible) &&
           autre.francs.size() == m.francs.size() && egal_court(autre.francs.data(), m.francs.data(), m.francs.size()))
         return &autre;
     return nullptr;
@@ -289,11 +310,13 @@ class Parcours_Enregistrement {
   // general one a fault ends the trace after its franc half.
   void cours() {
     const std::string_view lu = apres_code(Enr_);
-    if (Cours_Euro_direct(c_, lu, cours_, Cours_Euro_)) {
+    if (Cours_Euro_direct(c_, lu, cours_direct_, Cours_Euro_)) {
+      cours_ = cours_direct_.vue();
       tracer(lu, cours_);
     } else {
       trace_francs(lu);
-      Cours_Euro_general(c_, lu, cours_, Cours_Euro_);
+      Cours_Euro_general(c_, lu, cours_general_, Cours_Euro_);
+      cours_ = cours_general_;
       trace_euros(cours_);
     }
     slots_.poser('I', Enr_);  // written from cours_
@@ -453,12 +476,15 @@ class Parcours_Enregistrement {
   // The record state, cleared at every call.
   Enregistrement_Bourse slots_;
   Fixe4 Cours_Euro_, Commission_Euro_;
-  std::string cours_, commission_, calcule_;  // the converted price and commission, the worked-out amount
-  std::string_view quantite_;                 // as read
-  std::string_view montant_lu_;               // the text of the last amount line read
-  std::array<Montant_Ligne, 3> montants_;     // U, T, $
-  char dernier_montant_ = 'T';                // the last of them read
-  bool montant_titres_lu_ = false;            // securities in euros: a U or T line read in this record
+  std::string_view cours_;  // the converted price, in one of these:
+  Texte_Cours cours_direct_;
+  std::string cours_general_;
+  std::string commission_, calcule_;       // the converted commission, the worked-out amount
+  std::string_view quantite_;              // as read
+  std::string_view montant_lu_;            // the text of the last amount line read
+  std::array<Montant_Ligne, 3> montants_;  // U, T, $
+  char dernier_montant_ = 'T';             // the last of them read
+  bool montant_titres_lu_ = false;         // securities in euros: a U or T line read in this record
 };
 
 }  // namespace

@@ -71,21 +71,47 @@ inline uint64_t masque_de(const char* p, char c) {
   return bas | uint64_t{haut} << 16;
 }
 
-// The ends among the bytes of a piece at `morceau`, t[i, i + Morceau), of which `masque` tells
-// those to look at; `morceau + 1` holds the same bytes one further, so that a CR is told from CR LF
-// by the byte after it, the last one's included. An LF right after a CR belongs to its end: within
-// a piece it is dropped from the ends to visit, and one that opens a piece stands before the next
-// line's start, where fin_trouvee skips it.
+// The ends among the bytes of a piece at `morceau`, t[i, i + Morceau), whose CRs and LFs are given,
+// of which `masque` tells those to look at; `morceau + 1` holds the same bytes one further, so that
+// a CR is told from CR LF by the byte after it, the last one's included. An LF right after a CR
+// belongs to its end: within a piece it is dropped from the ends to visit, and one that opens a
+// piece stands before the next line's start, where fin_trouvee skips it.
 template <class Ligne>
-[[gnu::always_inline]] inline bool fins_du_morceau(const char* morceau, uint64_t masque, size_t i, size_t& debut,
-                                                   Ligne& ligne) {
-  const uint64_t crs = masque_de(morceau, '\r'), lfs = masque_de(morceau, '\n');
+[[gnu::always_inline]] inline bool fins_du_morceau(const char* morceau, uint64_t crs, uint64_t lfs, uint64_t masque,
+                                                   size_t i, size_t& debut, Ligne& ligne) {
   const uint64_t crlfs = crs & masque_de(morceau + 1, '\n');
   for (uint64_t fins = (crs | (lfs & ~(crs << 1))) & masque; fins != 0; fins &= fins - 1) {
     const auto b = static_cast<size_t>(std::countr_zero(fins));
     if (!fin_trouvee(debut, i + b, ((crlfs >> b) & 1) != 0, ligne)) return false;
   }
   return true;
+}
+
+// A piece whose lines all end alike, the first one starting within it: every end is a bit of
+// `fins`, and the next line starts `Pas` bytes after it (2 after CR LF, 1 after LF).
+template <size_t Pas, class Ligne>
+[[gnu::always_inline]] inline bool fins_uniformes(uint64_t fins, size_t i, size_t& debut, Ligne& ligne) {
+  for (; fins != 0; fins &= fins - 1) {
+    const size_t q = i + static_cast<unsigned>(std::countr_zero(fins));
+    if (!ligne(debut, q, Pas == 2)) return false;
+    debut = q + Pas;
+  }
+  return true;
+}
+
+// A piece looked at where it is, the byte after it held. Most files end every line alike: a piece
+// without a CR, or whose every CR is followed by an LF and every LF follows a CR of the piece (the
+// last CR's LF is the byte after it), is walked without telling its ends apart, once the line in
+// hand starts within it. Any other goes the general way.
+template <class Ligne>
+[[gnu::always_inline]] inline bool fins_en_place(const char* morceau, size_t i, size_t& debut, Ligne& ligne) {
+  const uint64_t crs = masque_de(morceau, '\r'), lfs = masque_de(morceau, '\n');
+  if (debut <= i) {
+    if (crs == 0) return fins_uniformes<1>(lfs, i, debut, ligne);
+    if (lfs == ((crs << 1) & 0xFFFFFFFFu) && ((crs >> 31) == 0 || morceau[Morceau] == '\n'))
+      return fins_uniformes<2>(crs, i, debut, ligne);
+  }
+  return fins_du_morceau(morceau, crs, lfs, ~uint64_t{0}, i, debut, ligne);
 }
 
 }  // namespace coupe_detail
@@ -100,7 +126,7 @@ bool couper_par_seize(const char* t, Coupe& coupe, size_t limite, size_t rempli,
   size_t debut = coupe.debut, i = coupe.vu;
   const size_t pleins = std::min(limite, rempli - 1);  // where the pieces whose next byte is held end
   for (; i + Morceau <= pleins; i += Morceau) {
-    if (!coupe_detail::fins_du_morceau(t + i, ~uint64_t{0}, i, debut, ligne)) {
+    if (!coupe_detail::fins_en_place(t + i, i, debut, ligne)) {
       coupe = {debut, i};
       return false;
     }
@@ -108,7 +134,8 @@ bool couper_par_seize(const char* t, Coupe& coupe, size_t limite, size_t rempli,
   if (i < limite) {
     alignas(16) char reste[2 * Morceau] = {};
     std::memcpy(reste, t + i, std::min(rempli - i, Morceau + 1));
-    if (!coupe_detail::fins_du_morceau(reste, (uint64_t{1} << (limite - i)) - 1, i, debut, ligne)) {
+    const uint64_t crs = coupe_detail::masque_de(reste, '\r'), lfs = coupe_detail::masque_de(reste, '\n');
+    if (!coupe_detail::fins_du_morceau(reste, crs, lfs, (uint64_t{1} << (limite - i)) - 1, i, debut, ligne)) {
       coupe = {debut, i};
       return false;
     }

@@ -1,7 +1,6 @@
 #include "engine/Cours_Bourse.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -36,6 +35,11 @@ bool chiffre(char c) {
   return c >= '0' && c <= '9';
 }
 
+// The digit's value, above 9 for any other byte.
+unsigned valeur_chiffre(char c) {
+  return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+}
+
 // mantisse x 10^-decimales, as the point-decimal reading takes it.
 struct Cours_Lu {
   uint64_t mantisse = 0;
@@ -49,35 +53,44 @@ bool groupe_source(std::string_view t, size_t entiers, size_t decimales, char sy
   return symbole == groupe && entiers <= 3 && t[0] != '0' && decimales == 3;
 }
 
-bool lire_cours_simple(std::string_view t, char groupe, Cours_Lu& lu) {
-  const size_t n = t.size();
-  int32_t chiffres = 0;
-  const auto ajouter = [&](char ch) {
-    lu.mantisse = lu.mantisse * 10 + static_cast<uint64_t>(ch - '0');
-    ++chiffres;
-  };
+// The digits from t[i] on, added to m; the place of the first byte that is not one.
+size_t lire_chiffres(const char* t, size_t i, size_t n, uint64_t& m) {
+  for (unsigned d; i < n && (d = valeur_chiffre(t[i])) <= 9; ++i) m = m * 10 + d;
+  return i;
+}
+
+// A plain price holds at most this many bytes: its digits, a space and a decimal symbol. Within
+// them a mantissa of every digit read fits 64 bits; the count is checked once they are read.
+constexpr size_t Longueur_Simple = Chiffres_Exacts + 2;
+
+bool lire_cours_simple(std::string_view texte, char groupe, Cours_Lu& lu) {
+  const size_t n = texte.size();
+  if (n == 0 || n > Longueur_Simple) return false;
+  const char* const t = texte.data();
+  uint64_t m = 0;
   // «1 234,5»: the space after the first digit is not part of the number.
   const bool espace = n > 2 && chiffre(t[0]) && t[1] == ' ';
-  size_t i = 0;
-  if (espace) {
-    ajouter(t[0]);
-    i = 2;
-  }
-  const size_t debut = i;
-  while (i < n && chiffre(t[i]) && chiffres <= Chiffres_Exacts) ajouter(t[i++]);
-  if (i == debut) return false;
-  if (i < n && (t[i] == ',' || t[i] == '.')) {
-    const char symbole = t[i++];
-    const size_t fraction = i;
-    while (i < n && chiffre(t[i]) && chiffres <= Chiffres_Exacts) {
-      ajouter(t[i++]);
-      ++lu.decimales;
-    }
-    if (i == fraction) return false;
+  const size_t debut = espace ? 2 : 0;
+  if (espace) m = valeur_chiffre(t[0]);
+  size_t i = lire_chiffres(t, debut, n, m);
+  const size_t entiers = i - debut;
+  if (entiers == 0) return false;
+  size_t decimales = 0;
+  if (i < n) {
+    const char symbole = t[i];
+    if (symbole != ',' && symbole != '.') return false;
+    const size_t fraction = i + 1;
+    i = lire_chiffres(t, fraction, n, m);
+    decimales = i - fraction;
+    if (i != n || decimales == 0) return false;
     // The general path drops the separator: the digits are those of a whole number.
-    if (!espace && groupe_source(t, fraction - 1 - debut, i - fraction, symbole, groupe)) lu.decimales = 0;
+    if (!espace && groupe_source(texte, entiers, decimales, symbole, groupe))
+      lu.decimales = 0;
+    else
+      lu.decimales = static_cast<int32_t>(decimales);
   }
-  return i == n && chiffres <= Chiffres_Exacts;
+  lu.mantisse = m;
+  return static_cast<size_t>(espace) + entiers + decimales <= static_cast<size_t>(Chiffres_Exacts);
 }
 
 // The pattern texts of the conversion (grouped, with the regional symbols) read back as written.
@@ -101,15 +114,19 @@ Fixe4 quatre_decimales(uint32_t n, int32_t decimales) {
 
 // The new line's shape of n x 10^-decimales: trailing zeros dropped, at least two decimals when
 // there are any, a space after the first of four integer digits, no 0 before the comma:
-// «15,244902» «2 147,54931» «12345,678» «12,50» «,50» «15» «1234» «0».
-void ecrire_cours(uint32_t n, int32_t decimales, std::string& texte) {
+// «15,244902» «2 147,54931» «12345,678» «12,50» «,50» «15» «1234» «0». The digits are laid out
+// right-aligned after zeros, so that the integer part and the decimals are copied by fixed lengths.
+void ecrire_cours(uint32_t n, int32_t decimales, Texte_Cours& texte) {
+  char* p = texte.octets.data();
   if (n == 0) {
-    texte.assign("0");
+    *p = '0';
+    texte.taille = 1;
     return;
   }
-  // The digits of n from the right, at least one before the decimals.
-  char chiffres[16];
-  char* const fin = chiffres + sizeof chiffres;
+  constexpr size_t Fin = 16;  // where the digits end: room before for 10 digits and zeros
+  char chiffres[2 * Fin];
+  std::memset(chiffres, '0', sizeof chiffres);
+  char* const fin = chiffres + Fin;
   char* debut = fin;
   for (; n >= 100; n /= 100) {
     debut -= 2;
@@ -118,45 +135,46 @@ void ecrire_cours(uint32_t n, int32_t decimales, std::string& texte) {
   if (n >= 10) {
     debut -= 2;
     std::memcpy(debut, paires_chiffres.data() + size_t{2} * n, 2);
-  } else if (n != 0) {
+  } else {
     *--debut = static_cast<char>('0' + n);
   }
-  const char* const virgule = fin - decimales;
-  while (debut >= virgule) *--debut = '0';
+  char* const virgule = fin - decimales;
+  // At least one digit before the decimals: a zero already laid there.
+  if (debut >= virgule) debut = virgule - 1;
   const char* dernier = fin;
   while (dernier > virgule && dernier[-1] == '0') --dernier;
   const auto k = static_cast<size_t>(dernier - virgule);
   const auto entiers = static_cast<size_t>(virgule - debut);
-  char tampon[32];
-  char* p = tampon;
   if (entiers == 4 && k > 0) {
-    *p++ = debut[0];
-    *p++ = ' ';
-    std::memcpy(p, debut + 1, 3);
-    p += 3;
+    p[0] = debut[0];
+    p[1] = ' ';
+    std::memcpy(p + 2, debut + 1, 3);
+    p += 5;
   } else if (entiers > 1 || debut[0] != '0') {
-    std::memcpy(p, debut, entiers);
+    std::memcpy(p, debut, Fin);  // at most 10 of them are the integer part's
     p += entiers;
   }
   if (k > 0) {
     *p++ = ',';
-    std::memcpy(p, virgule, k);
+    std::memcpy(p, virgule, 8);  // at most 6 of them are decimals
     p += k;
     if (k == 1) *p++ = '0';
   }
-  texte.assign(tampon, static_cast<size_t>(p - tampon));
+  texte.taille = static_cast<size_t>(p - texte.octets.data());
 }
 
 }  // namespace
 
-bool Cours_Euro_direct(const Contexte& c, std::string_view Cours, std::string& Texte, Fixe4& Valeur) {
+bool Cours_Euro_direct(const Contexte& c, std::string_view Cours, Texte_Cours& Texte, Fixe4& Valeur) {
   if (!reglages_relus(c.programme.Réglages)) return false;
   const char groupe = c.programme.Version_Source == "Q4_ou_6"sv ? '.' : ',';
   Cours_Lu lu;
   if (!lire_cours_simple(Cours, groupe, lu)) return false;
   const double x = lu.valeur();
   const Bande_Cours& b = Bande_cours(x);
-  const double n = std::nearbyint(x / Taux_Euro * b.echelle);
+  // Rounded as nearbyint rounds: beyond 2^51, where the rounding without a call does not hold, the
+  // value stays beyond 32 bits, and the price goes to the general path.
+  const double n = Arrondi_pair(x / Taux_Euro * b.echelle);
   // Beyond 32 bits the general path tells fault 6.
   if (!(n <= 2147483647.0)) return false;
   const auto entier = static_cast<uint32_t>(n);

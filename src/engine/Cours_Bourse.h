@@ -19,6 +19,8 @@
 //
 // Any other text, and a price whose scaled value does not fit 32 bits (fault 6 on the general
 // path), are left to the general path.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,8 +29,16 @@
 
 namespace orvalis {
 
+// The euro price's text as the direct path writes it, in place: at most 12 bytes, the room beyond
+// them letting its pieces be copied by fixed lengths.
+struct Texte_Cours {
+  std::array<char, 32> octets;  // only the first `taille` are written
+  size_t taille = 0;
+  std::string_view vue() const { return {octets.data(), taille}; }
+};
+
 // False, nothing written, for a price the direct path leaves to the general one.
-bool Cours_Euro_direct(const Contexte& c, std::string_view Cours, std::string& Texte, Fixe4& Valeur);
+bool Cours_Euro_direct(const Contexte& c, std::string_view Cours, Texte_Cours& Texte, Fixe4& Valeur);
 
 // Every price: its faults are told under the names of the procedures that meet them, as for any
 // price; a fault in reading back the euro price ends the record (it is thrown).

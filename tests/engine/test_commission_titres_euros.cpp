@@ -41,15 +41,15 @@ TEST(CommissionTitresEuros, DirectPathWritesWhatTheGeneralPathWritesOrLeavesTheA
       Banc_Essai direct("c_plus_e"), general("c_plus_e");
       direct.reglages(r.decimal, r.separateur);
       general.reglages(r.decimal, r.separateur);
-      std::string texte = "avant";
+      Texte_Commission texte;
       if (!Commission_Euros_directe(direct.contexte(), commission, texte)) {
-        EXPECT_EQ(texte, "avant") << cas;
+        EXPECT_EQ(texte.taille, 0U) << cas;
         continue;
       }
       std::string attendu;
       Commission_Euros_generale(general.contexte(), commission, attendu);
       EXPECT_TRUE(general.fenetre().messages.empty()) << cas;
-      EXPECT_EQ(texte, attendu) << cas;
+      EXPECT_EQ(texte.vue(), attendu) << cas;
       EXPECT_EQ(direct.programme().Procédure_Courante, general.programme().Procédure_Courante) << cas;
     }
   }
@@ -83,11 +83,11 @@ TEST(CommissionTitresEuros, DirectPathTakesThePlainAmountsOnly) {
   for (const auto& c : cas) {
     Banc_Essai banc("c_plus_e");
     banc.reglages(c.decimal, c.separateur);
-    std::string texte;
+    Texte_Commission texte;
     const bool pris = Commission_Euros_directe(banc.contexte(), c.commission, texte);
     ASSERT_EQ(pris, c.texte != nullptr) << c.decimal << c.separateur << " «" << c.commission << "»";
     if (!pris) continue;
-    EXPECT_EQ(texte, c.texte) << c.commission;
+    EXPECT_EQ(texte.vue(), c.texte) << c.commission;
   }
 }
 

@@ -273,6 +273,25 @@ TEST(CompteBourse, AnAmountLineThatIsNotANumberIsWrittenAsRead) {
   }
 }
 
+// The U and T lines often repeat one text, read once for both: when it is not a number, each line
+// is still written as read and told of, under its own text.
+TEST(CompteBourse, AmountLinesRepeatingATextThatIsNotANumberAreEachTold) {
+  Execution_Essai essai("b_plus_e");
+  essai.convertir(section_bourse({"NBuy", "I100", "Q10", "U42.32CX", "T42.32CX", "$42.32CX", "O50"}));
+  EXPECT_EQ(essai.nouveau(),
+            section_bourse({"NBuy", "I15,244902", "Q10", "U42.32CX", "T42.32CX", "O7.62", "$42.32CX"}));
+  std::vector<std::string> fautes;
+  for (const auto& m : essai.fenetre.messages)
+    if (m.texte.starts_with(en_1252("L’erreur n°  13"))) fautes.push_back(m.texte);
+  const auto faute = [](const char* ligne) {
+    return en_1252(
+               "L’erreur n°  13 a été provoquée par la procédure Traitement_Compte_Bourse sur l 'enregistrement "
+               ":\r-> ") +
+           ligne + en_1252("\rCause : Type incompatible");
+  };
+  EXPECT_EQ(fautes, (std::vector<std::string>{faute("U42.32CX"), faute("T42.32CX"), faute("$42.32CX")}));
+}
+
 TEST(CompteBourse, AFaultAbandonsTheRecordAndTheRestIsARecordOfItsOwn) {
   Execution_Essai essai("b_plus_e");
   const std::string quantite = "Q" + std::string(33000, '1');

@@ -84,6 +84,50 @@ TEST(Coupe_Lignes, ByteByByteFindsTheEndsFoundSixteenBytesAtATime) {
   for (const std::string& t : cas) comparer(t);
 }
 
+// Lines that all end alike are walked without telling their ends apart, piece by piece: the cases
+// where a piece only seems so, or where its last CR's LF opens the next one.
+TEST(Coupe_Lignes, ByteByByteFindsTheEndsOfLinesThatAllEndAlike) {
+  const auto lignes = [](const std::vector<size_t>& longueurs, const std::string& fin) {
+    std::string t;
+    for (const size_t n : longueurs) t += std::string(n, 'q') + fin;
+    return t;
+  };
+  const std::string trente_et_un(31, 'z');
+  const std::string cas[] = {
+      lignes({3, 8, 0, 12, 1, 30, 5, 7, 0, 0, 9, 20}, "\r\n"),
+      lignes({3, 8, 0, 12, 1, 30, 5, 7, 0, 0, 9, 20}, "\n"),
+      // the last CR of a piece, its LF opening the next one, or not followed by one
+      trente_et_un + "\r\n" + lignes({4, 6, 10}, "\r\n"),
+      trente_et_un + "\r" + lignes({4, 6, 10}, "\r\n"),
+      trente_et_un + "\r" + "A" + lignes({30, 6, 10}, "\r\n"),
+      std::string(30, 'z') + "\r\n" + std::string(30, 'z') + "\r\n\r\n" + lignes({2, 28}, "\r\n"),
+      // one line among them ending otherwise: an LF alone, a CR alone, LF CR
+      lignes({5, 9}, "\r\n") + "x\n" + lignes({6, 7, 20}, "\r\n"),
+      lignes({5, 9}, "\r\n") + "x\r" + lignes({6, 7, 20}, "\r\n"),
+      lignes({5, 9}, "\r\n") + "x\n\r" + lignes({6, 7, 20}, "\r\n"),
+      lignes({5, 9}, "\n") + "x\r" + lignes({6, 7, 20}, "\n"),
+      lignes({5, 9}, "\n") + "x\r\n" + lignes({6, 7, 20}, "\n"),
+      // LF lines after a piece whose last byte is a CR, and the other way round
+      trente_et_un + "\r" + lignes({40, 3}, "\n"),
+      trente_et_un + "\r\n" + lignes({40, 3}, "\n"),
+      lignes({31}, "\n") + lignes({40, 3}, "\r\n"),
+  };
+  for (const std::string& t : cas) comparer(t);
+}
+
+TEST(Coupe_Lignes, ByteByByteFindsTheEndsOfDrawnLinesMostlyEndingAlike) {
+  std::mt19937 tirage(2003);
+  std::uniform_int_distribution<size_t> longueur(0, 35), nombre(1, 8), rare(0, 15);
+  const std::string autres[] = {"\r", "\n", "\n\r", "\r\r\n"};
+  for (int n = 0; n < 200; ++n) {
+    const std::string fin = n % 2 == 0 ? "\r\n" : "\n";
+    std::string t;
+    for (size_t k = nombre(tirage); k > 0; --k)
+      t += std::string(longueur(tirage), 'a') + (rare(tirage) == 0 ? autres[rare(tirage) % 4] : fin);
+    comparer(t);
+  }
+}
+
 TEST(Coupe_Lignes, ByteByByteFindsTheEndsFoundSixteenBytesAtATimeOnDrawnBytes) {
   std::mt19937 tirage(2002);
   constexpr char alphabet[] = {'\r', '\n', '\r', '\n', 'a', '^', '\0'};

@@ -25,7 +25,10 @@ const std::vector<std::string> prix = {
     "1,035", "1.035", "12,345", "999.999", "0,035", "0.035", "1,0350", "1,03", "1234,567", "1234.567", "1,035.34",
     "1.035,34", "1,081.081", "9.250", "12,345,678",
     // 16 digits and more, exponents, signs, spaces and separators out of place, text
-    "1234567890123456", "0.1234567890123456", "1e5", "1E5", "-100", "+100", "- 5", " 100", "100 ", "1  234", "12 345",
+    "1234567890123456", "0.1234567890123456", "1 23456789012345", "1 2345678901234,5", "1 234567890123,45",
+    "99999999999999.9", "9999999999999.99", "0000000000000001", "000000000000001", "123456789012345.",
+    "12345678901234567", "1 234,56789012345", "1.234567890123456", "14086.99999999999", "3.279784999999999",
+    "1 408,656999999999", "1,234567890123456", "1e5", "1E5", "-100", "+100", "- 5", " 100", "100 ", "1  234", "12 345",
     "1 ", " ", "", "5.", "5,", ",", ".", "1,,5", "1..5", "1,5,6", "1.5.6", "1'234",
     "\xA0"
     "5",
@@ -71,12 +74,12 @@ TEST(CoursBourse, DirectPathWritesWhatTheGeneralPathWritesOrLeavesThePriceToIt) 
       banc.reglages(r.decimal, r.separateur);
       for (const std::string& cours : prix) {
         const std::string cas = choix + " [" + r.decimal + "|" + r.separateur + "] «" + cours + "»";
-        std::string texte = "avant";
+        Texte_Cours texte;
         Fixe4 valeur;
         valeur.dix_milliemes = -1;
         const bool pris = Cours_Euro_direct(banc.contexte(), cours, texte, valeur);
         if (!pris) {
-          EXPECT_EQ(texte, "avant") << cas;
+          EXPECT_EQ(texte.taille, 0U) << cas;
           EXPECT_EQ(valeur.dix_milliemes, -1) << cas;
           continue;
         }
@@ -85,7 +88,7 @@ TEST(CoursBourse, DirectPathWritesWhatTheGeneralPathWritesOrLeavesThePriceToIt) 
         const Resultat attendu = general(banc, cours);
         EXPECT_FALSE(attendu.faute) << cas;
         EXPECT_EQ(banc.fenetre().messages.size(), messages) << cas;
-        EXPECT_EQ(texte, attendu.texte) << cas;
+        EXPECT_EQ(texte.vue(), attendu.texte) << cas;
         EXPECT_EQ(valeur.dix_milliemes, attendu.valeur.dix_milliemes) << cas;
       }
     }
@@ -124,12 +127,12 @@ TEST(CoursBourse, DirectPathTakesThePlainPricesOnly) {
   };
   for (const auto& c : cas) {
     Banc_Essai banc(c.choix);
-    std::string texte;
+    Texte_Cours texte;
     Fixe4 valeur;
     const bool pris = Cours_Euro_direct(banc.contexte(), c.cours, texte, valeur);
     ASSERT_EQ(pris, c.texte != nullptr) << c.choix << " «" << c.cours << "»";
     if (!pris) continue;
-    EXPECT_EQ(texte, c.texte) << c.cours;
+    EXPECT_EQ(texte.vue(), c.texte) << c.cours;
     EXPECT_EQ(valeur.dix_milliemes, c.dix_milliemes) << c.cours;
   }
 }
