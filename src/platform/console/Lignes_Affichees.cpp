@@ -1,7 +1,6 @@
 #include "platform/console/Lignes_Affichees.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -15,25 +14,12 @@ bool saut(char c) {
   return c == '\r' || c == '\n';
 }
 
-// Each byte's UTF-8 form (at most three bytes), taken once from vers_utf8 so that the code page is
-// described in one place.
-struct Formes_Utf8 {
-  std::array<std::array<char, 3>, 256> octets{};
-  std::array<unsigned char, 256> longueur{};
-};
-
-const Formes_Utf8& formes_utf8() {
-  static const Formes_Utf8 formes = [] {
-    Formes_Utf8 f;
-    for (size_t b = 0; b < f.octets.size(); ++b) {
-      const char octet = static_cast<char>(b);
-      const std::string forme = vers_utf8(std::string_view(&octet, 1));
-      f.longueur[b] = static_cast<unsigned char>(forme.size());
-      forme.copy(f.octets[b].data(), f.octets[b].size());
-    }
-    return f;
-  }();
-  return formes;
+// A byte of the upper half as UTF-8, taken from vers_utf8 so that the code page is described in one
+// place: a message holds few of them, most of them in lines that are not converted again.
+char* ecrire_octet_haut(char octet, char* sortie) {
+  const std::string forme = vers_utf8(std::string_view(&octet, 1));
+  std::memcpy(sortie, forme.data(), forme.size());
+  return sortie + forme.size();
 }
 
 // The bytes of a word, as read from memory, that are not copied as they are, each as its high bit:
@@ -62,7 +48,7 @@ struct Ligne_Ecrite {
 };
 
 // The output has room for three bytes a byte of the text: eight bytes are moved where fewer may be
-// kept, and a byte's form is moved as three.
+// kept.
 [[gnu::always_inline]] inline Ligne_Ecrite ecrire_ligne(std::string_view texte, size_t debut, char* sortie) {
   const size_t n = texte.size();
   size_t i = debut;
@@ -78,10 +64,12 @@ struct Ligne_Ecrite {
       if (marques != 0) break;
     }
     if (i == n || saut(texte[i])) return {i, sortie};
-    const auto b = static_cast<unsigned char>(texte[i++]);
-    const Formes_Utf8& formes = formes_utf8();
-    std::memcpy(sortie, formes.octets[b].data(), 3);
-    sortie += formes.longueur[b];
+    const char octet = texte[i++];
+    if (static_cast<unsigned char>(octet) < 0x80) {
+      *sortie++ = octet;
+    } else {
+      sortie = ecrire_octet_haut(octet, sortie);
+    }
   }
 }
 
