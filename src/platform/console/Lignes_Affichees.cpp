@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/Copie_Courte.h"
 #include "base/Windows1252.h"
 
 namespace orvalis {
@@ -118,15 +119,18 @@ size_t Lignes_Affichees::premiere_ligne_changee(std::string_view texte) const {
   char* debut_ligne = copier(sortie, utf8_.data(), gardee.debut_utf8);
   const Ligne_Ecrite nouvelle = ecrire_ligne(texte, gardee.debut, debut_ligne);
   const size_t reste = texte.size() - nouvelle.fin;
+  // What follows is most often a fault's cause, a few dozen bytes: compared and copied without a call.
   if (reste != cp1252_.size() - gardee.fin ||
-      std::memcmp(texte.data() + nouvelle.fin, cp1252_.data() + gardee.fin, reste) != 0) {
+      !egal_court(texte.data() + nouvelle.fin, cp1252_.data() + gardee.fin, reste)) {
     return nullptr;
   }
   // An empty line between a CR and an LF: the two make one break, and the text has a line less.
   const bool cr_lf_joints = nouvelle.fin == gardee.debut && gardee.debut > 0 && texte[gardee.debut - 1] == '\r' &&
                             reste > 0 && texte[nouvelle.fin] == '\n';
   if (cr_lf_joints) return nullptr;
-  return copier(nouvelle.sortie, utf8_.data() + gardee.fin_utf8, utf8_.size() - gardee.fin_utf8);
+  const size_t suite_utf8 = utf8_.size() - gardee.fin_utf8;
+  copier_court(nouvelle.sortie, utf8_.data() + gardee.fin_utf8, suite_utf8);
+  return nouvelle.sortie + suite_utf8;
 }
 
 char* Lignes_Affichees::ecrire_tout(char* sortie, std::string_view texte) {
