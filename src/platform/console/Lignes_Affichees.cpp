@@ -19,8 +19,7 @@ bool saut(char c) {
 // place: a message holds few of them, most of them in lines that are not converted again.
 char* ecrire_octet_haut(char octet, char* sortie) {
   const std::string forme = vers_utf8(std::string_view(&octet, 1));
-  std::memcpy(sortie, forme.data(), forme.size());
-  return sortie + forme.size();
+  return sortie + forme.copy(sortie, forme.size());
 }
 
 // The bytes of a word, as read from memory, that are not copied as they are, each as its high bit:
