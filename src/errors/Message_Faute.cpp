@@ -1,8 +1,9 @@
 #include "errors/Message_Faute.h"
 
-#include <algorithm>
 #include <charconv>
+#include <cstring>
 
+#include "base/Copie_Courte.h"
 #include "base/Windows1252.h"
 
 namespace orvalis {
@@ -28,6 +29,10 @@ void ajouter_cause(std::string& texte, const Faute& faute) {
   texte += "Cause : ";
   texte += faute.description();
   if (!chemin_nomme(faute).empty()) (texte += " : ") += faute.chemin();
+}
+
+bool egaux(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
 // Room for the whole message at once.
@@ -62,9 +67,11 @@ std::string Message_faute_procedure(const Faute& faute, std::string_view Nom_pro
   return texte;
 }
 
-bool Composition_Message_Faute::meme_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne) const {
-  return forme_ && numero_ == faute.numero() && avec_ligne_ == avec_ligne && nom_ == Nom_procédure &&
-         description_ == faute.description() && chemin_ == chemin_nomme(faute);
+[[gnu::always_inline]] inline bool Composition_Message_Faute::meme_cadre(const Faute& faute,
+                                                                         std::string_view Nom_procédure,
+                                                                         bool avec_ligne) const {
+  return forme_ && numero_ == faute.numero() && avec_ligne_ == avec_ligne && egaux(nom_, Nom_procédure) &&
+         egaux(description_, faute.description()) && egaux(chemin_, chemin_nomme(faute));
 }
 
 void Composition_Message_Faute::former_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne) {
@@ -78,17 +85,26 @@ void Composition_Message_Faute::former_cadre(const Faute& faute, std::string_vie
   nom_ = Nom_procédure;
   avec_ligne_ = avec_ligne;
   forme_ = true;
+  (texte_ = avant_) += apres_;
+  longueur_ligne_ = 0;
+}
+
+[[gnu::always_inline]] inline void Composition_Message_Faute::placer_ligne(std::string_view ligne) {
+  // The text after the line moves only when the line's length changes.
+  if (ligne.size() != longueur_ligne_) {
+    texte_.resize(avant_.size() + ligne.size() + apres_.size());
+    copier_court(texte_.data() + avant_.size() + ligne.size(), apres_.data(), apres_.size());
+    longueur_ligne_ = ligne.size();
+  }
+  copier_court(texte_.data() + avant_.size(), ligne.data(), ligne.size());
 }
 
 const std::string& Composition_Message_Faute::composer(const Faute& faute, std::string_view Nom_procédure,
                                                        const std::string_view* Enr) {
-  if (!meme_cadre(faute, Nom_procédure, Enr != nullptr)) former_cadre(faute, Nom_procédure, Enr != nullptr);
+  const bool avec_ligne = Enr != nullptr;
+  if (!meme_cadre(faute, Nom_procédure, avec_ligne)) former_cadre(faute, Nom_procédure, avec_ligne);
   // Written in place: the text keeps its room, and most often its length, from one fault to the next.
-  const std::string_view ligne = Enr != nullptr ? *Enr : std::string_view();
-  texte_.resize(avant_.size() + ligne.size() + apres_.size());
-  char* p = std::copy(avant_.begin(), avant_.end(), texte_.data());
-  p = std::copy(ligne.begin(), ligne.end(), p);
-  std::copy(apres_.begin(), apres_.end(), p);
+  placer_ligne(avec_ligne ? *Enr : std::string_view());
   return texte_;
 }
 

@@ -28,8 +28,12 @@ class Composition_Message_Faute {
  private:
   bool meme_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne) const;
   void former_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne);
+  // The line written between the frame's texts in place of the last one.
+  void placer_ligne(std::string_view ligne);
 
+  // The frame's texts with the last line between them, longueur_ligne_ bytes.
   std::string texte_;
+  size_t longueur_ligne_ = 0;
   // What the frame was made for: the fault's number, description and path named, the procedure,
   // whether a line is named; then the frame, the texts before and after the line.
   bool forme_ = false;

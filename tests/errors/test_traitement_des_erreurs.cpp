@@ -83,6 +83,24 @@ TEST(Traitement_des_erreurs, EachMessageIsTheWholeTextWhateverCameBefore) {
   }
 }
 
+// Under the same frame the line is written in place of the last one: lines longer, shorter, of the
+// same length, empty, long, each message the text composed whole.
+TEST(Traitement_des_erreurs, ALineInPlaceOfTheLastOneWhateverItsLength) {
+  const std::vector<std::string> lignes = {
+      "T1,234.56", "U9,876.54", "T1", "",          "T-1,234,567.89", std::string(300, '9'),
+      "T",         "",          "x",  "\xE9t\xE9", "T1,234.56"};
+  Rapport_Note r;
+  for (const std::string& ligne : lignes) {
+    r.ligne = ligne;
+    Signaler_sous_gestionnaire(r, "Création_Nouvel_Enregistrement", Type_incompatible);
+    const std::string_view enr = ligne;
+    ASSERT_FALSE(r.textes.empty());
+    EXPECT_EQ(r.textes.back(),
+              Message_faute_procedure(Faute(Type_incompatible), "Création_Nouvel_Enregistrement", &enr));
+  }
+  EXPECT_EQ(r.textes.size(), lignes.size());
+}
+
 // A fault told while another's box is shown (a window's own loop running a procedure) has its own
 // text, and the first one's is left as it was.
 TEST(Traitement_des_erreurs, AFaultToldDuringAnotherKeepsBothTexts) {

@@ -95,6 +95,70 @@ TEST(Lignes_Affichees, GiveWhatTheWholeConversionGivesWhateverCameBefore) {
   }
 }
 
+// A text that differs from the kept one in one line has that line alone converted: texts that
+// differ in each of their lines in turn, by hostile lines (empty, about eight bytes long, bytes of
+// the upper half and controls, breaks of each kind inside, a CR that an empty line would join to
+// the LF after it), each against texte_affiche, in the order made, reversed, and with the line that
+// differs changing at every text.
+TEST(Lignes_Affichees, ALineThatDiffersIsConvertedAloneAsTheWholeConversionGives) {
+  const std::vector<std::string> autres = {
+      "",
+      "x",
+      "1234567",
+      "12345678",
+      "123456789",
+      "0123456789abcde",
+      "0123456789abcdef",
+      "0123456789abcdefg",
+      "-> T-1,234.56",
+      "-> T-9.914,92",
+      "\xE9t\xE9",
+      "\x80\x81\x8D\x9F\xA0\xFF plain after",
+      "plain before \xE9",
+      "a\tb\x0B\x0C\x0E\x1F\x7F",
+      std::string("nul\0inside", 11),
+      "a\rb",
+      "a\nb",
+      "a\r\nb",
+      "\r",
+      "\n",
+      "\r\n",
+      "\n\r",
+      "ends with CR\r",
+      "\nstarts with LF",
+      "X\nb",
+      "\nb",  // after a CR, the LF of the text before: one break
+      std::string(300, 'x'),
+      std::string(40, '\xE9'),
+  };
+  const std::vector<std::string> cadre = {en_1252("L’erreur n°  13 a été provoquée par la procédure P :"),
+                                          "-> T1,234.56", "Cause : Type incompatible"};
+  for (const std::string saut : {"\r", "\n", "\r\n"}) {
+    std::vector<std::vector<std::string>> ordres(3);
+    for (size_t k = 0; k < cadre.size(); ++k) {
+      for (const std::string& autre : autres) {
+        std::vector<std::string> lignes = cadre;
+        lignes[k] = autre;
+        ordres[0].push_back(lignes[0] + saut + lignes[1] + saut + lignes[2]);
+      }
+    }
+    ordres[1].assign(ordres[0].rbegin(), ordres[0].rend());
+    // The line that differs changes at every text: the one that differed last is not the one now.
+    for (size_t a = 0; a < autres.size(); ++a) {
+      for (size_t k = 0; k < cadre.size(); ++k) ordres[2].push_back(ordres[0][k * autres.size() + a]);
+    }
+    for (const auto& textes : ordres) {
+      Lignes_Affichees lignes;
+      for (const std::string& texte : textes) {
+        SCOPED_TRACE(vers_utf8(texte));
+        std::string sortie(Lignes_Affichees::Borne(texte.size()), '#');
+        char* fin = lignes.ecrire(sortie.data(), texte);
+        ASSERT_EQ(std::string(sortie.data(), static_cast<size_t>(fin - sortie.data())), texte_affiche(texte));
+      }
+    }
+  }
+}
+
 // A fault message waits with the next ones and shows as message() shows it; anything else the
 // console shows writes out what waits first, so that the order stays.
 TEST(Console, FaultMessagesWaitAndComeOutInOrder) {

@@ -39,7 +39,7 @@ void Console_Conversion::vider() {
   sortie_(std::string_view(tampon_.data(), n));
 }
 
-char* Console_Conversion::place(size_t n) {
+[[gnu::always_inline]] inline char* Console_Conversion::place(size_t n) {
   // Grown as the texts ask: a run that tells a few lines fills no more room than they take.
   if (tenus_ + n > tampon_.size()) tampon_.resize(std::max(tenus_ + n, 2 * tampon_.size()));
   return tampon_.data() + tenus_;
@@ -63,8 +63,10 @@ int32_t Console_Conversion::bouton(int32_t style) const {
   return oui ? Bouton_Oui : Bouton_Non;
 }
 
-// "title: text", the answer to a question, an empty line.
-void Console_Conversion::tenir_boite(std::string_view titre_utf8, const std::string& texte, int32_t bouton) {
+// "title: text", the answer to a question, an empty line. Inlined: a fault's title is then a
+// constant of known length, copied without a call.
+[[gnu::always_inline]] inline void Console_Conversion::tenir_boite(std::string_view titre_utf8,
+                                                                   const std::string& texte, int32_t bouton) {
   fermer_ligne_en_place();
   constexpr size_t Autour = 2 + 1 + 7 + 1;  // ": ", the text's end, "-> Oui\n", the empty line
   char* p = place(titre_utf8.size() + Lignes_Affichees::Borne(texte.size()) + Autour);

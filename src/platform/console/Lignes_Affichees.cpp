@@ -1,9 +1,11 @@
 #include "platform/console/Lignes_Affichees.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
+#include "base/Copie_Courte.h"
 #include "base/Windows1252.h"
 
 namespace orvalis {
@@ -13,59 +15,140 @@ bool saut(char c) {
   return c == '\r' || c == '\n';
 }
 
-// The line at the start of a text: its length, up to the first CR or LF, and whether it is plain
-// ASCII. Eight bytes are looked at a time until one of them may end the line.
-struct Ligne_En_Tete {
-  size_t longueur;
-  bool ascii;
+// A byte of the upper half as UTF-8, taken from vers_utf8 so that the code page is described in one
+// place: a message holds few of them, most of them in lines that are not converted again.
+char* ecrire_octet_haut(char octet, char* sortie) {
+  const std::string forme = vers_utf8(std::string_view(&octet, 1));
+  return sortie + forme.copy(sortie, forme.size());
+}
+
+// The bytes of a word, as read from memory, that are not copied as they are, each as its high bit:
+// those of the upper half and those below 14 (CR, LF and the other controls). Exact for each byte,
+// no carry running from one into the next.
+uint64_t octets_a_voir(uint64_t w) {
+  constexpr uint64_t Uns = 0x0101010101010101, Hauts = 0x8080808080808080;
+  const uint64_t des_14 = (w & ~Hauts) + Uns * (0x80 - 14);  // high bit set from 14 on
+  return (w | ~des_14) & Hauts;
+}
+
+// The rank in memory of the first byte marked by octets_a_voir.
+size_t premier_marque(uint64_t marques) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return static_cast<size_t>(std::countr_zero(marques)) / 8;
+  } else {
+    return static_cast<size_t>(std::countl_zero(marques)) / 8;
+  }
+}
+
+// The line of `texte` that starts at `debut`, written at `sortie` in UTF-8: where it ends in the
+// text (its first CR or LF, or the text's end) and in the output.
+struct Ligne_Ecrite {
+  size_t fin;
+  char* sortie;
 };
 
-Ligne_En_Tete ligne_en_tete(std::string_view texte) {
-  constexpr uint64_t Uns = 0x0101010101010101, Hauts = 0x8080808080808080;
-  auto contient = [](uint64_t w, char c) {
-    const uint64_t x = w ^ (Uns * static_cast<unsigned char>(c));
-    return ((x - Uns) & ~x & Hauts) != 0;
-  };
-  size_t n = 0;
-  uint64_t hauts = 0;
-  for (uint64_t w = 0; n + 8 <= texte.size(); n += 8) {
-    std::memcpy(&w, texte.data() + n, 8);
-    if (contient(w, '\r') || contient(w, '\n')) break;
-    hauts |= w;
+// The output has room for three bytes a byte of the text: eight bytes are moved where fewer may be
+// kept.
+[[gnu::always_inline]] inline Ligne_Ecrite ecrire_ligne(std::string_view texte, size_t debut, char* sortie) {
+  const size_t n = texte.size();
+  size_t i = debut;
+  for (;;) {
+    while (i + 8 <= n) {
+      uint64_t w = 0;
+      std::memcpy(&w, texte.data() + i, 8);
+      std::memcpy(sortie, &w, 8);
+      const uint64_t marques = octets_a_voir(w);
+      const size_t tels_quels = marques == 0 ? 8 : premier_marque(marques);
+      i += tels_quels;
+      sortie += tels_quels;
+      if (marques != 0) break;
+    }
+    if (i == n || saut(texte[i])) return {i, sortie};
+    const char octet = texte[i++];
+    if (static_cast<unsigned char>(octet) < 0x80) {
+      *sortie++ = octet;
+    } else {
+      sortie = ecrire_octet_haut(octet, sortie);
+    }
   }
-  for (; n < texte.size() && !saut(texte[n]); ++n) hauts |= static_cast<unsigned char>(texte[n]);
-  return {n, (hauts & Hauts) == 0};
+}
+
+char* copier(char* sortie, const char* de, size_t n) {
+  std::memcpy(sortie, de, n);
+  return sortie + n;
 }
 
 }  // namespace
 
-bool Lignes_Affichees::commence_par(std::string_view texte, const Ligne& gardee) {
-  const size_t n = gardee.cp1252.size();
-  return texte.size() >= n && std::memcmp(texte.data(), gardee.cp1252.data(), n) == 0 &&
-         (texte.size() == n || saut(texte[n]));
-}
-
-void Lignes_Affichees::convertir(std::string_view texte, Ligne& gardee) {
-  const Ligne_En_Tete ligne = ligne_en_tete(texte);
-  gardee.cp1252.assign(texte.data(), ligne.longueur);
-  gardee.ascii = ligne.ascii;
-  if (!gardee.ascii) gardee.utf8 = vers_utf8(gardee.cp1252);
-}
-
 char* Lignes_Affichees::ecrire(char* sortie, std::string_view cp1252) {
-  std::string_view reste = cp1252;
-  for (size_t rang = 0;; ++rang) {
-    if (rang == lignes_.size()) lignes_.emplace_back();
-    Ligne& ligne = lignes_[rang];
-    if (!commence_par(reste, ligne)) convertir(reste, ligne);
-    const std::string& affichee = ligne.affichee();
-    sortie = std::copy(affichee.begin(), affichee.end(), sortie);
-    reste.remove_prefix(ligne.cp1252.size());
-    if (reste.empty()) return sortie;
-    // CR LF is one line break, as a lone CR or LF is.
-    reste.remove_prefix(reste.size() >= 2 && reste[0] == '\r' && reste[1] == '\n' ? 2 : 1);
-    *sortie++ = '\n';
+  if (!lignes_.empty()) {
+    // The line that changed last time is most often the one that changes now.
+    if (char* fin = ecrire_ligne_changee(sortie, cp1252, changee_)) return fin;
+    const size_t k = premiere_ligne_changee(cp1252);
+    if (k == lignes_.size()) return copier(sortie, utf8_.data(), utf8_.size());
+    if (k != changee_) {
+      if (char* fin = ecrire_ligne_changee(sortie, cp1252, k)) {
+        changee_ = k;
+        return fin;
+      }
+    }
   }
+  return ecrire_tout(sortie, cp1252);
+}
+
+size_t Lignes_Affichees::premiere_ligne_changee(std::string_view texte) const {
+  const size_t derniere = lignes_.size() - 1;
+  for (size_t k = 0; k < derniere; ++k) {
+    const size_t debut = lignes_[k].debut, suivante = lignes_[k + 1].debut;
+    if (texte.size() < suivante || std::memcmp(texte.data() + debut, cp1252_.data() + debut, suivante - debut) != 0) {
+      return k;
+    }
+  }
+  const size_t debut = lignes_[derniere].debut;
+  const bool meme_texte = texte.size() == cp1252_.size() &&
+                          std::memcmp(texte.data() + debut, cp1252_.data() + debut, texte.size() - debut) == 0;
+  return meme_texte ? lignes_.size() : derniere;
+}
+
+[[gnu::always_inline]] inline char* Lignes_Affichees::ecrire_ligne_changee(char* sortie, std::string_view texte,
+                                                                           size_t k) const {
+  const Ligne& gardee = lignes_[k];
+  // Before the line, its break included, the kept text; after it, its break first, the kept end.
+  if (texte.size() < gardee.debut || std::memcmp(texte.data(), cp1252_.data(), gardee.debut) != 0) return nullptr;
+  char* debut_ligne = copier(sortie, utf8_.data(), gardee.debut_utf8);
+  const Ligne_Ecrite nouvelle = ecrire_ligne(texte, gardee.debut, debut_ligne);
+  const size_t reste = texte.size() - nouvelle.fin;
+  // What follows is most often a fault's cause, a few dozen bytes: compared and copied without a call.
+  if (reste != cp1252_.size() - gardee.fin ||
+      !egal_court(texte.data() + nouvelle.fin, cp1252_.data() + gardee.fin, reste)) {
+    return nullptr;
+  }
+  // An empty line between a CR and an LF: the two make one break, and the text has a line less.
+  const bool cr_lf_joints = nouvelle.fin == gardee.debut && gardee.debut > 0 && texte[gardee.debut - 1] == '\r' &&
+                            reste > 0 && texte[nouvelle.fin] == '\n';
+  if (cr_lf_joints) return nullptr;
+  const size_t suite_utf8 = utf8_.size() - gardee.fin_utf8;
+  copier_court(nouvelle.sortie, utf8_.data() + gardee.fin_utf8, suite_utf8);
+  return nouvelle.sortie + suite_utf8;
+}
+
+char* Lignes_Affichees::ecrire_tout(char* sortie, std::string_view texte) {
+  lignes_.clear();
+  char* p = sortie;
+  for (size_t debut = 0;;) {
+    const Ligne_Ecrite ligne = ecrire_ligne(texte, debut, p);
+    lignes_.push_back({debut, ligne.fin, static_cast<size_t>(p - sortie), static_cast<size_t>(ligne.sortie - sortie)});
+    p = ligne.sortie;
+    if (ligne.fin == texte.size()) break;
+    // CR LF is one line break, as a lone CR or LF is.
+    const bool cr_lf = texte[ligne.fin] == '\r' && ligne.fin + 1 < texte.size() && texte[ligne.fin + 1] == '\n';
+    debut = ligne.fin + (cr_lf ? 2 : 1);
+    *p++ = '\n';
+  }
+  cp1252_.assign(texte);
+  utf8_.assign(sortie, p);
+  changee_ = std::min(changee_, lignes_.size() - 1);
+  return p;
 }
 
 }  // namespace orvalis

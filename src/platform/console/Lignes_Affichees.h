@@ -1,7 +1,9 @@
 #pragma once
-// A message as a terminal shows it (texte_affiche: UTF-8, each CR, LF or CR LF one "\n"), made line
-// by line with the lines of the previous text kept: the messages of a forced run differ from one
-// another by one line, the input line in hand, and the others are not converted again.
+// A message as a terminal shows it (texte_affiche: UTF-8, each CR, LF or CR LF one "\n"), made with
+// the last text converted whole and its UTF-8 form kept: the messages of a forced run differ from
+// one another by one line, the input line in hand, and a text that differs from the kept one in one
+// line is written as the kept form with that line alone converted. The kept text is not changed
+// then: its lines before and after the one that differs are all that is used of it.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,17 +21,24 @@ class Lignes_Affichees {
   char* ecrire(char* sortie, std::string_view cp1252);
 
  private:
+  // A line of the kept text: its bytes cp1252_[debut, fin), up to its break or the text's end, and
+  // its UTF-8 form utf8_[debut_utf8, fin_utf8).
   struct Ligne {
-    std::string cp1252, utf8;  // utf8 unused for a line of plain ASCII, its own UTF-8 form
-    bool ascii = true;
-    const std::string& affichee() const { return ascii ? cp1252 : utf8; }
+    size_t debut, fin, debut_utf8, fin_utf8;
   };
-  // Whether the text starts with the kept line, followed by a line break or by nothing.
-  static bool commence_par(std::string_view texte, const Ligne& gardee);
-  // The line at the start of the text (up to its first CR or LF) converted and kept in place of `gardee`.
-  static void convertir(std::string_view texte, Ligne& gardee);
+  // The first kept line that the text does not repeat at the same place with the same break after
+  // it (the last line: with the text ending there too); lignes_.size() when the text is the kept one.
+  size_t premiere_ligne_changee(std::string_view texte) const;
+  // The text as the kept one but for its line k, whatever that holds: that line converted, the rest
+  // copied from the kept form; null when the text differs otherwise (what was written at `sortie`
+  // is then to be written again).
+  char* ecrire_ligne_changee(char* sortie, std::string_view texte, size_t k) const;
+  // The whole text converted line by line, and kept.
+  char* ecrire_tout(char* sortie, std::string_view texte);
 
-  std::vector<Ligne> lignes_;  // the previous text's lines, first to last
+  std::string cp1252_, utf8_;  // the last text converted whole and its form
+  std::vector<Ligne> lignes_;  // its lines, first to last; none before the first text
+  size_t changee_ = 0;         // the line that differed last
 };
 
 }  // namespace orvalis
