@@ -6,6 +6,9 @@ namespace orvalis {
 namespace {
 
 int32_t garder_reponse(Etat_Programme& p, int32_t bouton) {
+  // A file forced into the other form meets a fault box at every amount, each answered alike.
+  if (bouton >= 0 && bouton <= 9 && p.Reponse_Message.size() == 1 && p.Reponse_Message[0] == '0' + bouton)
+    return bouton;
   char chiffres[16];
   p.Reponse_Message.assign(chiffres, std::to_chars(chiffres, chiffres + sizeof chiffres, bouton).ptr);
   return bouton;

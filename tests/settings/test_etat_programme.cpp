@@ -36,6 +36,12 @@ TEST(Message_programme, EveryBoxKeepsItsTextStyleAndAnswer) {
   EXPECT_EQ(p.Texte_Message, "L'erreur\rCause");
   EXPECT_EQ(p.Style_Message, Style_OK);
   EXPECT_EQ(p.Reponse_Message, "1");
+
+  // The same answer again, then another: each kept.
+  EXPECT_EQ(Message_faute_programme(p, boite, "L'erreur\rCause", {}), Bouton_OK);
+  EXPECT_EQ(p.Reponse_Message, "1");
+  EXPECT_EQ(Message_programme(p, boite, "lire ?", Style_Oui_Non_Information, "Q"), Bouton_Non);
+  EXPECT_EQ(p.Reponse_Message, "7");
 }
 
 }  // namespace
