@@ -1,12 +1,18 @@
 #include "engine/Relecture_Suivie.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 #include <utility>
 
 #include "base/Faute.h"
 
 namespace orvalis {
+namespace {
+
+constexpr std::chrono::microseconds Delai_Attente{100};
+
+}  // namespace
 
 Relecture_Suivie::Relecture_Suivie(const Tableau_Lignes& entree, std::string_view Choix, const Reglages_Numeriques& r,
                                    std::unique_ptr<Fichier_Lecture> fichier, size_t taille_prevue)
@@ -48,25 +54,32 @@ void Relecture_Suivie::limite(Limite l) {
   bool reveiller = false;
   {
     const std::lock_guard<std::mutex> garde(verrou_);
+    // Woken only when it left the last limit waiting: on a busy machine a thread that its timer
+    // wakes may wait for a processor, where one woken by another is moved to an idle one.
+    reveiller = attend_ && cible_.ligne > faite_;
     cible_ = l;
-    reveiller = attend_;
   }
-  // A thread busy walking finds the new limit when it asks again: no call to the system for it.
   if (reveiller) signal_.notify_one();
+}
+
+// The next limit to walk to, once the one before is walked (`faite`); false when the thread is to stop.
+bool Relecture_Suivie::attendre(size_t faite, Limite& l) {
+  std::unique_lock<std::mutex> garde(verrou_);
+  faite_ = faite;
+  // The thread looks for a new limit every Delai_Attente rather than being woken for each: waking
+  // a sleeping thread costs the converting one a call to the system and the other processor an
+  // interrupt, tens of microseconds a time on a virtual machine.
+  attend_ = true;
+  while (!arret_ && cible_.ligne <= faite_) signal_.wait_for(garde, Delai_Attente);
+  attend_ = false;
+  l = cible_;
+  return !arret_;
 }
 
 void Relecture_Suivie::suivre() noexcept {
   try {
-    for (;;) {
-      Limite l;
-      {
-        std::unique_lock<std::mutex> garde(verrou_);
-        attend_ = true;
-        signal_.wait(garde, [this] { return arret_ || cible_.ligne > faite_; });
-        attend_ = false;
-        if (arret_) return;
-        l = cible_;
-      }
+    Limite l;
+    for (size_t faite = 0; attendre(faite, l); faite = l.ligne) {
       lire_jusqu_a(l.octets);
       // Bytes handed to the system are readable: missing ones mean the file is not what was written.
       if (lus_ < l.octets) {
@@ -74,7 +87,6 @@ void Relecture_Suivie::suivre() noexcept {
         return;
       }
       progressive().avancer({octets_.data(), lus_}, l.ligne);
-      faite_ = l.ligne;
     }
   } catch (...) {
     // A fault of the reading, or no memory: the reading after the close tells it, if it is still there.

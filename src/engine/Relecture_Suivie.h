@@ -61,6 +61,7 @@ class alignas(64) Relecture_Suivie {
     uint64_t octets = 0;  // ...within the new file's first bytes
   };
   void limite(Limite l);
+  bool attendre(size_t faite, Limite& l);
   void suivre() noexcept;
   // Reads on until `octets` bytes are held, or the end of what the file holds now.
   void lire_jusqu_a(uint64_t octets);
@@ -83,10 +84,10 @@ class alignas(64) Relecture_Suivie {
   alignas(64) std::mutex verrou_;
   std::condition_variable signal_;
   Limite cible_;
+  size_t faite_ = 0;  // the limit the thread walked to last
   bool attend_ = false, arret_ = false;
   // The thread's own, read once it is joined.
-  alignas(64) size_t faite_ = 0;
-  bool echec_ = false;
+  alignas(64) bool echec_ = false;
   size_t suivies_ = 0;
   std::thread fil_;
 };
