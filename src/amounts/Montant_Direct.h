@@ -51,6 +51,14 @@ struct Montant_Converti {
 // do not fit 32 bits.
 bool Convertir_montant_simple(std::string_view texte, Forme_Texte forme, Montant_Converti& m);
 
+// What the plain reading makes of a text: a plain amount, read and converted; a text that is no
+// number of the form at all (spaces and signs anywhere), told by its shape without the general
+// reading; or any other text, left to the general reading. The one shape told is the cents of the
+// other form: the form's group separator before the last two digits («-1,234.56» read as Quicken
+// 4/6, «-1.234,56» as US), a group of two digits that no number of the form has.
+enum class Lecture_Directe : uint8_t { Simple, Hors_forme, Autre };
+Lecture_Directe Convertir_montant(std::string_view texte, Forme_Texte forme, Montant_Converti& m);
+
 // The text of a count of cents, held in place so that it is written without an allocation. The
 // text ends at `Fin`; the room after it lets it be copied by one fixed-size move.
 struct Texte_Centimes {

@@ -32,13 +32,15 @@ bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
   }
   Montant_Converti simple;
   // A plain amount is read once; the others as the conversion reads them.
-  if (Convertir_montant_simple(lu, Formes_du_run(c).source, simple)) {
+  const Lecture_Directe lecture = Convertir_montant(lu, Formes_du_run(c).source, simple);
+  if (lecture == Lecture_Directe::Simple) {
     m.simple = true;
     m.centimes = simple.centimes;
     m.francs = simple.dix_milliemes;
     return true;
   }
   m.simple = false;
+  if (lecture == Lecture_Directe::Hors_forme) return false;
   std::string& Montant = c.execution.Montant;
   Montant.assign(lu);
   if (!Montant_lisible(Montant, c.programme.Version_Source)) return false;
