@@ -91,10 +91,9 @@ template <char groupe, char decimal, class Suite>
   const char* const fin = p + t.size();
   const bool negatif = p != fin && *p == '-';
   if (negatif) ++p;
-  if (fin - p >= 3 && chiffre(fin[-2]) && chiffre(fin[-1])) {
-    if (fin[-3] == decimal) return lire_deux_decimales<groupe, decimal>(p, fin, negatif, suite);
-    if (fin[-3] == groupe) return Lecture_Directe::Hors_forme;  // the cents of the other form
-  }
+  if (fin - p >= 3 && fin[-3] == decimal && chiffre(fin[-2]) && chiffre(fin[-1]))
+    return lire_deux_decimales<groupe, decimal>(p, fin, negatif, suite);
+  if (Centimes_autre_forme(t, groupe)) return Lecture_Directe::Hors_forme;
   uint64_t mantisse = 0;
   int32_t chiffres = 0;
   p = lire_entier<groupe>(p, fin, mantisse, chiffres);

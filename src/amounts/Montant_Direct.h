@@ -59,6 +59,17 @@ bool Convertir_montant_simple(std::string_view texte, Forme_Texte forme, Montant
 enum class Lecture_Directe : uint8_t { Simple, Hors_forme, Autre };
 Lecture_Directe Convertir_montant(std::string_view texte, Forme_Texte forme, Montant_Converti& m);
 
+// The shape told above, by itself: the form's group separator (`groupe`) before the last two
+// characters, both digits.
+inline bool Centimes_autre_forme(std::string_view texte, char groupe) {
+  const size_t n = texte.size();
+  return n >= 3 && texte[n - 3] == groupe && static_cast<unsigned char>(texte[n - 2] - '0') <= 9 &&
+         static_cast<unsigned char>(texte[n - 1] - '0') <= 9;
+}
+inline bool Centimes_autre_forme(std::string_view texte, Forme_Texte forme) {
+  return Centimes_autre_forme(texte, forme == Forme_Texte::US ? ',' : '.');
+}
+
 // The text of a count of cents, held in place so that it is written without an allocation. The
 // text ends at `Fin`; the room after it lets it be copied by one fixed-size move.
 struct Texte_Centimes {

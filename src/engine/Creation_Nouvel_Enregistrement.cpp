@@ -62,6 +62,11 @@ const Texte_Centimes* euros_de_la_ligne(Contexte& c, std::string_view lu, int64_
   const Formes_Directes& formes = c.formes_directes;
   Montant_Retenu& retenu = c.montant_retenu;
   int64_t centimes = 0;
+  // The lines of a forced run in the other form, told before the plan or the last line is looked at.
+  if (Centimes_autre_forme(lu, formes.source)) {
+    lecture = Lecture_Directe::Hors_forme;
+    return nullptr;
+  }
   const Montant_Plan* prevu = Montant_lu_au_plan(c.execution.Ventilation, c.execution.Indice_Ligne);
   if (prevu != nullptr) {
     centimes = prevu->centimes;
