@@ -54,8 +54,7 @@ namespace {
   if (francs && e.Code[0] == '$' && e.Indice_Ligne > plan.fin) Prevoir_Ventilation(c);
   const int64_t ajustement = francs && plan.ligne_ajustee == e.Indice_Ligne ? plan.ajustement : 0;
   Création_Nouvel_Enregistrement(c, ajustement);
-  if (francs && e.Indice_Ligne == plan.derniere_ligne_montant && !plan.compte_rendu.empty())
-    c.compte_rendu->ligne(plan.compte_rendu);
+  if (francs && e.Indice_Ligne == plan.derniere_ligne_montant && plan.ligne_ajustee != 0) Ecrire_ventilation_ajustee(c);
 }
 
 // A date line of at most this many bytes, most of them, is mended where it is written.

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "amounts/Conversion_Euro.h"
 #include "amounts/Formes_Nombres.h"
 #include "amounts/Montant_Direct.h"
+#include "engine/Compte_Rendu.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Etat.h"
 #include "engine/Ligne_Composee.h"
@@ -69,11 +71,14 @@ void composer_compte_rendu(Sortie& sortie, int64_t avant, int64_t apres, int64_t
   sortie.ajouter(" \x80");
 }
 
-// A separator of one character: the line composed on the stack, the amounts laid out with the
-// cents' own digits.
+// A separator of one character: the line composed straight in the report's buffer, the amounts
+// laid out with the cents' own digits.
 class Compte_Rendu_Court {
  public:
-  explicit Compte_Rendu_Court(const Reglages_Numeriques& r) : disposition_{r.decimal, r.separateur[0], false} {}
+  // The literals and three amounts' room (Texte_Centimes::Fin each), with the line's end.
+  static constexpr size_t Capacite = 192;
+  Compte_Rendu_Court(const Reglages_Numeriques& r, char* place)
+      : ligne_(place), disposition_{r.decimal, r.separateur[0], false} {}
   template <size_t N>
   void ajouter(const char (&litteral)[N]) {
     ligne_.ajouter(litteral);
@@ -83,11 +88,10 @@ class Compte_Rendu_Court {
     Ecrire_centimes(centimes, disposition_, t);
     ligne_.ajouter(t);
   }
-  std::string_view texte() const { return ligne_.texte(); }
+  size_t taille() const { return ligne_.taille(); }
 
  private:
-  // The literals, three amounts' room (Texte_Centimes::Fin each) and more.
-  Ligne_Composee<192> ligne_;
+  Ligne_Composee<Capacite> ligne_;
   Disposition disposition_;
 };
 
@@ -189,7 +193,6 @@ void Prevoir_Ventilation(Contexte& c) {
   Plan_Ventilation& plan = e.Ventilation;
   plan.ligne_ajustee = 0;
   plan.ajustement = 0;
-  plan.compte_rendu.clear();
   plan.ventilations.clear();
   plan.total = Montant_Plan{};
   const int32_t numero_total = releve_enregistrement(e, premiere_ligne_montant(e), plan);
@@ -206,17 +209,27 @@ void Prevoir_Ventilation(Contexte& c) {
     centimes += m.centimes;
   }
   if (francs != total.francs || centimes == total.centimes) return;
-  const Montant_Plan* cible = &Ventilation_a_ajuster(ventilations);
-  plan.ligne_ajustee = cible->ligne;
+  const Montant_Plan& cible = Ventilation_a_ajuster(ventilations);
+  plan.ligne_ajustee = cible.ligne;
   plan.ajustement = total.centimes - centimes;
+  plan.centimes_ajustee = cible.centimes;
+}
+
+void Ecrire_ventilation_ajustee(Contexte& c) {
+  const Plan_Ventilation& plan = c.execution.Ventilation;
   const Reglages_Numeriques& r = c.programme.Réglages;
+  const int64_t avant = plan.centimes_ajustee, apres = avant + plan.ajustement, total = plan.total.centimes;
+  Compte_Rendu& cr = *c.compte_rendu;
   if (r.separateur.size() == 1) {
-    Compte_Rendu_Court court(r);
-    composer_compte_rendu(court, cible->centimes, cible->centimes + plan.ajustement, total.centimes);
-    plan.compte_rendu.assign(court.texte());
+    Compte_Rendu_Court court(r, cr.place(Compte_Rendu_Court::Capacite));
+    composer_compte_rendu(court, avant, apres, total);
+    court.ajouter("\r\n");
+    cr.avancer(court.taille());
   } else {
-    Compte_Rendu_Motif motif{plan.compte_rendu, r};
-    composer_compte_rendu(motif, cible->centimes, cible->centimes + plan.ajustement, total.centimes);
+    std::string ligne;
+    Compte_Rendu_Motif motif{ligne, r};
+    composer_compte_rendu(motif, avant, apres, total);
+    cr.ligne(ligne);
   }
 }
 
