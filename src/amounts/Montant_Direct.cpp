@@ -161,7 +161,7 @@ template <class Entier, class Symboles>
 }
 
 template <class Symboles>
-void ecrire_centimes(int64_t centimes, const Symboles& d, Texte_Centimes& sortie) {
+[[gnu::always_inline]] inline void ecrire_centimes(int64_t centimes, const Symboles& d, Texte_Centimes& sortie) {
   const uint64_t m = centimes < 0 ? 0 - static_cast<uint64_t>(centimes) : static_cast<uint64_t>(centimes);
   char* const fin = sortie.octets + Texte_Centimes::Fin;
   // The cents of the amounts of a run fit 32 bits, whose divisions take fewer instructions.
@@ -225,11 +225,12 @@ void Ecrire_centimes(int64_t centimes, const Disposition& d, Texte_Centimes& sor
   ecrire_centimes(centimes, d, sortie);
 }
 
-void Ecrire_centimes(int64_t centimes, Forme_Texte forme, Texte_Centimes& sortie) {
-  if (forme == Forme_Texte::US)
-    ecrire_centimes(centimes, Disposition_US{}, sortie);
-  else
-    ecrire_centimes(centimes, Disposition_Q4{}, sortie);
+void Ecrire_centimes_US(int64_t centimes, Texte_Centimes& sortie) {
+  ecrire_centimes(centimes, Disposition_US{}, sortie);
+}
+
+void Ecrire_centimes_Q4(int64_t centimes, Texte_Centimes& sortie) {
+  ecrire_centimes(centimes, Disposition_Q4{}, sortie);
 }
 
 void Ecrire_centimes(int64_t centimes, Forme_Texte forme, std::string& texte) {

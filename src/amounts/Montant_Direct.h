@@ -126,8 +126,15 @@ constexpr Disposition Disposition_de(Forme_Texte forme) {
 // The cents laid out: with the US disposition «-1,234.57», with a regional one of "," and a
 // space «-1 234,57».
 void Ecrire_centimes(int64_t centimes, const Disposition& d, Texte_Centimes& sortie);
-// The cents in the form, its symbols known where it is compiled.
-void Ecrire_centimes(int64_t centimes, Forme_Texte forme, Texte_Centimes& sortie);
+// The cents in each form, its symbols known where it is compiled.
+void Ecrire_centimes_US(int64_t centimes, Texte_Centimes& sortie);
+void Ecrire_centimes_Q4(int64_t centimes, Texte_Centimes& sortie);
+inline void Ecrire_centimes(int64_t centimes, Forme_Texte forme, Texte_Centimes& sortie) {
+  if (forme == Forme_Texte::US)
+    Ecrire_centimes_US(centimes, sortie);
+  else
+    Ecrire_centimes_Q4(centimes, sortie);
+}
 // The same text, in place of `texte`'s contents.
 void Ecrire_centimes(int64_t centimes, Forme_Texte forme, std::string& texte);
 
