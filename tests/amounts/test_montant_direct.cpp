@@ -188,8 +188,8 @@ TEST(ConvertirMontant, ToldNoNumberOnlyWhereTheGeneralReadingFindsNone) {
                                 "1e5",
                                 "12.50CX",
                                 "Therefore",
-                                " "
-                                "12,34",
+                                "\xA0-12,34",
+                                "-12,34\xA0",
                                 "1234567890123456.78",
                                 "1,234,567,890,123,456.78",
                                 "1.234.567.890.123.456,78",
