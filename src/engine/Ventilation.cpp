@@ -19,19 +19,16 @@
 namespace orvalis {
 namespace {
 
+// The amount text of line `numero`, after its code; false beyond 16-bit positions, which the
+// conversion refuses.
+bool texte_du_montant(const Etat_Execution& e, int32_t numero, std::string_view& lu) {
+  const std::string_view ligne = e.Table_Lignes[static_cast<size_t>(numero - 1)];
+  lu = ligne.substr(ligne.empty() ? 0 : 1);
+  return ligne.size() <= 32767;
+}
+
 // The amount of a line as the conversion takes it; false when it cannot be taken.
-bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
-  const std::string_view ligne = c.execution.Table_Lignes[static_cast<size_t>(numero - 1)];
-  if (ligne.size() > 32767) return false;
-  const std::string_view lu = ligne.substr(ligne.empty() ? 0 : 1);
-  const Montant_Retenu& retenu = c.montant_retenu;
-  if (retenu.est(lu)) {
-    // The total that the line before has just converted, most often.
-    m.simple = true;
-    m.centimes = retenu.centimes;
-    m.francs = retenu.dix_milliemes;
-    return true;
-  }
+bool lire(Contexte& c, std::string_view lu, Montant_Plan& m) {
   Montant_Converti simple;
   // A plain amount is read once; the others as the conversion reads them.
   const Lecture_Directe lecture = Convertir_montant(lu, Formes_du_run(c).source, simple);
@@ -53,6 +50,24 @@ bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
   m.centimes = centimes;
   m.francs = std::llround(francs * 10000.0);
   return true;
+}
+
+// The record's total: most often the amount that the line before has just converted.
+bool lire_total(Contexte& c, int32_t numero, Montant_Plan& m) {
+  std::string_view lu;
+  if (!texte_du_montant(c.execution, numero, lu)) return false;
+  const Montant_Retenu& retenu = c.montant_retenu;
+  if (!retenu.est(lu)) return lire(c, lu, m);
+  m.simple = true;
+  m.centimes = retenu.centimes;
+  m.francs = retenu.dix_milliemes;
+  return true;
+}
+
+// A split, read once here: its line then takes the cents kept in the plan.
+bool lire_ventilation(Contexte& c, int32_t numero, Montant_Plan& m) {
+  std::string_view lu;
+  return texte_du_montant(c.execution, numero, lu) && lire(c, lu, m);
 }
 
 // The line of the report, «Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de
@@ -201,10 +216,10 @@ void Prevoir_Ventilation(Contexte& c) {
 
   Montant_Plan& total = plan.total;
   total.ligne = numero_total;
-  if (!lire(c, numero_total, total)) return;
+  if (!lire_total(c, numero_total, total)) return;
   int64_t francs = 0, centimes = 0;
   for (Montant_Plan& m : ventilations) {
-    if (!lire(c, m.ligne, m)) return;
+    if (!lire_ventilation(c, m.ligne, m)) return;
     francs += m.francs;
     centimes += m.centimes;
   }
