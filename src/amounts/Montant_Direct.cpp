@@ -83,17 +83,10 @@ template <char groupe, char decimal, class Suite>
   return suite(Montant_Francs{negatif, mantisse * 100 + valeur_chiffre(fin[-2]) * 10 + valeur_chiffre(fin[-1]), 2});
 }
 
-// The reading for one form, its symbols known where it is compiled; `suite` receives a plain
-// amount and gives the result.
+// Any other shape than two decimals, out of line: the amounts of money's own shape are read
+// without saving the registers that this reading needs.
 template <char groupe, char decimal, class Suite>
-[[gnu::always_inline]] inline Lecture_Directe lire(std::string_view t, Suite&& suite) {
-  const char* p = t.data();
-  const char* const fin = p + t.size();
-  const bool negatif = p != fin && *p == '-';
-  if (negatif) ++p;
-  if (fin - p >= 3 && fin[-3] == decimal && chiffre(fin[-2]) && chiffre(fin[-1]))
-    return lire_deux_decimales<groupe, decimal>(p, fin, negatif, suite);
-  if (Centimes_autre_forme(t, groupe)) return Lecture_Directe::Hors_forme;
+[[gnu::noinline]] Lecture_Directe lire_autre_forme(const char* p, const char* fin, bool negatif, Suite& suite) {
   uint64_t mantisse = 0;
   int32_t chiffres = 0;
   p = lire_entier<groupe>(p, fin, mantisse, chiffres);
@@ -107,6 +100,20 @@ template <char groupe, char decimal, class Suite>
   }
   if (p != fin || chiffres == 0 || chiffres > Chiffres_Exacts) return Lecture_Directe::Autre;
   return suite(Montant_Francs{negatif, mantisse, decimales});
+}
+
+// The reading for one form, its symbols known where it is compiled; `suite` receives a plain
+// amount and gives the result.
+template <char groupe, char decimal, class Suite>
+[[gnu::always_inline]] inline Lecture_Directe lire(std::string_view t, Suite&& suite) {
+  const char* p = t.data();
+  const char* const fin = p + t.size();
+  const bool negatif = p != fin && *p == '-';
+  if (negatif) ++p;
+  if (fin - p >= 3 && fin[-3] == decimal && chiffre(fin[-2]) && chiffre(fin[-1]))
+    return lire_deux_decimales<groupe, decimal>(p, fin, negatif, suite);
+  if (Centimes_autre_forme(t, groupe)) return Lecture_Directe::Hors_forme;
+  return lire_autre_forme<groupe, decimal>(p, fin, negatif, suite);
 }
 
 template <char groupe, char decimal>
