@@ -1,6 +1,7 @@
 // The direct path of an amount against the general one on any text: the first byte chooses the
 // pair, the regional settings and the cents added, the rest is the amount as read. Whenever the
-// direct path takes the text, it writes what the general path writes, and the same euro value.
+// direct path takes the text, it writes what the general path writes, and the same euro value;
+// whenever the plain reading refuses it by its shape, the general reading refuses it too.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "Systeme_Essai.h"
 #include "amounts/Formes_Nombres.h"
+#include "amounts/Montant_Direct.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Etat.h"
 #include "fuzz/Support_Fuzz.h"
@@ -50,6 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   Etat_Execution e;
   e.Choix = paire.choix;
   Contexte c(p, e, services);
+
+  // A text that the plain reading tells to be no number of the form, the general reading finds none
+  // in either.
+  for (const Forme_Texte forme : {Forme_Texte::US, Forme_Texte::Quicken_4_6}) {
+    Montant_Converti converti;
+    if (Convertir_montant(montant, forme, converti) == Lecture_Directe::Hors_forme)
+      exiger(!Montant_lisible(montant, forme == Forme_Texte::US ? "Q98_ou_2000_Titres_Francs" : "Q4_ou_6"),
+             "a text told no number of the form by its shape is none for the general reading");
+  }
 
   std::string direct = "avant";
   Fixe4 valeur_directe;

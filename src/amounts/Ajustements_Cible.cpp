@@ -1,5 +1,7 @@
 #include "amounts/Ajustements_Cible.h"
 
+#include <cstring>
+
 #include "amounts/Formes_Nombres.h"
 #include "amounts/Reecritures.h"
 #include "base/Windows1252.h"
@@ -29,10 +31,16 @@ void Format_Vers_Q4(Contexte_Montants& c, std::string& Nouveau_Montant) {
 
 void Correction_Date_pour_Q6(std::string& Enr_Date) {
   Verifier_longueur_16(Enr_Date);
+  Correction_Date_pour_Q6(Enr_Date.data(), Enr_Date.size());
+}
+
+void Correction_Date_pour_Q6(char* Enr_Date, size_t taille) {
   // Quicken 6 writes the years 2000 to 2009 with a space for the tens: only that space is mended,
   // a year already written with two digits ('10 for 2010) is left alone.
-  const auto p = Enr_Date.find('\'');
-  if (p != std::string::npos && p + 1 < Enr_Date.size() && Enr_Date[p + 1] == ' ') Enr_Date[p + 1] = '0';
+  const void* const apostrophe = std::memchr(Enr_Date, '\'', taille);
+  if (apostrophe == nullptr) return;
+  const size_t p = static_cast<size_t>(static_cast<const char*>(apostrophe) - Enr_Date);
+  if (p + 1 < taille && Enr_Date[p + 1] == ' ') Enr_Date[p + 1] = '0';
 }
 
 }  // namespace orvalis

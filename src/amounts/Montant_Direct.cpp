@@ -70,33 +70,27 @@ template <char groupe>
 }
 
 // The amount of money's own shape, most lines: the decimal symbol and two digits at its end. Its
-// integer part is read up to the symbol and the two decimals at once, without a loop.
-template <char groupe, char decimal>
-[[gnu::always_inline]] inline bool lire_deux_decimales(const char* p, const char* fin, bool negatif,
-                                                       Montant_Francs& m) {
+// integer part is read up to the symbol and the two decimals at once, without a loop; `suite`
+// receives the amount, its two decimals known where it is compiled.
+template <char groupe, char decimal, class Suite>
+[[gnu::always_inline]] inline Lecture_Directe lire_deux_decimales(const char* p, const char* fin, bool negatif,
+                                                                  Suite& suite) {
   const char* const symbole = fin - 3;
   uint64_t mantisse = 0;
   int32_t chiffres = 0;
-  if (lire_entier<groupe>(p, symbole, mantisse, chiffres) != symbole || chiffres > Chiffres_Exacts - 2) return false;
-  m.negatif = negatif;
-  m.mantisse = mantisse * 100 + valeur_chiffre(fin[-2]) * 10 + valeur_chiffre(fin[-1]);
-  m.decimales = 2;
-  return true;
+  if (lire_entier<groupe>(p, symbole, mantisse, chiffres) != symbole || chiffres > Chiffres_Exacts - 2)
+    return Lecture_Directe::Autre;
+  return suite(Montant_Francs{negatif, mantisse * 100 + valeur_chiffre(fin[-2]) * 10 + valeur_chiffre(fin[-1]), 2});
 }
 
-// The reading for one form, its symbols known where it is compiled.
-template <char groupe, char decimal>
-[[gnu::always_inline]] inline bool lire_simple(std::string_view t, Montant_Francs& m) {
-  const char* p = t.data();
-  const char* const fin = p + t.size();
-  const bool negatif = p != fin && *p == '-';
-  if (negatif) ++p;
-  if (fin - p >= 3 && fin[-3] == decimal && chiffre(fin[-2]) && chiffre(fin[-1]))
-    return lire_deux_decimales<groupe, decimal>(p, fin, negatif, m);
+// Any other shape than two decimals, out of line: the amounts of money's own shape are read
+// without saving the registers that this reading needs.
+template <char groupe, char decimal, class Suite>
+[[gnu::noinline]] Lecture_Directe lire_autre_forme(const char* p, const char* fin, bool negatif, Suite& suite) {
   uint64_t mantisse = 0;
   int32_t chiffres = 0;
   p = lire_entier<groupe>(p, fin, mantisse, chiffres);
-  if (p == nullptr) return false;
+  if (p == nullptr) return Lecture_Directe::Autre;
   int32_t decimales = 0;
   if (p != fin && *p == decimal) {
     const char* const apres_symbole = ++p;
@@ -104,11 +98,31 @@ template <char groupe, char decimal>
     decimales = static_cast<int32_t>(p - apres_symbole);
     chiffres += decimales;
   }
-  if (p != fin || chiffres == 0 || chiffres > Chiffres_Exacts) return false;
-  m.negatif = negatif;
-  m.mantisse = mantisse;
-  m.decimales = decimales;
-  return true;
+  if (p != fin || chiffres == 0 || chiffres > Chiffres_Exacts) return Lecture_Directe::Autre;
+  return suite(Montant_Francs{negatif, mantisse, decimales});
+}
+
+// The reading for one form, its symbols known where it is compiled; `suite` receives a plain
+// amount and gives the result.
+template <char groupe, char decimal, class Suite>
+[[gnu::always_inline]] inline Lecture_Directe lire(std::string_view t, Suite&& suite) {
+  const char* p = t.data();
+  const char* const fin = p + t.size();
+  const bool negatif = p != fin && *p == '-';
+  if (negatif) ++p;
+  if (fin - p >= 3 && fin[-3] == decimal && chiffre(fin[-2]) && chiffre(fin[-1]))
+    return lire_deux_decimales<groupe, decimal>(p, fin, negatif, suite);
+  if (Centimes_autre_forme(t, groupe)) return Lecture_Directe::Hors_forme;
+  return lire_autre_forme<groupe, decimal>(p, fin, negatif, suite);
+}
+
+template <char groupe, char decimal>
+[[gnu::always_inline]] inline bool lire_simple(std::string_view t, Montant_Francs& m) {
+  const auto garder = [&m](const Montant_Francs& lu) {
+    m = lu;
+    return Lecture_Directe::Simple;
+  };
+  return lire<groupe, decimal>(t, garder) == Lecture_Directe::Simple;
 }
 
 // Writes the two digits of d (below 100) before p.
@@ -154,7 +168,7 @@ template <class Entier, class Symboles>
 }
 
 template <class Symboles>
-void ecrire_centimes(int64_t centimes, const Symboles& d, Texte_Centimes& sortie) {
+[[gnu::always_inline]] inline void ecrire_centimes(int64_t centimes, const Symboles& d, Texte_Centimes& sortie) {
   const uint64_t m = centimes < 0 ? 0 - static_cast<uint64_t>(centimes) : static_cast<uint64_t>(centimes);
   char* const fin = sortie.octets + Texte_Centimes::Fin;
   // The cents of the amounts of a run fit 32 bits, whose divisions take fewer instructions.
@@ -192,33 +206,38 @@ namespace {
 
 // The reading and the conversion for one form, in one piece.
 template <char groupe, char decimal>
-bool convertir_simple(std::string_view t, Montant_Converti& m) {
-  Montant_Francs lu;
-  if (!lire_simple<groupe, decimal>(t, lu)) return false;
-  const double francs = lu.valeur();
-  int32_t centimes = 0;
-  if (!Centimes_Euro_32_bits(francs, centimes)) return false;
-  m.francs = francs;
-  m.centimes = centimes;
-  m.dix_milliemes = dix_milliemes_de(lu, francs);
-  return true;
+Lecture_Directe convertir(std::string_view t, Montant_Converti& m) {
+  return lire<groupe, decimal>(t, [&m](const Montant_Francs& lu) {
+    const double francs = lu.valeur();
+    int32_t centimes = 0;
+    if (!Centimes_Euro_32_bits(francs, centimes)) return Lecture_Directe::Autre;
+    m.francs = francs;
+    m.centimes = centimes;
+    m.dix_milliemes = dix_milliemes_de(lu, francs);
+    return Lecture_Directe::Simple;
+  });
 }
 
 }  // namespace
 
+Lecture_Directe Convertir_montant(std::string_view t, Forme_Texte forme, Montant_Converti& m) {
+  return forme == Forme_Texte::US ? convertir<',', '.'>(t, m) : convertir<'.', ','>(t, m);
+}
+
 bool Convertir_montant_simple(std::string_view t, Forme_Texte forme, Montant_Converti& m) {
-  return forme == Forme_Texte::US ? convertir_simple<',', '.'>(t, m) : convertir_simple<'.', ','>(t, m);
+  return (forme == Forme_Texte::US ? convertir<',', '.'>(t, m) : convertir<'.', ','>(t, m)) == Lecture_Directe::Simple;
 }
 
 void Ecrire_centimes(int64_t centimes, const Disposition& d, Texte_Centimes& sortie) {
   ecrire_centimes(centimes, d, sortie);
 }
 
-void Ecrire_centimes(int64_t centimes, Forme_Texte forme, Texte_Centimes& sortie) {
-  if (forme == Forme_Texte::US)
-    ecrire_centimes(centimes, Disposition_US{}, sortie);
-  else
-    ecrire_centimes(centimes, Disposition_Q4{}, sortie);
+void Ecrire_centimes_US(int64_t centimes, Texte_Centimes& sortie) {
+  ecrire_centimes(centimes, Disposition_US{}, sortie);
+}
+
+void Ecrire_centimes_Q4(int64_t centimes, Texte_Centimes& sortie) {
+  ecrire_centimes(centimes, Disposition_Q4{}, sortie);
 }
 
 void Ecrire_centimes(int64_t centimes, Forme_Texte forme, std::string& texte) {

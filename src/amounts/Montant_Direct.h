@@ -51,6 +51,25 @@ struct Montant_Converti {
 // do not fit 32 bits.
 bool Convertir_montant_simple(std::string_view texte, Forme_Texte forme, Montant_Converti& m);
 
+// What the plain reading makes of a text: a plain amount, read and converted; a text that is no
+// number of the form at all (spaces and signs anywhere), told by its shape without the general
+// reading; or any other text, left to the general reading. The one shape told is the cents of the
+// other form: the form's group separator before the last two digits («-1,234.56» read as Quicken
+// 4/6, «-1.234,56» as US), a group of two digits that no number of the form has.
+enum class Lecture_Directe : uint8_t { Simple, Hors_forme, Autre };
+Lecture_Directe Convertir_montant(std::string_view texte, Forme_Texte forme, Montant_Converti& m);
+
+// The shape told above, by itself: the form's group separator (`groupe`) before the last two
+// characters, both digits.
+inline bool Centimes_autre_forme(std::string_view texte, char groupe) {
+  const size_t n = texte.size();
+  return n >= 3 && texte[n - 3] == groupe && static_cast<unsigned char>(texte[n - 2] - '0') <= 9 &&
+         static_cast<unsigned char>(texte[n - 1] - '0') <= 9;
+}
+inline bool Centimes_autre_forme(std::string_view texte, Forme_Texte forme) {
+  return Centimes_autre_forme(texte, forme == Forme_Texte::US ? ',' : '.');
+}
+
 // The text of a count of cents, held in place so that it is written without an allocation. The
 // text ends at `Fin`; the room after it lets it be copied by one fixed-size move.
 struct Texte_Centimes {
@@ -107,8 +126,15 @@ constexpr Disposition Disposition_de(Forme_Texte forme) {
 // The cents laid out: with the US disposition «-1,234.57», with a regional one of "," and a
 // space «-1 234,57».
 void Ecrire_centimes(int64_t centimes, const Disposition& d, Texte_Centimes& sortie);
-// The cents in the form, its symbols known where it is compiled.
-void Ecrire_centimes(int64_t centimes, Forme_Texte forme, Texte_Centimes& sortie);
+// The cents in each form, its symbols known where it is compiled.
+void Ecrire_centimes_US(int64_t centimes, Texte_Centimes& sortie);
+void Ecrire_centimes_Q4(int64_t centimes, Texte_Centimes& sortie);
+inline void Ecrire_centimes(int64_t centimes, Forme_Texte forme, Texte_Centimes& sortie) {
+  if (forme == Forme_Texte::US)
+    Ecrire_centimes_US(centimes, sortie);
+  else
+    Ecrire_centimes_Q4(centimes, sortie);
+}
 // The same text, in place of `texte`'s contents.
 void Ecrire_centimes(int64_t centimes, Forme_Texte forme, std::string& texte);
 

@@ -41,6 +41,11 @@ class Compte_Rendu {
     fichier_.avancer(n);
     entamee_ = false;
   }
+  // The same for the first piece of a line, which the caller ends.
+  void avancer_morceau(size_t n) {
+    fichier_.avancer(n);
+    entamee_ = true;
+  }
   void terminer_ligne_entamee() {
     if (entamee_) ligne("");
   }

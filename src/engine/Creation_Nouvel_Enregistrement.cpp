@@ -56,11 +56,17 @@ bool euros_directs(Contexte& c, std::string_view Montant, int64_t ajustement, Te
 
 // The euros of a plain amount line in the target's form, `ajustement` cents added: a split or a
 // total that the record's plan has read, or the line that repeats the last one, is not read again.
-// Null for any other text.
-const Texte_Centimes* euros_de_la_ligne(Contexte& c, std::string_view lu, int64_t ajustement) {
+// Null for any other text, `lecture` then telling what the plain reading made of it.
+const Texte_Centimes* euros_de_la_ligne(Contexte& c, std::string_view lu, int64_t ajustement,
+                                        Lecture_Directe& lecture) {
   const Formes_Directes& formes = c.formes_directes;
   Montant_Retenu& retenu = c.montant_retenu;
   int64_t centimes = 0;
+  // The lines of a forced run in the other form, told before the plan or the last line is looked at.
+  if (Centimes_autre_forme(lu, formes.source)) {
+    lecture = Lecture_Directe::Hors_forme;
+    return nullptr;
+  }
   const Montant_Plan* prevu = Montant_lu_au_plan(c.execution.Ventilation, c.execution.Indice_Ligne);
   if (prevu != nullptr) {
     centimes = prevu->centimes;
@@ -69,7 +75,8 @@ const Texte_Centimes* euros_de_la_ligne(Contexte& c, std::string_view lu, int64_
     centimes = retenu.centimes;
   } else {
     Montant_Converti m;
-    if (!Convertir_montant_simple(lu, formes.source, m)) return nullptr;
+    lecture = Convertir_montant(lu, formes.source, m);
+    if (lecture != Lecture_Directe::Simple) return nullptr;
     retenu.retenir(lu, m);
     Ecrire_centimes(m.centimes, formes.cible, retenu.euros);
     if (ajustement == 0) return &retenu.euros;
@@ -206,31 +213,61 @@ void Forme_cible(Contexte& c, std::string& Nouveau_Montant) {
   }
 }
 
+// The report's line of an amount as far as «Code T -1,234.56 F = », composed in its buffer; the
+// caller ends it.
+template <size_t Capacite>
+void composer_trace_francs(Ligne_Composee<Capacite>& trace, char Code, std::string_view lu) {
+  trace.ajouter("Code ");
+  trace.ajouter(Code);
+  trace.ajouter(' ');
+  trace.ajouter(lu);
+  trace.ajouter(" F = ");
+}
+
+// A plain amount line: nothing can fail, each line is composed whole in its file's buffer, the
+// report's «Code T -1,234.56 F = -188.21 €».
+[[gnu::always_inline]] inline void ligne_convertie(Contexte& c, char Code, std::string_view lu,
+                                                   const Texte_Centimes& euros, bool a_plus_e) {
+  c.programme.Procédure_Courante = Nom_Creation_1252;
+  constexpr size_t longueur_trace = Longueur_Max_Montant_Simple + Texte_Centimes::Fin + 16;
+  Ligne_Composee<longueur_trace> trace(c.compte_rendu->place(longueur_trace));
+  composer_trace_francs(trace, Code, lu);
+  trace.ajouter(euros);
+  trace.ajouter(" \x80\r\n");  // " €" in Windows-1252
+  c.compte_rendu->avancer(trace.taille());
+  constexpr size_t longueur_lignes = 2 * (1 + Texte_Centimes::Fin + 2);
+  Ligne_Composee<longueur_lignes> lignes(c.nouveau->place(longueur_lignes));
+  nouvel_enregistrement(a_plus_e, Code, euros, lignes);
+  c.nouveau->avancer(lignes.taille());
+}
+
+// A line of a pair in francs whose text the plain reading knows to be no number of the form: as
+// on the general path, it is written as read and the user told (fault 13), its report's line
+// ended after " = " once the fault is told.
+[[gnu::noinline]] void ligne_refusee(Contexte& c, char Code, std::string_view lu) {
+  constexpr size_t longueur_trace = Longueur_Max_Montant_Simple + 16;
+  Ligne_Composee<longueur_trace> trace(c.compte_rendu->place(longueur_trace));
+  composer_trace_francs(trace, Code, lu);
+  c.compte_rendu->avancer_morceau(trace.taille());
+  c.nouveau->ecrire_ligne(c.execution.Enr);
+  Sous_gestionnaire(c, Nom_Creation_1252, [&] { Signaler_sous_gestionnaire(c, Nom_Creation_1252, Type_incompatible); });
+  c.compte_rendu->terminer_ligne_entamee();
+}
+
 bool Ligne_Montant_directe(Contexte& c, int64_t ajustement) {
   const std::string_view Enr = c.execution.Enr;
   const std::string_view Code = c.execution.Code;
   const std::string_view lu = Enr.size() > 1 ? Enr.substr(1) : std::string_view();
   const Formes_Directes& formes = Formes_du_run(c);
   if (Code.size() != 1 || lu.size() > Longueur_Max_Montant_Simple || !formes.permises) return false;
-  const Texte_Centimes* const euros = euros_de_la_ligne(c, lu, ajustement);
-  if (euros == nullptr) return false;
-  // Nothing can fail from here on: each line is composed whole in its file's buffer, the report's
-  // «Code T -1,234.56 F = -188.21 €».
-  c.programme.Procédure_Courante = Nom_Creation_1252;
-  constexpr size_t longueur_trace = Longueur_Max_Montant_Simple + Texte_Centimes::Fin + 16;
-  Ligne_Composee<longueur_trace> trace(c.compte_rendu->place(longueur_trace));
-  trace.ajouter("Code ");
-  trace.ajouter(Code[0]);
-  trace.ajouter(' ');
-  trace.ajouter(lu);
-  trace.ajouter(" F = ");
-  trace.ajouter(*euros);
-  trace.ajouter(" \x80\r\n");  // " €" in Windows-1252
-  c.compte_rendu->avancer(trace.taille());
-  constexpr size_t longueur_lignes = 2 * (1 + Texte_Centimes::Fin + 2);
-  Ligne_Composee<longueur_lignes> lignes(c.nouveau->place(longueur_lignes));
-  nouvel_enregistrement(formes.a_plus_e, Code[0], *euros, lignes);
-  c.nouveau->avancer(lignes.taille());
+  Lecture_Directe lecture = Lecture_Directe::Simple;
+  const Texte_Centimes* const euros = euros_de_la_ligne(c, lu, ajustement, lecture);
+  if (euros != nullptr) {
+    ligne_convertie(c, Code[0], lu, *euros, formes.a_plus_e);
+    return true;
+  }
+  if (lecture != Lecture_Directe::Hors_forme || !formes.francs) return false;
+  ligne_refusee(c, Code[0], lu);
   return true;
 }
 

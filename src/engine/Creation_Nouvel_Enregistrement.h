@@ -26,8 +26,10 @@ namespace orvalis {
 // The line in hand (c.execution.Enr, its code c.execution.Code). `ajustement` cents are added to
 // the conversion of this line (a split that takes the rounding difference of its record).
 // Its two paths. The direct one takes a plain amount under ordinary regional settings (those of
-// Montant_Euro_direct) and writes each of its lines in one piece; it returns false, nothing
-// written, for any other line, which the general one takes with its fault handler.
+// Montant_Euro_direct) and writes each of its lines in one piece, and, for a pair in francs, writes
+// as read and tells (fault 13) a text that the plain reading knows by its shape to be no number of
+// the source's form (Lecture_Directe::Hors_forme); it returns false, nothing written, for any other
+// line, which the general one takes with its fault handler.
 bool Ligne_Montant_directe(Contexte& c, int64_t ajustement = 0);
 void Ligne_Montant_generale(Contexte& c, int64_t ajustement = 0);
 inline void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement = 0) {

@@ -1,8 +1,10 @@
 #include "engine/Lignes_Bancaires.h"
 
+#include <cstddef>
 #include <string_view>
 
 #include "amounts/Ajustements_Cible.h"
+#include "base/Copie_Courte.h"
 #include "engine/Compte_Bourse.h"
 #include "engine/Compte_Rendu.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
@@ -52,20 +54,32 @@ namespace {
   if (francs && e.Code[0] == '$' && e.Indice_Ligne > plan.fin) Prevoir_Ventilation(c);
   const int64_t ajustement = francs && plan.ligne_ajustee == e.Indice_Ligne ? plan.ajustement : 0;
   Création_Nouvel_Enregistrement(c, ajustement);
-  if (francs && e.Indice_Ligne == plan.derniere_ligne_montant && !plan.compte_rendu.empty())
-    c.compte_rendu->ligne(plan.compte_rendu);
+  if (francs && e.Indice_Ligne == plan.derniere_ligne_montant && plan.ligne_ajustee != 0) Ecrire_ventilation_ajustee(c);
 }
 
-// A date line, corrected for a Quicken 6 target.
+// A date line of at most this many bytes, most of them, is mended where it is written.
+constexpr size_t Longueur_Date_Sur_Place = 256;
+
+// A date line, corrected for a Quicken 6 target: written as read into the new file's buffer, then
+// mended there, without a copy of its own; a longer one through its text, which refuses a length
+// beyond 16-bit positions.
 [[gnu::noinline]] void ligne_date(Contexte& c) {
   Etat_Execution& e = c.execution;
+  const std::string_view Enr = e.Enr;
   if (e.Choix != "a_plus_d"sv) {
-    c.nouveau->ecrire_ligne(e.Enr);
-    return;
+    c.nouveau->ecrire_ligne(Enr);
+  } else if (Enr.size() <= Longueur_Date_Sur_Place) {
+    char* const vers = c.nouveau->place(Enr.size() + 2);
+    copier_court(vers, Enr.data(), Enr.size());
+    vers[Enr.size()] = '\r';
+    vers[Enr.size() + 1] = '\n';
+    Correction_Date_pour_Q6(vers, Enr.size());
+    c.nouveau->avancer(Enr.size() + 2);
+  } else {
+    e.Enr_Date = e.Enr;
+    Correction_Date_pour_Q6(e.Enr_Date);
+    c.nouveau->ecrire_ligne(e.Enr_Date);
   }
-  e.Enr_Date = e.Enr;
-  Correction_Date_pour_Q6(e.Enr_Date);
-  c.nouveau->ecrire_ligne(e.Enr_Date);
 }
 
 }  // namespace

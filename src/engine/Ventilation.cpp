@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "amounts/Conversion_Euro.h"
 #include "amounts/Formes_Nombres.h"
 #include "amounts/Montant_Direct.h"
+#include "engine/Compte_Rendu.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Etat.h"
 #include "engine/Ligne_Composee.h"
@@ -17,28 +19,27 @@
 namespace orvalis {
 namespace {
 
+// The amount text of line `numero`, after its code; false beyond 16-bit positions, which the
+// conversion refuses.
+bool texte_du_montant(const Etat_Execution& e, int32_t numero, std::string_view& lu) {
+  const std::string_view ligne = e.Table_Lignes[static_cast<size_t>(numero - 1)];
+  lu = ligne.substr(ligne.empty() ? 0 : 1);
+  return ligne.size() <= 32767;
+}
+
 // The amount of a line as the conversion takes it; false when it cannot be taken.
-bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
-  const std::string_view ligne = c.execution.Table_Lignes[static_cast<size_t>(numero - 1)];
-  if (ligne.size() > 32767) return false;
-  const std::string_view lu = ligne.substr(ligne.empty() ? 0 : 1);
-  const Montant_Retenu& retenu = c.montant_retenu;
-  if (retenu.est(lu)) {
-    // The total that the line before has just converted, most often.
-    m.simple = true;
-    m.centimes = retenu.centimes;
-    m.francs = retenu.dix_milliemes;
-    return true;
-  }
+bool lire(Contexte& c, std::string_view lu, Montant_Plan& m) {
   Montant_Converti simple;
   // A plain amount is read once; the others as the conversion reads them.
-  if (Convertir_montant_simple(lu, Formes_du_run(c).source, simple)) {
+  const Lecture_Directe lecture = Convertir_montant(lu, Formes_du_run(c).source, simple);
+  if (lecture == Lecture_Directe::Simple) {
     m.simple = true;
     m.centimes = simple.centimes;
     m.francs = simple.dix_milliemes;
     return true;
   }
   m.simple = false;
+  if (lecture == Lecture_Directe::Hors_forme) return false;
   std::string& Montant = c.execution.Montant;
   Montant.assign(lu);
   if (!Montant_lisible(Montant, c.programme.Version_Source)) return false;
@@ -49,6 +50,24 @@ bool lire(Contexte& c, int32_t numero, Montant_Plan& m) {
   m.centimes = centimes;
   m.francs = std::llround(francs * 10000.0);
   return true;
+}
+
+// The record's total: most often the amount that the line before has just converted.
+bool lire_total(Contexte& c, int32_t numero, Montant_Plan& m) {
+  std::string_view lu;
+  if (!texte_du_montant(c.execution, numero, lu)) return false;
+  const Montant_Retenu& retenu = c.montant_retenu;
+  if (!retenu.est(lu)) return lire(c, lu, m);
+  m.simple = true;
+  m.centimes = retenu.centimes;
+  m.francs = retenu.dix_milliemes;
+  return true;
+}
+
+// A split, read once here: its line then takes the cents kept in the plan.
+bool lire_ventilation(Contexte& c, int32_t numero, Montant_Plan& m) {
+  std::string_view lu;
+  return texte_du_montant(c.execution, numero, lu) && lire(c, lu, m);
 }
 
 // The line of the report, «Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de
@@ -67,11 +86,14 @@ void composer_compte_rendu(Sortie& sortie, int64_t avant, int64_t apres, int64_t
   sortie.ajouter(" \x80");
 }
 
-// A separator of one character: the line composed on the stack, the amounts laid out with the
-// cents' own digits.
+// A separator of one character: the line composed straight in the report's buffer, the amounts
+// laid out with the cents' own digits.
 class Compte_Rendu_Court {
  public:
-  explicit Compte_Rendu_Court(const Reglages_Numeriques& r) : disposition_{r.decimal, r.separateur[0], false} {}
+  // The literals and three amounts' room (Texte_Centimes::Fin each), with the line's end.
+  static constexpr size_t Capacite = 192;
+  Compte_Rendu_Court(const Reglages_Numeriques& r, char* place)
+      : ligne_(place), disposition_{r.decimal, r.separateur[0], false} {}
   template <size_t N>
   void ajouter(const char (&litteral)[N]) {
     ligne_.ajouter(litteral);
@@ -81,11 +103,10 @@ class Compte_Rendu_Court {
     Ecrire_centimes(centimes, disposition_, t);
     ligne_.ajouter(t);
   }
-  std::string_view texte() const { return ligne_.texte(); }
+  size_t taille() const { return ligne_.taille(); }
 
  private:
-  // The literals, three amounts' room (Texte_Centimes::Fin each) and more.
-  Ligne_Composee<192> ligne_;
+  Ligne_Composee<Capacite> ligne_;
   Disposition disposition_;
 };
 
@@ -187,7 +208,6 @@ void Prevoir_Ventilation(Contexte& c) {
   Plan_Ventilation& plan = e.Ventilation;
   plan.ligne_ajustee = 0;
   plan.ajustement = 0;
-  plan.compte_rendu.clear();
   plan.ventilations.clear();
   plan.total = Montant_Plan{};
   const int32_t numero_total = releve_enregistrement(e, premiere_ligne_montant(e), plan);
@@ -196,25 +216,35 @@ void Prevoir_Ventilation(Contexte& c) {
 
   Montant_Plan& total = plan.total;
   total.ligne = numero_total;
-  if (!lire(c, numero_total, total)) return;
+  if (!lire_total(c, numero_total, total)) return;
   int64_t francs = 0, centimes = 0;
   for (Montant_Plan& m : ventilations) {
-    if (!lire(c, m.ligne, m)) return;
+    if (!lire_ventilation(c, m.ligne, m)) return;
     francs += m.francs;
     centimes += m.centimes;
   }
   if (francs != total.francs || centimes == total.centimes) return;
-  const Montant_Plan* cible = &Ventilation_a_ajuster(ventilations);
-  plan.ligne_ajustee = cible->ligne;
+  const Montant_Plan& cible = Ventilation_a_ajuster(ventilations);
+  plan.ligne_ajustee = cible.ligne;
   plan.ajustement = total.centimes - centimes;
+  plan.centimes_ajustee = cible.centimes;
+}
+
+void Ecrire_ventilation_ajustee(Contexte& c) {
+  const Plan_Ventilation& plan = c.execution.Ventilation;
   const Reglages_Numeriques& r = c.programme.Réglages;
+  const int64_t avant = plan.centimes_ajustee, apres = avant + plan.ajustement, total = plan.total.centimes;
+  Compte_Rendu& cr = *c.compte_rendu;
   if (r.separateur.size() == 1) {
-    Compte_Rendu_Court court(r);
-    composer_compte_rendu(court, cible->centimes, cible->centimes + plan.ajustement, total.centimes);
-    plan.compte_rendu.assign(court.texte());
+    Compte_Rendu_Court court(r, cr.place(Compte_Rendu_Court::Capacite));
+    composer_compte_rendu(court, avant, apres, total);
+    court.ajouter("\r\n");
+    cr.avancer(court.taille());
   } else {
-    Compte_Rendu_Motif motif{plan.compte_rendu, r};
-    composer_compte_rendu(motif, cible->centimes, cible->centimes + plan.ajustement, total.centimes);
+    std::string ligne;
+    Compte_Rendu_Motif motif{ligne, r};
+    composer_compte_rendu(motif, avant, apres, total);
+    cr.ligne(ligne);
   }
 }
 

@@ -6,7 +6,6 @@
 // account), or to the largest split when all are transfers: $-63.41. A record whose franc splits
 // do not add up to its franc total is left as converted.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace orvalis {
@@ -25,17 +24,21 @@ struct Montant_Plan {
 // What the record holding the current amount line needs; made at its first split, a record
 // without splits having nothing to weigh.
 struct Plan_Ventilation {
-  int32_t fin = 0;                     // the last line of the record
-  int32_t derniere_ligne_montant = 0;  // its last U, T or $ line
-  int32_t ligne_ajustee = 0;           // the split that takes the difference; 0 for none
-  int64_t ajustement = 0;              // in cents
-  std::string compte_rendu;  // «Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de -76,22 €»
+  int32_t fin = 0;                         // the last line of the record
+  int32_t derniere_ligne_montant = 0;      // its last U, T or $ line
+  int32_t ligne_ajustee = 0;               // the split that takes the difference; 0 for none
+  int64_t ajustement = 0;                  // in cents
+  int64_t centimes_ajustee = 0;            // that split's own conversion
   std::vector<Montant_Plan> ventilations;  // the record's splits; kept from one record to the next for its room
   Montant_Plan total;                      // the record's total, read once its splits are there
 };
 
 // The plan of the record whose first split ("$") is the current line, kept in the run's state.
 void Prevoir_Ventilation(Contexte& c);
+
+// The report's line of a record whose split was adjusted, after its last amount line: «Ventilation
+// ajustée : -63,42 € devient -63,41 € pour égaler le total de -76,22 €», composed there.
+void Ecrire_ventilation_ajustee(Contexte& c);
 
 // The amount of line `numero` as the plan read it, when it read it as a plain amount: its line is
 // not read again. Null for any other line.

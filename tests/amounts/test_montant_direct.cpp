@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "amounts/Conversion_Euro.h"
 #include "amounts/Formes_Nombres.h"
 #include "amounts/Montant_Direct.h"
+#include "amounts/Reecritures.h"
 
 namespace orvalis {
 namespace {
@@ -134,6 +136,88 @@ TEST(ConvertirMontantSimple, GivesWhatTheStepsGiveOneAfterTheOther) {
       EXPECT_EQ(m.dix_milliemes, std::llround(lu.valeur() * 10000.0)) << texte;
     }
   }
+}
+
+// The plain reading tells a text to be no number of the form only where the general reading
+// (spaces skipped, either sign) finds none, and takes as plain only numbers of the form: on
+// hostile texts of both forms, the refusals by shape among them.
+TEST(ConvertirMontant, ToldNoNumberOnlyWhereTheGeneralReadingFindsNone) {
+  const char* const textes[] = {"-1,234.56",
+                                "-1.234,56",
+                                "1,234.56",
+                                "1.234,56",
+                                "12.34",
+                                "12,34",
+                                ".12",
+                                ",12",
+                                "-.12",
+                                "-,12",
+                                "+1.234,56",
+                                "+1,234.56",
+                                " 1,234.56",
+                                "1.234,56 ",
+                                "- 1,234.56",
+                                "1,234.5 6",
+                                "1.234,5 6",
+                                "1,2 34.56",
+                                "1.2 34,56",
+                                "12 ,34",
+                                "12 .34",
+                                "1,2,34",
+                                "1.2.34",
+                                "1..12",
+                                "1,,12",
+                                "1,234,56",
+                                "1.234.56",
+                                "12,345,67",
+                                "12.345.67",
+                                "1e5,12",
+                                "1E5.12",
+                                "inf,12",
+                                "nan.12",
+                                "",
+                                " ",
+                                "-",
+                                ",",
+                                ".",
+                                "1,2345.6",
+                                "1.2345,6",
+                                "0,123",
+                                "0.123",
+                                "+5",
+                                "1e5",
+                                "12.50CX",
+                                "Therefore",
+                                "\xA0-12,34",
+                                "-12,34\xA0",
+                                "1234567890123456.78",
+                                "1,234,567,890,123,456.78",
+                                "1.234.567.890.123.456,78",
+                                "99999999999999999999,12",
+                                "140,866,000.00",
+                                "140.866.000,00",
+                                "-140866000.00",
+                                "0.000000000000001"};
+  int32_t hors_forme = 0;
+  for (const char* texte : textes) {
+    for (const Forme_Texte forme : {Forme_Texte::US, Forme_Texte::Quicken_4_6}) {
+      const bool us = forme == Forme_Texte::US;
+      const bool nombre = Nombre_de_la_forme(texte, us ? ',' : '.', us ? '.' : ',');
+      const bool blanc = std::string_view(texte).find_first_not_of(' ') == std::string_view::npos;
+      Montant_Converti m{-1, -1, -1};
+      const Lecture_Directe lecture = Convertir_montant(texte, forme, m);
+      const std::string cas = std::string("«") + texte + "» " + (us ? "US" : "Q4");
+      EXPECT_EQ(lecture == Lecture_Directe::Simple, Convertir_montant_simple(texte, forme, m)) << cas;
+      if (lecture == Lecture_Directe::Simple) {
+        EXPECT_TRUE(nombre) << cas;
+      }
+      if (lecture != Lecture_Directe::Hors_forme) continue;
+      ++hors_forme;
+      EXPECT_FALSE(nombre || blanc) << cas;
+      EXPECT_EQ(m.centimes, -1) << cas;
+    }
+  }
+  EXPECT_GT(hors_forme, 0);
 }
 
 // The retained amount answers for its own text only: a text of the same length that differs at any

@@ -44,6 +44,26 @@ TEST(LignesBancaires, OnlyQuickenSixTargetsGetTheDateCorrection) {
             crlf({"!Type:Invst", "D1/15'10", "NDiv", "T15,24", "^", "D1/15'09", "NDiv", "T15,24", "^"}));
 }
 
+// A date line is mended where it is written when short, through its own text when long: the same
+// bytes either side of that length, an apostrophe at its very end left alone.
+TEST(LignesBancaires, LongDateLinesAreMendedAsShortOnes) {
+  std::string lues, ecrites;
+  const auto ajouter = [](std::string& texte, const std::string& ligne) { texte += ligne + "\r\n"; };
+  for (const size_t longueur : {size_t{8}, size_t{255}, size_t{256}, size_t{257}, size_t{4000}}) {
+    const std::string suite(longueur - 8, 'x');
+    ajouter(lues, "D1/15' 1" + suite);
+    ajouter(ecrites, "D1/15'01" + suite);
+    const std::string fin_apostrophe = "D1/15/0" + std::string(longueur - 8, ' ') + "'";
+    ajouter(lues, fin_apostrophe);
+    ajouter(ecrites, fin_apostrophe);
+  }
+  ajouter(lues, "^");
+  ajouter(ecrites, "^");
+  Execution_Essai essai("a_plus_d");
+  ASSERT_EQ(essai.convertir(lues), Fin_Execution::Terminee);
+  EXPECT_EQ(essai.nouveau(), ecrites);
+}
+
 TEST(LignesBancaires, InvestmentHeaderIsRecognisedWithItsLetterCase) {
   Execution_Essai essai("b_plus_e");
   essai.convertir(crlf({"!type:invst", "NBuyX", "T100", "^"}));

@@ -86,6 +86,19 @@ const std::vector<std::string> montants = {
     "1'234.56",
     "\xA0"
     "5",
+    // the cents of the other form, which the direct path refuses by their shape: spaces and signs
+    // around them, a group cut short elsewhere
+    "+1.234,56",
+    " -1,234.56",
+    "-1,234.56 ",
+    "- 1.234,56",
+    "1,234.5 6",
+    "1.2 34,56",
+    "12 ,34",
+    ".12",
+    "-,12",
+    "1..12",
+    "1,2,34",
     "12.50CX",
     "Therefore",
     "0x1F",
@@ -170,7 +183,9 @@ TEST(MontantDirect, TheDirectLineWritesTheGeneralLinesBytes) {
       EXPECT_EQ(prises > 0, r.ordinaire) << cas;
       EXPECT_EQ(direct.nouveau(), general.nouveau()) << cas;
       EXPECT_EQ(direct.compte_rendu(), general.compte_rendu()) << cas;
-      EXPECT_EQ(direct.fenetre().messages.size(), general.fenetre().messages.size()) << cas;
+      ASSERT_EQ(direct.fenetre().messages.size(), general.fenetre().messages.size()) << cas;
+      for (size_t i = 0; i < direct.fenetre().messages.size(); ++i)
+        EXPECT_EQ(direct.fenetre().messages[i].texte, general.fenetre().messages[i].texte) << cas;
       EXPECT_EQ(direct.programme().Procédure_Courante, general.programme().Procédure_Courante) << cas;
     }
   }
