@@ -13,7 +13,6 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/Octets_Bruts.h"
 #include "engine/Relecture.h"
 #include "engine/Tableau_Lignes.h"
 #include "platform/Fichiers.h"
@@ -65,6 +64,7 @@ class alignas(64) Relecture_Suivie {
   void suivre() noexcept;
   // Reads on until `octets` bytes are held, or the end of what the file holds now.
   void lire_jusqu_a(uint64_t octets);
+  void agrandir();
   void arreter();
 
   // Made by the thread, so that what it writes at every block lies in memory of its own.
@@ -75,8 +75,10 @@ class alignas(64) Relecture_Suivie {
   const Reglages_Numeriques& r_;
   std::unique_ptr<Relecture_Progressive> progressive_;
   std::unique_ptr<Fichier_Lecture> fichier_;
-  Octets_Bruts octets_;
-  size_t lus_ = 0;
+  // On small pages, filled as read: a large page would be cleared whole, 2 MiB at once, where
+  // the thread needs the file's size, and clearing it took the thread longer than its walk's start.
+  std::unique_ptr<char[]> octets_;
+  size_t capacite_ = 0, lus_ = 0;
   // The conversion's side, written at every record: a cache line of its own, which the thread never reads.
   alignas(64) Limite derniere_;
   uint64_t remis_vus_ = 0;
