@@ -162,6 +162,7 @@ class Execution {
     const bool oui =
         message(question, Style_Oui_Non_Exclamation_Non, en_1252("Vérification Source et Cible ")) == Bouton_Oui;
     retirer_question(oui ? "" : en_1252("Traitement annulé."));
+    forme_forcee_ = oui;
     return oui;
   }
 
@@ -336,7 +337,10 @@ class Execution {
   // reading is mostly done when the file is closed. A handle that cannot be had leaves it all to
   // the reading after the close.
   void suivre_nouveau_fichier() {
-    if (!o_.relecture || e_.Nombre_Lignes < o_.lignes_relecture_suivie) return;
+    // A file converted in spite of its amounts' form holds amounts written as read, where the walk
+    // stops: the full comparison after the close takes it from its first one, and a thread would
+    // only cost its start.
+    if (!o_.relecture || e_.Nombre_Lignes < o_.lignes_relecture_suivie || forme_forcee_) return;
     try {
       auto lecture = s_.fichiers.ouvrir_lecture(temporaire_);
       const size_t prevus = e_.Table_Lignes.octets().size();
@@ -514,6 +518,7 @@ class Execution {
   std::string temporaire_, temporaire_cr_;  // the new file and the report while they are written
   Resultat_Relecture relecture_;
   bool temporaire_ouvert_ = false;
+  bool forme_forcee_ = false;  // converted although its amounts are not in the source's form
   bool fin_ecriture_ = false;  // every line was handled: the files are being closed and placed
   bool compte_rendu_place_ = false;
 };
