@@ -186,6 +186,22 @@ struct Entier_Lu {
 }  // namespace
 
 std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char groupe, char decimal) {
+  if (relecture_detail::groupe_avant_deux_derniers(texte, groupe, decimal)) return std::nullopt;
+  return relecture_detail::Lire_nombre_source_pas_a_pas(texte, groupe, decimal);
+}
+
+namespace relecture_detail {
+
+bool groupe_avant_deux_derniers(std::string_view texte, char groupe, char decimal) {
+  // After that separator two characters at most: a group of three cannot end there, and a decimal
+  // mark there would end a group of fewer. A separator that a space, a digit or a sign would be
+  // read as first, or the decimal mark itself, is left to the general reading.
+  const bool separateur = groupe != decimal && groupe != ' ' && groupe != '\t' && groupe != '-' && groupe != '+' &&
+                          !chiffre(groupe);
+  return separateur && texte.size() >= 3 && texte[texte.size() - 3] == groupe;
+}
+
+std::optional<Decimal_Exact> Lire_nombre_source_pas_a_pas(std::string_view texte, char groupe, char decimal) {
   // One pass, spaces and tabs passed over: this runs for every amount of a file.
   Decimal_Exact d;
   bool negatif = false, debut = true, apres_decimal = false, groupes = false;
@@ -229,6 +245,8 @@ std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char gro
   d.entier = negatif ? -v : v;
   return d;
 }
+
+}  // namespace relecture_detail
 
 bool Lire_centimes_simples(std::string_view texte, char groupe, char decimal, int64_t& centimes) {
   const size_t n = texte.size();

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "base/Windows1252.h"
+#include "amounts/Formes_Nombres.h"
 #include "engine/Relecture.h"
+#include "engine/Relecture_Ecart.h"
 #include "engine/Relecture_Montants.h"
 #include "support/Execution_Essai.h"
 
@@ -244,6 +246,103 @@ TEST(RelectureMontants, ShortAmountsReadEightBytesAtOnceAsOneByOne) {
       }
     }
   }
+}
+
+// The quick refusal of an amount in the other form reads as the reading character by character,
+// on hostile texts and under every pair of separators: the sources' two forms, the same mark for
+// both, and separators that a space, a sign or a digit would be read as first.
+TEST(RelectureMontants, TheQuickRefusalAsTheStepByStepReading) {
+  const char* const textes[] = {"-5,640.76",
+                                "-5.640,76",
+                                "795.22",
+                                "795,22",
+                                "0.23",
+                                "0,23",
+                                "1.23",
+                                "12.00CX",
+                                "1.2 3",
+                                "12.3 ",
+                                "1.234.56",
+                                "1,234,56",
+                                "1.,55",
+                                "1.2,5",
+                                "1 234 56",
+                                "1-23",
+                                "1+23",
+                                "1123",
+                                "1e5.00",
+                                "1.5e-12",
+                                "1E+12",
+                                "1234567890123456.78",
+                                "1,234,567,890,123,456.78",
+                                "99999999999999999999.99",
+                                "9.223.372.036.854.775.807,00",
+                                "-0.00",
+                                "+.50",
+                                ".50",
+                                ",50",
+                                "a.bc",
+                                "t1.00",
+                                "...",
+                                ",,,",
+                                "12",
+                                "1",
+                                "",
+                                " ",
+                                "\t.00"};
+  const std::pair<char, char> separateurs[] = {{',', '.'}, {'.', ','}, {'.', '.'}, {',', ','}, {' ', ','},
+                                               {'\t', '.'}, {'-', '.'}, {'+', ','}, {'1', '.'}, {'\'', '.'}};
+  size_t refuses = 0;
+  for (const char* t : textes) {
+    for (const auto& [groupe, decimal] : separateurs) {
+      const auto pas_a_pas = relecture_detail::Lire_nombre_source_pas_a_pas(t, groupe, decimal);
+      if (relecture_detail::groupe_avant_deux_derniers(t, groupe, decimal)) {
+        EXPECT_FALSE(pas_a_pas) << t << " " << groupe << decimal;
+        ++refuses;
+      }
+      const auto lu = Lire_nombre_source(t, groupe, decimal);
+      ASSERT_EQ(lu.has_value(), pas_a_pas.has_value()) << t << " " << groupe << decimal;
+      if (lu) {
+        EXPECT_EQ(std::make_tuple(lu->entier, lu->decimales, lu->coupe, lu->hors_limites),
+                  std::make_tuple(pas_a_pas->entier, pas_a_pas->decimales, pas_a_pas->coupe, pas_a_pas->hors_limites))
+            << t << " " << groupe << decimal;
+      }
+    }
+  }
+  EXPECT_GT(refuses, 0u);
+  EXPECT_TRUE(relecture_detail::groupe_avant_deux_derniers("-5,640.76", '.', ','));
+  EXPECT_FALSE(relecture_detail::groupe_avant_deux_derniers("0.23", '.', '.'));
+  EXPECT_FALSE(relecture_detail::groupe_avant_deux_derniers("1 23", ' ', ','));
+}
+
+// A difference's line composed in its buffer: numbers as Forme_entier writes them, literals and
+// texts in their order, and a line too long for the buffer said so rather than cut.
+TEST(RelectureEcart, ALineComposedInItsBuffer) {
+  for (const int64_t n : {int64_t{0}, int64_t{7}, int64_t{-7}, int64_t{10}, int64_t{99}, int64_t{100},
+                          int64_t{99950}, int64_t{1000000}, INT64_MAX, INT64_MIN}) {
+    Ligne_Ecart l;
+    l.entier(n);
+    EXPECT_EQ(l.vue(), Forme_entier(n));
+    std::string t;
+    ajouter_entier(t, n);
+    EXPECT_EQ(t, Forme_entier(n));
+  }
+  Ligne_Ecart l;
+  l += "ligne ";
+  l.entier(3);
+  l += std::string_view(" : \xAB T1 \xBB");
+  EXPECT_EQ(l.vue(), "ligne 3 : \xAB T1 \xBB");
+  EXPECT_FALSE(l.deborde());
+  const std::string long_texte(Ligne_Ecart::Capacite, 'x');
+  l += long_texte;
+  EXPECT_TRUE(l.deborde());
+  Ligne_Ecart pleine;
+  pleine += std::string_view(long_texte).substr(1);
+  pleine += "x";
+  EXPECT_FALSE(pleine.deborde());
+  EXPECT_EQ(pleine.vue(), long_texte);
+  pleine += "y";
+  EXPECT_TRUE(pleine.deborde());
 }
 
 // The short test of the usual amount says what the general tests say, wherever it applies.
@@ -578,6 +677,60 @@ INSTANTIATE_TEST_SUITE_P(
                        " (ligne 2 du fichier d'origine)."},
                       1,
                       0}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+// Files forced into the other amount form: each amount line is kept as read and told, and a
+// record that holds one conforms nowhere, so that a record missing or written twice is told line
+// by line.
+const std::vector<std::string> Forcee = {"!Type:Bank", "D1/15' 1", "T-1,234.56", "U-1,234.56",
+                                         "^",          "D1/16' 1", "T12.00",     "^"};
+std::string tel_quel(int ligne, const char* texte, int origine) {
+  return "Relecture, ligne " + std::to_string(ligne) + " : " + en_1252("« ") + texte +
+         en_1252(" » est resté tel quel : ce n'est pas un montant (ligne ") + std::to_string(origine) +
+         " du fichier d'origine).";
+}
+std::string au_lieu_de(int ligne, const char* ecrit, const char* attendu, int origine) {
+  return "Relecture, ligne " + std::to_string(ligne) + " : " + en_1252("« ") + ecrit + en_1252(" » au lieu de « ") +
+         attendu + en_1252(" »") + " (ligne " + std::to_string(origine) + " du fichier d'origine).";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forcees, Relecture,
+    ::testing::Values(
+        Cas_Relecture{"EachAmountKeptAsRead",
+                      "a_plus_d",
+                      Forcee,
+                      {"!Type:Bank", "D1/15'01", "T-1,234.56", "U-1,234.56", "^", "D1/16'01", "T12.00", "^"},
+                      {tel_quel(3, "T-1,234.56", 3), tel_quel(4, "U-1,234.56", 4), tel_quel(7, "T12.00", 7)},
+                      2,
+                      3},
+        Cas_Relecture{"TheOtherFormInTheQuicken4Source",
+                      "b_plus_e",
+                      {"!Type:Bank", "T-1.234,56", "$-1.000,00", "$-234,56", "^"},
+                      {"!Type:Bank", "T-1.234,56", "$-1.000,00", "$-234,56", "^"},
+                      {tel_quel(2, "T-1.234,56", 2), tel_quel(3, "$-1.000,00", 3), tel_quel(4, "$-234,56", 4)},
+                      1,
+                      3},
+        Cas_Relecture{"ARecordMissing",
+                      "a_plus_d",
+                      Forcee,
+                      {"!Type:Bank", "D1/16'01", "T12.00", "^"},
+                      {au_lieu_de(2, "D1/16'01", "D1/15'01", 2), au_lieu_de(3, "T12.00", "T-1,234.56", 3),
+                       "Relecture, ligne 4 : il manque " + en_1252("« U-1,234.56 »") + " (ligne 4 du fichier d'origine).",
+                       "Relecture, ligne 5 : il manque les lignes 6 " + en_1252("à") + " 8 du fichier d'origine."},
+                      2,
+                      0},
+        Cas_Relecture{"ARecordTwice",
+                      "a_plus_d",
+                      Forcee,
+                      {"!Type:Bank", "D1/15'01", "T-1,234.56", "U-1,234.56", "^", "D1/15'01", "T-1,234.56",
+                       "U-1,234.56", "^", "D1/16'01", "T12.00", "^"},
+                      {tel_quel(3, "T-1,234.56", 3), tel_quel(4, "U-1,234.56", 4),
+                       au_lieu_de(6, "D1/15'01", "D1/16'01", 6), au_lieu_de(7, "T-1,234.56", "T12.00", 7),
+                       "Relecture, ligne 8 : " + en_1252("« U-1,234.56 »") + " n'a pas de ligne d'origine.",
+                       "Relecture, lignes 10 " + en_1252("à 12 : absentes du fichier d'origine.")},
+                      2,
+                      2}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(Relecture, ALastLineWithoutItsEnd) {
