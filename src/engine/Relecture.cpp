@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 
@@ -65,8 +66,12 @@ Bloc bloc_a(const Tableau_Lignes& lignes, size_t debut) {
   return {debut, k};
 }
 
-char code_de(std::string_view l) {
-  return l.empty() ? ' ' : majuscule(l[0]);
+// The code of a line in upper case: an ASCII one at once, as nearly every code is.
+inline char code_de(std::string_view l) {
+  if (l.empty()) return ' ';
+  const auto c = static_cast<unsigned char>(l[0]);
+  if (c < 0x80) return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  return majuscule(l[0]);
 }
 
 std::string_view apres_code(std::string_view l) {
@@ -78,7 +83,7 @@ bool code_egal(char ecrit, char code) {
   return ecrit == code || (code >= 'A' && code <= 'Z' && ecrit == static_cast<char>(code | 0x20));
 }
 
-bool blanc(std::string_view t) {
+inline bool blanc(std::string_view t) {
   for (const char c : t)
     if (c != ' ' && c != '\t') return false;
   return true;
@@ -241,6 +246,13 @@ std::optional<Decimal_Exact> francs_source(std::string_view texte, const Regles&
   int64_t centimes = 0;
   return Lire_centimes_par_mot(texte, r.groupe_source, r.decimal_source, r.fin_entree, centimes) ||
          francs_source(texte, r).has_value();
+}
+
+// An amount line's text that the expectations take as no number (Non_Nombre), for the franc pairs.
+bool pas_un_montant(std::string_view texte, const Regles& r) {
+  // The other form's decimal mark where the source has its groups: no number, and not blank.
+  if (relecture_detail::groupe_avant_deux_derniers(texte, r.groupe_source, r.decimal_source)) return true;
+  return !blanc(texte) && !francs_source(texte, r).has_value();
 }
 
 // An amount read on both sides, as the full comparison reads it: false when the full comparison
@@ -767,7 +779,6 @@ class Lecteur {
 
   // What the record's lines become, in their order: the amounts converted, an empty one worked out.
   void attentes_cases(const Cases_Bourse& cases, double calcule, Attentes_Bloc& a) {
-
     auto montant_bourse = [&](const Case& x, char code) {
       montant(a, x.ligne, x.source, code);
       Attente& m = a.lignes.back();
@@ -948,6 +959,21 @@ void citer(Texte& t, std::string_view texte) {
   t += mots::ferme;
 }
 
+// A text made of pieces, cited as one.
+template <class Texte>
+void citer(Texte& t, std::initializer_list<std::string_view> morceaux) {
+  t += mots::ouvre;
+  size_t reste = 80, longueur = 0;
+  for (const std::string_view m : morceaux) {
+    const size_t n = std::min(m.size(), reste);
+    t.append(m.data(), n);
+    reste -= n;
+    longueur += m.size();
+  }
+  if (longueur > 80) t += mots::coupe;
+  t += mots::ferme;
+}
+
 std::string cite(std::string_view texte) {
   std::string t;
   t.reserve(texte.size() + 8);
@@ -978,6 +1004,36 @@ class Comparaison {
   }
   void transmettre(Resultat_Relecture& resultat) const {
     for (size_t k = 0; k < retenus_.size(); ++k) resultat.ajouter(retenus_[k]);
+  }
+
+  // A bank record of a file forced into the other amount form, in one pass: its lines are the new
+  // file's block `n` one for one, and its U, T and $ lines hold no number of the source's form and
+  // are kept as read. The full comparison of its expectations finds there those lines, one
+  // difference each in their order, and nothing else: held here as retenir holds them. False, with
+  // nothing held or counted, for any other record. Not for Quicken 4/6 to Quicken 2000, which
+  // writes U and T lines of its own, nor for securities in euros, whose amounts are always read.
+  bool retenir_tel_quel(const Tableau_Lignes& entree, Bloc b, Bloc n, int64_t& montants, bool& operation) {
+    if (regles_.a_plus_e || !regles_.francs || b.fin - b.debut != n.fin - n.debut) return false;
+    retenus_.vider();
+    messages_ = &retenus_;
+    ecarts_ = 0;
+    bool contenu = false;
+    for (size_t k = 0; k < b.fin - b.debut; ++k) {
+      const std::string_view l = entree[b.debut + k], s = nouvelles_[n.debut + k];
+      const char c = code_de(l);
+      contenu = contenu || !blanc(l);
+      const bool montant = c == 'U' || c == 'T' || c == '$';
+      const bool egale = (montant || c != 'D' || !regles_.a_plus_d) ? meme_ligne(l, s) : date_q6_egale(l, s);
+      if (!egale || (montant && !pas_un_montant(apres_code(l), regles_))) {
+        retenus_.vider();
+        return false;
+      }
+      if (montant) tel_quel(n.debut + k, s, static_cast<int32_t>(b.debut + k + 1));
+    }
+    if (ecarts_ == 0) return false;
+    montants += static_cast<int64_t>(ecarts_);
+    operation = contenu;
+    return true;
   }
 
  private:
@@ -1041,7 +1097,12 @@ class Comparaison {
       for (; m < m2; ++m) difference(m, [&](auto& t) { sans_origine(t, nouvelles_[m]); });
       return;
     }
-    difference(m, [&] { return cite(nouvelles_[m]) + " au lieu de " + cite(attendu_texte(x)) + origine(x); });
+    difference(m, [&](auto& t) {
+      citer(t, nouvelles_[m]);
+      t += " au lieu de ";
+      citer_attendu(t, x);
+      origine(t, x);
+    });
     ++k;
     ++m;
   }
@@ -1078,10 +1139,14 @@ class Comparaison {
   }
 
   template <class Texte>
-  static void origine(Texte& t, const Attente& x) {
+  static void origine(Texte& t, int32_t source) {
     t += " (ligne ";
-    ajouter_entier(t, x.source);
+    ajouter_entier(t, source);
     t += " du fichier d'origine).";
+  }
+  template <class Texte>
+  static void origine(Texte& t, const Attente& x) {
+    origine(t, x.source);
   }
 
   template <class Texte>
@@ -1098,11 +1163,11 @@ class Comparaison {
   }
 
   // An amount line left as read, as a file forced into the other form has one an amount.
-  void tel_quel(size_t m, std::string_view s, const Attente& x) {
+  void tel_quel(size_t m, std::string_view s, int32_t source) {
     difference(m, [&](auto& t) {
       citer(t, s);
       t += mots::tel_quel;
-      origine(t, x);
+      origine(t, source);
     });
   }
   static std::string origine(const Attente& x) {
@@ -1111,15 +1176,17 @@ class Comparaison {
     return t;
   }
 
-  std::string attendu_texte(const Attente& x) const {
+  // The line expected, cited: a Quicken 6 year's space as "0", a code and its text.
+  template <class Texte>
+  static void citer_attendu(Texte& t, const Attente& x) {
     if (x.sorte == Sorte::Identique && x.a(Date_Q6)) {
-      std::string t(x.lue);
-      const size_t p = t.find('\'');
-      if (p != std::string::npos && p + 1 < t.size() && t[p + 1] == ' ') t[p + 1] = '0';
-      return t;
+      const std::string_view l = x.lue;
+      const size_t p = l.find('\'');
+      if (p != std::string_view::npos && p + 1 < l.size() && l[p + 1] == ' ')
+        return citer(t, {l.substr(0, p + 1), "0"sv, l.substr(p + 2)});
     }
-    if (x.sorte == Sorte::Code_Texte) return std::string(1, x.code) + std::string(x.texte);
-    return std::string(x.lue);
+    if (x.sorte == Sorte::Code_Texte) return citer(t, {std::string_view(&x.code, 1), x.texte});
+    citer(t, x.lue);
   }
 
   // The line is the one this expectation stands for, its value aside.
@@ -1195,7 +1262,7 @@ class Comparaison {
     const std::string_view s = nouvelles_[m];
     const std::string_view texte = apres_code(s);
     if (x.a(Non_Nombre)) {
-      tel_quel(m, s, x);
+      tel_quel(m, s, x.source);
       return;
     }
     const auto c = Lire_euros(texte, regles_.groupe_cible, regles_.decimal_cible);
@@ -1653,6 +1720,45 @@ struct Attentes_Suivantes {
   }
 };
 
+// Whether the input's block `b`, read in the state of `lecteur`, conforms to no block of the new
+// file that starts with a line other than a header: a header, or a bank record that holds an
+// amount line kept as read (jamais_conforme of its expectations), seen without them.
+bool conforme_nulle_part(const Regles& regles, const Lecteur& lecteur, const Tableau_Lignes& entree, Bloc b) {
+  if (entree[b.debut].starts_with('!')) return true;
+  if (!lecteur.en_banque() || lecteur.memorises() || regles.a_plus_e || !regles.francs) return false;
+  for (size_t k = b.debut; k < b.fin; ++k) {
+    const char c = code_de(entree[k]);
+    if ((c == 'U' || c == 'T' || c == '$') && pas_un_montant(apres_code(entree[k]), regles)) return true;
+  }
+  return false;
+}
+
+// A bank record `bi` of a file forced into the other amount form, told in one pass
+// (Comparaison::retenir_tel_quel) against the new file's block `j`, when the block after it
+// cannot stand in its place: what the full comparison finds and counts, `j` moved past it. False,
+// with nothing told or counted, when the full comparison is to decide.
+bool bancaire_forcee(Resultat_Relecture& resultat, const Tableau_Lignes& entree, const Nouveau_Fichier_Lu& lu,
+                     const Regles& regles, const Lecteur& lecteur, Comparaison& comparaison, Bloc bi, size_t& j,
+                     Bloc& suivant) {
+  // The expectations of a block worked out already are the full comparison's to use.
+  if (j >= lu.blocs.size() || !lecteur.en_banque() || lecteur.memorises() || entree[bi.debut].starts_with('!'))
+    return false;
+  int64_t montants = 0;
+  bool operation = false;
+  if (!comparaison.retenir_tel_quel(entree, bi, lu.blocs[j], montants, operation)) return false;
+  // Its block is no block too many (it conforms nowhere); the next one must not be its own.
+  if (bi.fin < entree.size()) {
+    const Bloc apres = bloc_a(entree, bi.fin);
+    if (!conforme_nulle_part(regles, lecteur, entree, apres)) return false;
+    suivant = apres;
+  }
+  if (operation) ++resultat.operations;
+  comparaison.transmettre(resultat);
+  resultat.montants += montants;
+  ++j;
+  return true;
+}
+
 // The full comparison from the input's line `debut` and the new file's block `j` on.
 void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entree, const Nouveau_Fichier_Lu& lu,
                        const Regles& regles, const Reglages_Numeriques& r, Lecteur& lecteur, size_t debut, size_t j,
@@ -1677,6 +1783,9 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
       continue;
     }
     ++recales;
+    if (!tout_comparer && suivant.debut != bi.debut &&
+        bancaire_forcee(resultat, entree, lu, regles, lecteur, comparaison, bi, j, suivant.bloc))
+      continue;
     suivant.attentes_de(lecteur, entree, bi, a);
     if (a.lignes.empty()) continue;
     if (a.operation) ++resultat.operations;

@@ -192,15 +192,6 @@ std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char gro
 
 namespace relecture_detail {
 
-bool groupe_avant_deux_derniers(std::string_view texte, char groupe, char decimal) {
-  // After that separator two characters at most: a group of three cannot end there, and a decimal
-  // mark there would end a group of fewer. A separator that a space, a digit or a sign would be
-  // read as first, or the decimal mark itself, is left to the general reading.
-  const bool separateur = groupe != decimal && groupe != ' ' && groupe != '\t' && groupe != '-' && groupe != '+' &&
-                          !chiffre(groupe);
-  return separateur && texte.size() >= 3 && texte[texte.size() - 3] == groupe;
-}
-
 std::optional<Decimal_Exact> Lire_nombre_source_pas_a_pas(std::string_view texte, char groupe, char decimal) {
   // One pass, spaces and tabs passed over: this runs for every amount of a file.
   Decimal_Exact d;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "base/Windows1252.h"
 #include "amounts/Formes_Nombres.h"
+#include "base/Windows1252.h"
 #include "engine/Relecture.h"
 #include "engine/Relecture_Ecart.h"
 #include "engine/Relecture_Montants.h"
@@ -290,7 +290,7 @@ TEST(RelectureMontants, TheQuickRefusalAsTheStepByStepReading) {
                                 "",
                                 " ",
                                 "\t.00"};
-  const std::pair<char, char> separateurs[] = {{',', '.'}, {'.', ','}, {'.', '.'}, {',', ','}, {' ', ','},
+  const std::pair<char, char> separateurs[] = {{',', '.'},  {'.', ','}, {'.', '.'}, {',', ','}, {' ', ','},
                                                {'\t', '.'}, {'-', '.'}, {'+', ','}, {'1', '.'}, {'\'', '.'}};
   size_t refuses = 0;
   for (const char* t : textes) {
@@ -318,8 +318,8 @@ TEST(RelectureMontants, TheQuickRefusalAsTheStepByStepReading) {
 // A difference's line composed in its buffer: numbers as Forme_entier writes them, literals and
 // texts in their order, and a line too long for the buffer said so rather than cut.
 TEST(RelectureEcart, ALineComposedInItsBuffer) {
-  for (const int64_t n : {int64_t{0}, int64_t{7}, int64_t{-7}, int64_t{10}, int64_t{99}, int64_t{100},
-                          int64_t{99950}, int64_t{1000000}, INT64_MAX, INT64_MIN}) {
+  for (const int64_t n : {int64_t{0}, int64_t{7}, int64_t{-7}, int64_t{10}, int64_t{99}, int64_t{100}, int64_t{99950},
+                          int64_t{1000000}, INT64_MAX, INT64_MIN}) {
     Ligne_Ecart l;
     l.entier(n);
     EXPECT_EQ(l.vue(), Forme_entier(n));
@@ -711,15 +711,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {tel_quel(2, "T-1.234,56", 2), tel_quel(3, "$-1.000,00", 3), tel_quel(4, "$-234,56", 4)},
                       1,
                       3},
-        Cas_Relecture{"ARecordMissing",
-                      "a_plus_d",
-                      Forcee,
-                      {"!Type:Bank", "D1/16'01", "T12.00", "^"},
-                      {au_lieu_de(2, "D1/16'01", "D1/15'01", 2), au_lieu_de(3, "T12.00", "T-1,234.56", 3),
-                       "Relecture, ligne 4 : il manque " + en_1252("« U-1,234.56 »") + " (ligne 4 du fichier d'origine).",
-                       "Relecture, ligne 5 : il manque les lignes 6 " + en_1252("à") + " 8 du fichier d'origine."},
-                      2,
-                      0},
+        Cas_Relecture{
+            "ARecordMissing",
+            "a_plus_d",
+            Forcee,
+            {"!Type:Bank", "D1/16'01", "T12.00", "^"},
+            {au_lieu_de(2, "D1/16'01", "D1/15'01", 2), au_lieu_de(3, "T12.00", "T-1,234.56", 3),
+             "Relecture, ligne 4 : il manque " + en_1252("« U-1,234.56 »") + " (ligne 4 du fichier d'origine).",
+             "Relecture, ligne 5 : il manque les lignes 6 " + en_1252("à") + " 8 du fichier d'origine."},
+            2,
+            0},
         Cas_Relecture{"ARecordTwice",
                       "a_plus_d",
                       Forcee,
@@ -911,6 +912,42 @@ TEST(Relecture, OnePassFindsWhatTheFullComparisonFinds) {
       {"c_plus_e",
        {"!Type:Invst", "NBuyX", "I15.24", "Q10", "U152.40", "T152.40", "O25", "$999.99", "^", "!Type:Bank",
         "T-1,234.56", "$-1,000.00", "$-234.56", "^"}},
+      // Files in the other amount form, converted as forced: amounts kept as read, among records
+      // that conform and amounts that read in both forms.
+      {"a_plus_d",
+       {"!Type:Bank",
+        "D1/15' 1",
+        "T-1,234.56",
+        "U-1,234.56",
+        "^",
+        "d1/16' 1",
+        "t12.00",
+        "$1,234.5",
+        "$1e5",
+        "^",
+        "T-1.234,56",
+        "^",
+        "T1234567890123456.78",
+        "U",
+        "^",
+        "T9,999,999,999.99",
+        "MNote",
+        "^",
+        "!Type:Memorized",
+        "T-1,000.00",
+        "6-1,000.00",
+        "^",
+        "!Type:CCard",
+        "T12.00",
+        "$12.00",
+        "^"}},
+      {"b_plus_e", {"!Type:Bank", "D1/15'01",    "T-1.234,56", "U-1.234,56", "^",   "T12,00",
+                    "$-1.000,00", "$-234,56",    "^",          "T-5.00",     "^",   "T1.234.567.890.123.456,78",
+                    "^",          "!Type:Invst", "NBuy",       "I100",       "Q10", "T1.000,00",
+                    "^",          "!Type:Bank",  "T7,00",      "^"}},
+      {"a_plus_e",
+       {"!Type:Bank", "D1/15' 1", "U-1,234.56", "T-1,234.56", "^", "T12.00", "$-1,000.00", "$-234.56", "^", "T7,00",
+        "^"}},
   };
   size_t differences = 0;
   for (const auto& c : cas) {
