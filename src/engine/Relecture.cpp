@@ -1009,14 +1009,13 @@ class Comparaison {
   // A bank record of a file forced into the other amount form, in one pass: its lines are the new
   // file's block `n` one for one, and its U, T and $ lines hold no number of the source's form and
   // are kept as read. The full comparison of its expectations finds there those lines, one
-  // difference each in their order, and nothing else: held here as retenir holds them. False, with
-  // nothing held or counted, for any other record. Not for Quicken 4/6 to Quicken 2000, which
-  // writes U and T lines of its own, nor for securities in euros, whose amounts are always read.
-  bool retenir_tel_quel(const Tableau_Lignes& entree, Bloc b, Bloc n, int64_t& montants, bool& operation) {
-    if (regles_.a_plus_e || !regles_.francs || b.fin - b.debut != n.fin - n.debut) return false;
-    retenus_.vider();
-    messages_ = &retenus_;
-    ecarts_ = 0;
+  // difference each in their order, and nothing else: their number, which dire_tel_quel tells.
+  // None for any other record. For Quicken 4/6 to Quicken 2000, a U line kept as read is expected
+  // as it is, and told as nothing (the U line that a T line would bring is then not there, and may
+  // not be). Not for securities in euros, whose amounts are always read.
+  size_t tel_quel_en_un_passage(const Tableau_Lignes& entree, Bloc b, Bloc n, bool& operation) const {
+    if (!regles_.francs || b.fin - b.debut != n.fin - n.debut) return 0;
+    size_t ecarts = 0;
     bool contenu = false;
     for (size_t k = 0; k < b.fin - b.debut; ++k) {
       const std::string_view l = entree[b.debut + k], s = nouvelles_[n.debut + k];
@@ -1024,16 +1023,30 @@ class Comparaison {
       contenu = contenu || !blanc(l);
       const bool montant = c == 'U' || c == 'T' || c == '$';
       const bool egale = (montant || c != 'D' || !regles_.a_plus_d) ? meme_ligne(l, s) : date_q6_egale(l, s);
-      if (!egale || (montant && !pas_un_montant(apres_code(l), regles_))) {
-        retenus_.vider();
-        return false;
-      }
-      if (montant) tel_quel(n.debut + k, s, static_cast<int32_t>(b.debut + k + 1));
+      if (!egale || (montant && !pas_un_montant(apres_code(l), regles_))) return 0;
+      if (montant && !(c == 'U' && regles_.a_plus_e)) ++ecarts;
     }
-    if (ecarts_ == 0) return false;
-    montants += static_cast<int64_t>(ecarts_);
     operation = contenu;
-    return true;
+    return ecarts;
+  }
+  void dire_tel_quel(const Tableau_Lignes& entree, Bloc b, Bloc n, Resultat_Relecture& resultat) const {
+    for (size_t k = 0; k < b.fin - b.debut; ++k) {
+      const char c = code_de(entree[b.debut + k]);
+      if (!(c == 'T' || c == '$' || (c == 'U' && !regles_.a_plus_e))) continue;
+      const size_t m = n.debut + k;
+      const auto source = static_cast<int32_t>(b.debut + k + 1);
+      Ligne_Ecart l;
+      debut_de_ligne(l, m);
+      texte_tel_quel(l, nouvelles_[m], source);
+      if (!l.deborde()) {
+        resultat.ajouter(l.vue());
+        continue;
+      }
+      std::string t;
+      debut_de_ligne(t, m);
+      texte_tel_quel(t, nouvelles_[m], source);
+      resultat.ajouter(t);
+    }
   }
 
  private:
@@ -1164,11 +1177,13 @@ class Comparaison {
 
   // An amount line left as read, as a file forced into the other form has one an amount.
   void tel_quel(size_t m, std::string_view s, int32_t source) {
-    difference(m, [&](auto& t) {
-      citer(t, s);
-      t += mots::tel_quel;
-      origine(t, source);
-    });
+    difference(m, [&](auto& t) { texte_tel_quel(t, s, source); });
+  }
+  template <class Texte>
+  static void texte_tel_quel(Texte& t, std::string_view s, int32_t source) {
+    citer(t, s);
+    t += mots::tel_quel;
+    origine(t, source);
   }
   static std::string origine(const Attente& x) {
     std::string t;
@@ -1725,16 +1740,18 @@ struct Attentes_Suivantes {
 // amount line kept as read (jamais_conforme of its expectations), seen without them.
 bool conforme_nulle_part(const Regles& regles, const Lecteur& lecteur, const Tableau_Lignes& entree, Bloc b) {
   if (entree[b.debut].starts_with('!')) return true;
-  if (!lecteur.en_banque() || lecteur.memorises() || regles.a_plus_e || !regles.francs) return false;
+  if (!lecteur.en_banque() || lecteur.memorises() || !regles.francs) return false;
   for (size_t k = b.debut; k < b.fin; ++k) {
+    // Quicken 4/6 to Quicken 2000 keeps such a U line as it may keep any: no difference.
     const char c = code_de(entree[k]);
-    if ((c == 'U' || c == 'T' || c == '$') && pas_un_montant(apres_code(entree[k]), regles)) return true;
+    if ((c == 'T' || c == '$' || (c == 'U' && !regles.a_plus_e)) && pas_un_montant(apres_code(entree[k]), regles))
+      return true;
   }
   return false;
 }
 
 // A bank record `bi` of a file forced into the other amount form, told in one pass
-// (Comparaison::retenir_tel_quel) against the new file's block `j`, when the block after it
+// (Comparaison::tel_quel_en_un_passage) against the new file's block `j`, when the block after it
 // cannot stand in its place: what the full comparison finds and counts, `j` moved past it. False,
 // with nothing told or counted, when the full comparison is to decide.
 bool bancaire_forcee(Resultat_Relecture& resultat, const Tableau_Lignes& entree, const Nouveau_Fichier_Lu& lu,
@@ -1743,9 +1760,9 @@ bool bancaire_forcee(Resultat_Relecture& resultat, const Tableau_Lignes& entree,
   // The expectations of a block worked out already are the full comparison's to use.
   if (j >= lu.blocs.size() || !lecteur.en_banque() || lecteur.memorises() || entree[bi.debut].starts_with('!'))
     return false;
-  int64_t montants = 0;
   bool operation = false;
-  if (!comparaison.retenir_tel_quel(entree, bi, lu.blocs[j], montants, operation)) return false;
+  const size_t ecarts = comparaison.tel_quel_en_un_passage(entree, bi, lu.blocs[j], operation);
+  if (ecarts == 0) return false;
   // Its block is no block too many (it conforms nowhere); the next one must not be its own.
   if (bi.fin < entree.size()) {
     const Bloc apres = bloc_a(entree, bi.fin);
@@ -1753,8 +1770,8 @@ bool bancaire_forcee(Resultat_Relecture& resultat, const Tableau_Lignes& entree,
     suivant = apres;
   }
   if (operation) ++resultat.operations;
-  comparaison.transmettre(resultat);
-  resultat.montants += montants;
+  comparaison.dire_tel_quel(entree, bi, lu.blocs[j], resultat);
+  resultat.montants += static_cast<int64_t>(ecarts);
   ++j;
   return true;
 }

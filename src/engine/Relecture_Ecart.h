@@ -17,41 +17,57 @@ class Ligne_Ecart {
  public:
   static constexpr size_t Capacite = 384;
 
+  Ligne_Ecart() = default;
+  // Its end points into its own room: not to be copied.
+  Ligne_Ecart(const Ligne_Ecart&) = delete;
+  Ligne_Ecart& operator=(const Ligne_Ecart&) = delete;
+
   // A literal: its size known here, so that its bytes are copied without a call.
   template <size_t N>
   Ligne_Ecart& operator+=(const char (&litteral)[N]) {
-    constexpr size_t n = N - 1;
-    if (n > Capacite - taille_) {
-      deborde_ = true;
-      return *this;
-    }
-    std::memcpy(octets_ + taille_, litteral, n);
-    taille_ += n;
+    ajouter(litteral, N - 1);
     return *this;
   }
   Ligne_Ecart& operator+=(std::string_view piece) {
-    if (piece.size() > Capacite - taille_) {
-      deborde_ = true;
-      return *this;
-    }
-    std::memcpy(octets_ + taille_, piece.data(), piece.size());
-    taille_ += piece.size();
+    ajouter(piece.data(), piece.size());
     return *this;
   }
-  void append(const char* debut, size_t n) { *this += std::string_view(debut, n); }
-  // A whole number as Forme_entier writes it.
+  void append(const char* debut, size_t n) { ajouter(debut, n); }
+  // A whole number as Forme_entier writes it, two digits at a time.
   void entier(int64_t n) {
+    static constexpr char paires[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     char chiffres[20];
-    const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr;
-    append(chiffres, static_cast<size_t>(fin - chiffres));
+    char* const fin = chiffres + sizeof chiffres;
+    char* p = fin;
+    uint64_t v = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+    for (; v >= 100; v /= 100) std::memcpy(p -= 2, paires + 2 * (v % 100), 2);
+    if (v >= 10) {
+      std::memcpy(p -= 2, paires + 2 * v, 2);
+    } else {
+      *--p = static_cast<char>('0' + v);
+    }
+    if (n < 0) *--p = '-';
+    ajouter(p, static_cast<size_t>(fin - p));
   }
 
   bool deborde() const { return deborde_; }
-  std::string_view vue() const { return {octets_, taille_}; }
+  std::string_view vue() const { return {octets_, static_cast<size_t>(fin_ - octets_)}; }
 
  private:
+  [[gnu::always_inline]] void ajouter(const char* debut, size_t n) {
+    if (n > static_cast<size_t>(octets_ + Capacite - fin_)) {
+      deborde_ = true;
+      return;
+    }
+    std::memcpy(fin_, debut, n);
+    fin_ += n;
+  }
+
   char octets_[Capacite];
-  size_t taille_ = 0;
+  char* fin_ = octets_;
   bool deborde_ = false;
 };
 
