@@ -1776,6 +1776,46 @@ bool bancaire_forcee(Resultat_Relecture& resultat, const Tableau_Lignes& entree,
   return true;
 }
 
+// The full comparison of the input's block `bi`, its expectations `a`, with the new file's block
+// `j`, which exists: it conforms, or a block too many comes before it, or it is missing, or its
+// differences are told; `j` moves past the blocks it stands for. The expectations of the block
+// after it are kept in `suivant` when they are worked out.
+void comparer_au_bloc(Resultat_Relecture& resultat, const Tableau_Lignes& entree, const Nouveau_Fichier_Lu& lu,
+                      Comparaison& comparaison, const Lecteur& lecteur, const Attentes_Bloc& a, Bloc bi, size_t& j,
+                      Attentes_Suivantes& suivant) {
+  const std::vector<Bloc>& blocs = lu.blocs;
+  // Compared once, its differences held: they are told unless the block stands elsewhere.
+  int64_t montants = 0;
+  if (comparaison.retenir(a, blocs[j], &montants) == 0) {
+    resultat.montants += montants;
+    ++j;
+    return;
+  }
+  // A block too many in the new file, or one of the input missing from it: the next ones agree.
+  int64_t montants_apres = 0;
+  if (j + 1 < blocs.size() && !jamais_conforme(a) &&
+      comparaison.comparer(a, blocs[j + 1], nullptr, &montants_apres) == 0) {
+    resultat.ajouter(en_trop(lu.lignes, blocs[j]));
+    resultat.montants += montants_apres;
+    j += 2;
+    return;
+  }
+  if (bi.fin < entree.size()) {
+    suivant.bloc = bloc_a(entree, bi.fin);
+    suivant.apres = lecteur;
+    suivant.apres.attentes(entree, suivant.bloc, suivant.attentes);
+    suivant.debut = bi.fin;
+    if (!suivant.attentes.lignes.empty() && !jamais_conforme(suivant.attentes) &&
+        comparaison.comparer(suivant.attentes, blocs[j], nullptr, nullptr) == 0) {
+      resultat.ajouter(manque(entree, bi, blocs[j].debut));
+      return;
+    }
+  }
+  comparaison.transmettre(resultat);
+  resultat.montants += montants;
+  ++j;
+}
+
 // The full comparison from the input's line `debut` and the new file's block `j` on.
 void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entree, const Nouveau_Fichier_Lu& lu,
                        const Regles& regles, const Reglages_Numeriques& r, Lecteur& lecteur, size_t debut, size_t j,
@@ -1785,9 +1825,6 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
   Comparaison comparaison(regles, r, nouvelles);
   Attentes_Bloc a;
   Attentes_Suivantes suivant{lecteur, {}, SIZE_MAX, {SIZE_MAX, SIZE_MAX}};
-  auto manque_ici = [&](Bloc b) {
-    resultat.ajouter(manque(entree, b, j < blocs_nouveaux.size() ? blocs_nouveaux[j].debut : nouvelles.size()));
-  };
   // Blocks in a row that the one-pass checks did not pass: in a file that differs throughout (one
   // forced into the other form), they are tried on one block in sixteen only.
   size_t recales = 0;
@@ -1807,39 +1844,10 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
     if (a.lignes.empty()) continue;
     if (a.operation) ++resultat.operations;
     if (j >= blocs_nouveaux.size()) {
-      manque_ici(bi);
+      resultat.ajouter(manque(entree, bi, nouvelles.size()));
       continue;
     }
-    // Compared once, its differences held: they are told unless the block stands elsewhere.
-    int64_t montants = 0;
-    if (comparaison.retenir(a, blocs_nouveaux[j], &montants) == 0) {
-      resultat.montants += montants;
-      ++j;
-      continue;
-    }
-    // A block too many in the new file, or one of the input missing from it: the next ones agree.
-    int64_t montants_apres = 0;
-    if (j + 1 < blocs_nouveaux.size() && !jamais_conforme(a) &&
-        comparaison.comparer(a, blocs_nouveaux[j + 1], nullptr, &montants_apres) == 0) {
-      resultat.ajouter(en_trop(nouvelles, blocs_nouveaux[j]));
-      resultat.montants += montants_apres;
-      j += 2;
-      continue;
-    }
-    if (bi.fin < entree.size()) {
-      suivant.bloc = bloc_a(entree, bi.fin);
-      suivant.apres = lecteur;
-      suivant.apres.attentes(entree, suivant.bloc, suivant.attentes);
-      suivant.debut = bi.fin;
-      if (!suivant.attentes.lignes.empty() && !jamais_conforme(suivant.attentes) &&
-          comparaison.comparer(suivant.attentes, blocs_nouveaux[j], nullptr, nullptr) == 0) {
-        manque_ici(bi);
-        continue;
-      }
-    }
-    comparaison.transmettre(resultat);
-    resultat.montants += montants;
-    ++j;
+    comparer_au_bloc(resultat, entree, lu, comparaison, lecteur, a, bi, j, suivant);
   }
   for (; j < blocs_nouveaux.size(); ++j) resultat.ajouter(en_trop(nouvelles, blocs_nouveaux[j]));
   if (lu.sans_fin)
