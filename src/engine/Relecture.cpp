@@ -1035,16 +1035,21 @@ class Comparaison {
       if (!(c == 'T' || c == '$' || (c == 'U' && !regles_.a_plus_e))) continue;
       const size_t m = n.debut + k;
       const auto source = static_cast<int32_t>(b.debut + k + 1);
+      // Both files' line numbers are nearly always the same: written once, then.
+      const Entier_Ecrit ligne(static_cast<int64_t>(m + 1));
+      const std::optional<Entier_Ecrit> autre =
+          static_cast<int64_t>(m + 1) == source ? std::nullopt : std::optional<Entier_Ecrit>(source);
+      const std::string_view origine = autre ? autre->vue() : ligne.vue();
       Ligne_Ecart l;
-      debut_de_ligne(l, m);
-      texte_tel_quel(l, nouvelles_[m], source);
+      debut_de_ligne(l, ligne.vue());
+      texte_tel_quel(l, nouvelles_[m], origine);
       if (!l.deborde()) {
         resultat.ajouter(l.vue());
         continue;
       }
       std::string t;
-      debut_de_ligne(t, m);
-      texte_tel_quel(t, nouvelles_[m], source);
+      debut_de_ligne(t, ligne.vue());
+      texte_tel_quel(t, nouvelles_[m], origine);
       resultat.ajouter(t);
     }
   }
@@ -1144,18 +1149,28 @@ class Comparaison {
     messages_->ajouter(tampon_);
   }
 
+  // `ligne`: the number of the new file's line, written.
   template <class Texte>
-  static void debut_de_ligne(Texte& t, size_t m) {
+  static void debut_de_ligne(Texte& t, std::string_view ligne) {
     t += "Relecture, ligne ";
-    ajouter_entier(t, static_cast<int64_t>(m + 1));
+    t += ligne;
     t += " : ";
   }
+  template <class Texte>
+  static void debut_de_ligne(Texte& t, size_t m) {
+    debut_de_ligne(t, Entier_Ecrit(static_cast<int64_t>(m + 1)).vue());
+  }
 
+  // `source`: the number of the input's line, written.
+  template <class Texte>
+  static void origine(Texte& t, std::string_view source) {
+    t += " (ligne ";
+    t += source;
+    t += " du fichier d'origine).";
+  }
   template <class Texte>
   static void origine(Texte& t, int32_t source) {
-    t += " (ligne ";
-    ajouter_entier(t, source);
-    t += " du fichier d'origine).";
+    origine(t, Entier_Ecrit(source).vue());
   }
   template <class Texte>
   static void origine(Texte& t, const Attente& x) {
@@ -1179,8 +1194,8 @@ class Comparaison {
   void tel_quel(size_t m, std::string_view s, int32_t source) {
     difference(m, [&](auto& t) { texte_tel_quel(t, s, source); });
   }
-  template <class Texte>
-  static void texte_tel_quel(Texte& t, std::string_view s, int32_t source) {
+  template <class Texte, class Source>
+  static void texte_tel_quel(Texte& t, std::string_view s, Source source) {
     citer(t, s);
     t += mots::tel_quel;
     origine(t, source);
@@ -1743,9 +1758,9 @@ bool conforme_nulle_part(const Regles& regles, const Lecteur& lecteur, const Tab
   if (!lecteur.en_banque() || lecteur.memorises() || !regles.francs) return false;
   for (size_t k = b.debut; k < b.fin; ++k) {
     // Quicken 4/6 to Quicken 2000 keeps such a U line as it may keep any: no difference.
-    const char c = code_de(entree[k]);
-    if ((c == 'T' || c == '$' || (c == 'U' && !regles.a_plus_e)) && pas_un_montant(apres_code(entree[k]), regles))
-      return true;
+    const std::string_view l = entree[k];
+    const char c = code_de(l);
+    if ((c == 'T' || c == '$' || (c == 'U' && !regles.a_plus_e)) && pas_un_montant(apres_code(l), regles)) return true;
   }
   return false;
 }

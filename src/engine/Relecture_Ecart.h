@@ -11,6 +11,33 @@
 
 namespace orvalis {
 
+// A whole number as Forme_entier writes it, two digits at a time, in room of its own.
+class Entier_Ecrit {
+ public:
+  explicit Entier_Ecrit(int64_t n) {
+    static constexpr char paires[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char* const fin = chiffres_ + sizeof chiffres_;
+    char* p = fin;
+    uint64_t v = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+    for (; v >= 100; v /= 100) std::memcpy(p -= 2, paires + 2 * (v % 100), 2);
+    if (v >= 10) {
+      std::memcpy(p -= 2, paires + 2 * v, 2);
+    } else {
+      *--p = static_cast<char>('0' + v);
+    }
+    if (n < 0) *--p = '-';
+    debut_ = static_cast<size_t>(p - chiffres_);
+  }
+  std::string_view vue() const { return {chiffres_ + debut_, sizeof chiffres_ - debut_}; }
+
+ private:
+  char chiffres_[20];
+  size_t debut_;
+};
+
 // A line composed piece after piece in room of a fixed size; what would not fit is said by
 // `deborde`, and the line is then to be composed as a std::string.
 class Ligne_Ecart {
@@ -33,25 +60,8 @@ class Ligne_Ecart {
     return *this;
   }
   void append(const char* debut, size_t n) { ajouter(debut, n); }
-  // A whole number as Forme_entier writes it, two digits at a time.
-  void entier(int64_t n) {
-    static constexpr char paires[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    char chiffres[20];
-    char* const fin = chiffres + sizeof chiffres;
-    char* p = fin;
-    uint64_t v = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-    for (; v >= 100; v /= 100) std::memcpy(p -= 2, paires + 2 * (v % 100), 2);
-    if (v >= 10) {
-      std::memcpy(p -= 2, paires + 2 * v, 2);
-    } else {
-      *--p = static_cast<char>('0' + v);
-    }
-    if (n < 0) *--p = '-';
-    ajouter(p, static_cast<size_t>(fin - p));
-  }
+  // A whole number as Forme_entier writes it.
+  void entier(int64_t n);
 
   bool deborde() const { return deborde_; }
   std::string_view vue() const { return {octets_, static_cast<size_t>(fin_ - octets_)}; }
@@ -70,6 +80,10 @@ class Ligne_Ecart {
   char* fin_ = octets_;
   bool deborde_ = false;
 };
+
+inline void Ligne_Ecart::entier(int64_t n) {
+  *this += Entier_Ecrit(n).vue();
+}
 
 // The same number after a std::string, for the lines composed that way.
 inline void ajouter_entier(std::string& t, int64_t n) {
