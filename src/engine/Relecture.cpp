@@ -66,8 +66,13 @@ Bloc bloc_a(const Tableau_Lignes& lignes, size_t debut) {
   return {debut, k};
 }
 
-// The code of a line in upper case: an ASCII one at once, as nearly every code is.
-inline char code_de(std::string_view l) {
+char code_de(std::string_view l) {
+  return l.empty() ? ' ' : majuscule(l[0]);
+}
+
+// The same, an ASCII code taken at once: in the loops over every line of a file forced into the
+// other form, where the compiler leaves majuscule out of line.
+inline char code_ascii_de(std::string_view l) {
   if (l.empty()) return ' ';
   const auto c = static_cast<unsigned char>(l[0]);
   if (c < 0x80) return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
@@ -1019,7 +1024,7 @@ class Comparaison {
     bool contenu = false;
     for (size_t k = 0; k < b.fin - b.debut; ++k) {
       const std::string_view l = entree[b.debut + k], s = nouvelles_[n.debut + k];
-      const char c = code_de(l);
+      const char c = code_ascii_de(l);
       contenu = contenu || !blanc(l);
       const bool montant = c == 'U' || c == 'T' || c == '$';
       const bool egale = (montant || c != 'D' || !regles_.a_plus_d) ? meme_ligne(l, s) : date_q6_egale(l, s);
@@ -1031,7 +1036,7 @@ class Comparaison {
   }
   void dire_tel_quel(const Tableau_Lignes& entree, Bloc b, Bloc n, Resultat_Relecture& resultat) const {
     for (size_t k = 0; k < b.fin - b.debut; ++k) {
-      const char c = code_de(entree[b.debut + k]);
+      const char c = code_ascii_de(entree[b.debut + k]);
       if (!(c == 'T' || c == '$' || (c == 'U' && !regles_.a_plus_e))) continue;
       const size_t m = n.debut + k;
       const auto source = static_cast<int32_t>(b.debut + k + 1);
@@ -1759,7 +1764,7 @@ bool conforme_nulle_part(const Regles& regles, const Lecteur& lecteur, const Tab
   for (size_t k = b.debut; k < b.fin; ++k) {
     // Quicken 4/6 to Quicken 2000 keeps such a U line as it may keep any: no difference.
     const std::string_view l = entree[k];
-    const char c = code_de(l);
+    const char c = code_ascii_de(l);
     if ((c == 'T' || c == '$' || (c == 'U' && !regles.a_plus_e)) && pas_un_montant(apres_code(l), regles)) return true;
   }
   return false;
