@@ -15,6 +15,10 @@ namespace {
 using test::crlf;
 
 const Reglages_Numeriques Virgule_Espace{',', " "};
+// Those of the tests: French with a space or a no-break space, a point with a space or nothing,
+// a semicolon without groups, Swiss German.
+const Reglages_Numeriques Reglages_Connus[] = {Virgule_Espace, {',', "\xA0"}, {'.', " "},
+                                               {'.', ""},      {';', ""},     {'.', "'"}};
 
 std::string lignes_crlf(const std::vector<std::string>& lignes) {
   std::string t;
@@ -721,6 +725,15 @@ INSTANTIATE_TEST_SUITE_P(
              "Relecture, ligne 5 : il manque les lignes 6 " + en_1252("à") + " 8 du fichier d'origine."},
             2,
             0},
+        // Quicken 4/6 to Quicken 2000: 78,71 F are the 12.00 euros that the record before keeps
+        // as read, which is missing.
+        Cas_Relecture{"ARecordMissingThatTheNextStandsFor",
+                      "a_plus_e",
+                      {"!Type:Bank", "U12.00", "T12.00", "^", "U78,71", "T78,71", "^"},
+                      {"!Type:Bank", "U12.00", "T12.00", "^"},
+                      {"Relecture, ligne 2 : il manque les lignes 2 " + en_1252("à") + " 4 du fichier d'origine."},
+                      2,
+                      2},
         Cas_Relecture{"ARecordTwice",
                       "a_plus_d",
                       Forcee,
@@ -954,13 +967,15 @@ TEST(Relecture, OnePassFindsWhatTheFullComparisonFinds) {
     test::Execution_Essai essai(c.choix);
     essai.convertir(lignes_crlf(c.entree));
     for (const std::string& v : variantes(essai.nouveau())) {
-      const Resultat_Relecture rapide = Relecture_Nouveau_Fichier(Tableau_Lignes(c.entree), v, c.choix, Virgule_Espace);
-      const Resultat_Relecture complet =
-          Relecture_Nouveau_Fichier(Tableau_Lignes(c.entree), v, c.choix, Virgule_Espace, true);
-      EXPECT_EQ(texte(rapide.differences), texte(complet.differences)) << c.choix << "\n" << v;
-      EXPECT_EQ(rapide.operations, complet.operations) << c.choix << "\n" << v;
-      EXPECT_EQ(rapide.montants, complet.montants) << c.choix << "\n" << v;
-      differences += rapide.differences.size();
+      // The regional settings shape the euro values of the differences only.
+      for (const Reglages_Numeriques& r : Reglages_Connus) {
+        const Resultat_Relecture rapide = Relecture_Nouveau_Fichier(Tableau_Lignes(c.entree), v, c.choix, r);
+        const Resultat_Relecture complet = Relecture_Nouveau_Fichier(Tableau_Lignes(c.entree), v, c.choix, r, true);
+        EXPECT_EQ(texte(rapide.differences), texte(complet.differences)) << c.choix << " " << r.decimal << "\n" << v;
+        EXPECT_EQ(rapide.operations, complet.operations) << c.choix << "\n" << v;
+        EXPECT_EQ(rapide.montants, complet.montants) << c.choix << "\n" << v;
+        differences += rapide.differences.size();
+      }
     }
   }
   EXPECT_GT(differences, 0u);
@@ -998,6 +1013,38 @@ TEST(Relecture, ALongRunOfDifferencesThenRecordsThatConform) {
   EXPECT_EQ(rapide.montants, complet.montants);
   EXPECT_EQ(rapide.operations, 100);
   EXPECT_GE(rapide.nombre_differences, 65);
+}
+
+// A long run of records in the other form, each told in one pass, among them records of zeros,
+// which conform, then records of the source's form; and the same with a record missing among the
+// first: as the full comparison finds them.
+TEST(Relecture, ALongForcedRunThenRecordsThatConform) {
+  std::vector<std::string> entree = {"!Type:Bank"};
+  // Zero is written as read: a record of zeros is one for one with its new block, and conforms.
+  for (int k = 0; k < 40; ++k) {
+    const std::vector<const char*> forcee = {"D1/15' 1", "T-1,234.56", "U-1,234.56", "$-1,000.00", "$-234.56", "^"};
+    const std::vector<const char*> zeros = {"D1/16' 1", "T0,00", "U0,00", "^"};
+    for (const char* l : k % 5 == 4 ? zeros : forcee) entree.emplace_back(l);
+  }
+  for (int k = 0; k < 30; ++k)
+    for (const char* l : {"D1/15' 1", "T-1.234,56", "U-1.234,56", "^"}) entree.emplace_back(l);
+  test::Execution_Essai essai("a_plus_d");
+  essai.convertir(lignes_crlf(entree));
+  std::string moins_un = essai.nouveau();
+  const size_t p = moins_un.find("D1/15'01\r\n", moins_un.find("D1/15'01\r\n") + 1);
+  ASSERT_NE(p, std::string::npos);
+  moins_un.erase(p, moins_un.find("^\r\n", p) + 3 - p);
+  for (const std::string& nouveau : {essai.nouveau(), moins_un}) {
+    const Resultat_Relecture rapide =
+        Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, "a_plus_d", Virgule_Espace);
+    const Resultat_Relecture complet =
+        Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, "a_plus_d", Virgule_Espace, true);
+    EXPECT_EQ(texte(rapide.differences), texte(complet.differences));
+    EXPECT_EQ(rapide.operations, complet.operations);
+    EXPECT_EQ(rapide.montants, complet.montants);
+    EXPECT_EQ(rapide.operations, 70);
+    EXPECT_GE(rapide.nombre_differences, 4 * 31);
+  }
 }
 
 // A whole run: the report ends with what the second reading found, before its footer, and the
