@@ -67,7 +67,9 @@ class Ligne_Ecart {
   std::string_view vue() const { return {octets_, static_cast<size_t>(fin_ - octets_)}; }
 
  private:
+  // An empty piece may have no bytes at all (an empty view of nothing): memcpy is not given it.
   [[gnu::always_inline]] void ajouter(const char* debut, size_t n) {
+    if (n == 0) return;
     if (n > static_cast<size_t>(octets_ + Capacite - fin_)) {
       deborde_ = true;
       return;

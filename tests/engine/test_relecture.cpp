@@ -335,6 +335,8 @@ TEST(RelectureEcart, ALineComposedInItsBuffer) {
   l += "ligne ";
   l.entier(3);
   l += std::string_view(" : \xAB T1 \xBB");
+  // An empty view of nothing, as the text after a line's lone code.
+  l += std::string_view();
   EXPECT_EQ(l.vue(), "ligne 3 : \xAB T1 \xBB");
   EXPECT_FALSE(l.deborde());
   const std::string long_texte(Ligne_Ecart::Capacite, 'x');
