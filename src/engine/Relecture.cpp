@@ -5,11 +5,13 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 
 #include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
+#include "engine/Relecture_Ecart.h"
 #include "engine/Relecture_Montants.h"
 #include "engine/Seize_Octets.h"
 
@@ -68,6 +70,15 @@ char code_de(std::string_view l) {
   return l.empty() ? ' ' : majuscule(l[0]);
 }
 
+// The same, an ASCII code taken at once: in the loops over every line of a file forced into the
+// other form, where the compiler leaves majuscule out of line.
+inline char code_ascii_de(std::string_view l) {
+  if (l.empty()) return ' ';
+  const auto c = static_cast<unsigned char>(l[0]);
+  if (c < 0x80) return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  return majuscule(l[0]);
+}
+
 std::string_view apres_code(std::string_view l) {
   return l.size() > 1 ? std::string_view(l.data() + 1, l.size() - 1) : std::string_view();
 }
@@ -77,7 +88,7 @@ bool code_egal(char ecrit, char code) {
   return ecrit == code || (code >= 'A' && code <= 'Z' && ecrit == static_cast<char>(code | 0x20));
 }
 
-bool blanc(std::string_view t) {
+inline bool blanc(std::string_view t) {
   for (const char c : t)
     if (c != ' ' && c != '\t') return false;
   return true;
@@ -117,11 +128,12 @@ bool meme_ligne(std::string_view a, std::string_view b) {
 bool date_q6_egale(std::string_view lue, std::string_view ecrite) {
   if (lue.size() != ecrite.size()) return false;
   const size_t p = lue.find('\'');
-  for (size_t k = 0; k < lue.size(); ++k) {
-    const char attendu = (p != std::string_view::npos && k == p + 1 && lue[k] == ' ') ? '0' : lue[k];
-    if (ecrite[k] != attendu) return false;
-  }
-  return true;
+  if (p == std::string_view::npos || p + 1 == lue.size() || lue[p + 1] != ' ')
+    return memes_octets(lue.data(), ecrite.data(), lue.size());
+  // The bytes before and after the year's space, and the "0" in its place.
+  const size_t apres = p + 2;
+  return ecrite[p + 1] == '0' && memes_octets(lue.data(), ecrite.data(), p + 1) &&
+         memes_octets(lue.data() + apres, ecrite.data() + apres, lue.size() - apres);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,6 +218,14 @@ struct Attentes_Bloc {
   }
 };
 
+// A line that is a difference wherever it stands: an amount line kept as read, which is always
+// told, or a line that the conversion leaves out. A block that holds one conforms to no block.
+bool jamais_conforme(const Attentes_Bloc& a) {
+  return std::any_of(a.lignes.begin(), a.lignes.end(), [](const Attente& x) {
+    return x.sorte == Sorte::Perdue || (x.sorte == Sorte::Montant && x.a(Non_Nombre) && !x.a(Facultative));
+  });
+}
+
 enum class Mode : uint8_t { Banque, Bourse, Liste };
 enum class Liste : uint8_t { Comptes, Budgets, Cours, Autre };
 enum class Genre_Compte : uint8_t { Aucun, Banque, Bourse };
@@ -231,6 +251,13 @@ std::optional<Decimal_Exact> francs_source(std::string_view texte, const Regles&
   int64_t centimes = 0;
   return Lire_centimes_par_mot(texte, r.groupe_source, r.decimal_source, r.fin_entree, centimes) ||
          francs_source(texte, r).has_value();
+}
+
+// An amount line's text that the expectations take as no number (Non_Nombre), for the franc pairs.
+bool pas_un_montant(std::string_view texte, const Regles& r) {
+  // The other form's decimal mark where the source has its groups: no number, and not blank.
+  if (relecture_detail::groupe_avant_deux_derniers(texte, r.groupe_source, r.decimal_source)) return true;
+  return !blanc(texte) && !francs_source(texte, r).has_value();
 }
 
 // An amount read on both sides, as the full comparison reads it: false when the full comparison
@@ -714,7 +741,6 @@ class Lecteur {
   using Cases_Bourse = std::array<Case, ordre_bourse.size()>;
 
   void bourse_francs(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
-    constexpr std::string_view ordre = ordre_bourse;
     Cases_Bourse cases{};
     std::vector<Attente>& perdues = perdues_;
     perdues.clear();
@@ -729,8 +755,8 @@ class Lecteur {
         source_fin = source;
         continue;
       }
-      const size_t p = c == ' ' ? std::string_view::npos : ordre.find(c);
-      if (p == std::string_view::npos) {
+      const uint8_t p = places_bourse[static_cast<unsigned char>(c)];
+      if (p == Hors_Ordre) {
         perdue(perdues, l, source);
         continue;
       }
@@ -738,7 +764,7 @@ class Lecteur {
       if (!cases[p].ligne.empty()) perdue(perdues, cases[p].ligne, cases[p].source);
       cases[p] = {l, source};
     }
-    auto case_de = [&](char c) -> Case& { return cases[ordre.find(c)]; };
+    auto case_de = [&](char c) -> Case& { return cases[places_bourse[static_cast<unsigned char>(c)]]; };
     const bool contenu =
         source_fin != 0 || !perdues.empty() ||
         std::any_of(std::begin(cases), std::end(cases), [](const Case& x) { return !x.ligne.empty(); });
@@ -758,7 +784,6 @@ class Lecteur {
 
   // What the record's lines become, in their order: the amounts converted, an empty one worked out.
   void attentes_cases(const Cases_Bourse& cases, double calcule, Attentes_Bloc& a) {
-    auto case_de = [&](char c) -> const Case& { return cases[ordre_bourse.find(c)]; };
     auto montant_bourse = [&](const Case& x, char code) {
       montant(a, x.ligne, x.source, code);
       Attente& m = a.lignes.back();
@@ -768,8 +793,9 @@ class Lecteur {
         m.calcule = calcule;
       }
     };
-    for (const char c : ordre_bourse) {
-      const Case& x = case_de(c);
+    for (size_t p = 0; p < ordre_bourse.size(); ++p) {
+      const Case& x = cases[p];
+      const char c = ordre_bourse[p];
       if (x.ligne.empty()) continue;
       switch (c) {
         case 'D': identique(a, x.ligne, x.source, r_->a_plus_d ? Date_Q6 : 0); break;
@@ -916,67 +942,41 @@ class Lecteur {
 // ---------------------------------------------------------------------------------------------
 // The comparison of a block of the input with a block of the new file.
 
-// The words of the differences in Windows-1252, made once: a file forced into the other form
-// has one difference an amount.
-struct Mots {
-  const std::string ouvre = en_1252("« "), ferme = en_1252(" »"), coupe = en_1252("…"), euro = en_1252(" €");
-  const std::string a = en_1252(" à "), non_converti = en_1252(" n'a pas pu être converti");
-  const std::string francs_non_converti = en_1252(" F n'a pas pu être converti");
-  const std::string tel_quel = en_1252(" est resté tel quel : ce n'est pas un montant");
-  const std::string cours_quantite = en_1252(" (cours × quantité et commission, ligne ");
-};
-
-const Mots& mots() {
-  static const Mots m;
-  return m;
-}
-
-// A text composed in room of a fixed size, without allocation or a call a piece; what would not
-// fit is said by `deborde`, and the text is then to be composed another way.
-class Texte_Fixe {
- public:
-  Texte_Fixe& operator+=(std::string_view piece) {
-    if (piece.size() > sizeof octets_ - taille_) {
-      deborde_ = true;
-      return *this;
-    }
-    std::memcpy(octets_ + taille_, piece.data(), piece.size());
-    taille_ += piece.size();
-    return *this;
-  }
-  void append(const char* debut, size_t n) { *this += std::string_view(debut, n); }
-  bool deborde() const { return deborde_; }
-  std::string_view vue() const { return {octets_, taille_}; }
-
- private:
-  char octets_[384];
-  size_t taille_ = 0;
-  bool deborde_ = false;
-};
+// The words of the differences in Windows-1252, as literals: their sizes known where they are
+// copied.
+namespace mots {
+constexpr char ouvre[] = "\xAB ";  // "« "
+constexpr char ferme[] = " \xBB";  // " »"
+constexpr char coupe[] = "\x85";   // "…"
+constexpr char euro[] = " \x80";   // " €"
+constexpr char a[] = " \xE0 ";     // " à "
+constexpr char non_converti[] = " n'a pas pu \xEAtre converti";
+constexpr char francs_non_converti[] = " F n'a pas pu \xEAtre converti";
+constexpr char tel_quel[] = " est rest\xE9 tel quel : ce n'est pas un montant";
+constexpr char cours_quantite[] = " (cours \xD7 quantit\xE9 et commission, ligne ";
+}  // namespace mots
 
 template <class Texte>
 void citer(Texte& t, std::string_view texte) {
-  const Mots& m = mots();
-  t += m.ouvre;
+  t += mots::ouvre;
   t.append(texte.data(), std::min<size_t>(texte.size(), 80));
-  if (texte.size() > 80) t += m.coupe;
-  t += m.ferme;
+  if (texte.size() > 80) t += mots::coupe;
+  t += mots::ferme;
 }
 
-// A number written after the text, as Forme_entier writes it, without a text of its own: a file
-// forced into the other form has two in each of its differences.
+// A text made of pieces, cited as one.
 template <class Texte>
-void ajouter_entier(Texte& t, int64_t n) {
-  char chiffres[20];
-  char* const fin = chiffres + sizeof chiffres;
-  char* p = fin;
-  auto v = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-  do {
-    *--p = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  if (n < 0) *--p = '-';
-  t.append(p, static_cast<size_t>(fin - p));
+void citer(Texte& t, std::initializer_list<std::string_view> morceaux) {
+  t += mots::ouvre;
+  size_t reste = 80, longueur = 0;
+  for (const std::string_view m : morceaux) {
+    const size_t n = std::min(m.size(), reste);
+    t.append(m.data(), n);
+    reste -= n;
+    longueur += m.size();
+  }
+  if (longueur > 80) t += mots::coupe;
+  t += mots::ferme;
 }
 
 std::string cite(std::string_view texte) {
@@ -991,9 +991,76 @@ class Comparaison {
   Comparaison(const Regles& regles, const Reglages_Numeriques& r, const Lignes_Nouvelles& nouvelles)
       : regles_(regles), r_(r), nouvelles_(nouvelles) {}
 
-  // The differences between the expectations and the new file's block; their lines when asked.
-  // Without messages, the count stops at the first: only whether the block conforms is asked.
+  // The differences between the expectations and the new file's block, told to `messages` when
+  // it is given. Without messages, the count stops at the first: only whether the block conforms
+  // is asked.
   size_t comparer(const Attentes_Bloc& a, Bloc b, Resultat_Relecture* messages, int64_t* montants) {
+    if (messages == nullptr) return comparer_bloc(a, b, nullptr, montants);
+    const size_t ecarts = retenir(a, b, montants);
+    transmettre(*messages);
+    return ecarts;
+  }
+
+  // The whole comparison, its lines held until transmettre tells them: a block that differs is
+  // compared once, before it is known whether it is one of the input or a block too many.
+  size_t retenir(const Attentes_Bloc& a, Bloc b, int64_t* montants) {
+    retenus_.vider();
+    return comparer_bloc(a, b, &retenus_, montants);
+  }
+  void transmettre(Resultat_Relecture& resultat) const {
+    for (size_t k = 0; k < retenus_.size(); ++k) resultat.ajouter(retenus_[k]);
+  }
+
+  // A bank record of a file forced into the other amount form, in one pass: its lines are the new
+  // file's block `n` one for one, and its U, T and $ lines hold no number of the source's form and
+  // are kept as read. The full comparison of its expectations finds there those lines, one
+  // difference each in their order, and nothing else: their number, which dire_tel_quel tells.
+  // None for any other record. For Quicken 4/6 to Quicken 2000, a U line kept as read is expected
+  // as it is, and told as nothing (the U line that a T line would bring is then not there, and may
+  // not be). Not for securities in euros, whose amounts are always read.
+  size_t tel_quel_en_un_passage(const Tableau_Lignes& entree, Bloc b, Bloc n, bool& operation) const {
+    if (!regles_.francs || b.fin - b.debut != n.fin - n.debut) return 0;
+    size_t ecarts = 0;
+    bool contenu = false;
+    for (size_t k = 0; k < b.fin - b.debut; ++k) {
+      const std::string_view l = entree[b.debut + k], s = nouvelles_[n.debut + k];
+      const char c = code_ascii_de(l);
+      contenu = contenu || !blanc(l);
+      const bool montant = c == 'U' || c == 'T' || c == '$';
+      const bool egale = (montant || c != 'D' || !regles_.a_plus_d) ? meme_ligne(l, s) : date_q6_egale(l, s);
+      if (!egale || (montant && !pas_un_montant(apres_code(l), regles_))) return 0;
+      if (montant && !(c == 'U' && regles_.a_plus_e)) ++ecarts;
+    }
+    operation = contenu;
+    return ecarts;
+  }
+  void dire_tel_quel(const Tableau_Lignes& entree, Bloc b, Bloc n, Resultat_Relecture& resultat) const {
+    for (size_t k = 0; k < b.fin - b.debut; ++k) {
+      const char c = code_ascii_de(entree[b.debut + k]);
+      if (!(c == 'T' || c == '$' || (c == 'U' && !regles_.a_plus_e))) continue;
+      const size_t m = n.debut + k;
+      const auto source = static_cast<int32_t>(b.debut + k + 1);
+      // Both files' line numbers are nearly always the same: written once, then.
+      const Entier_Ecrit ligne(static_cast<int64_t>(m + 1));
+      const std::optional<Entier_Ecrit> autre =
+          static_cast<int64_t>(m + 1) == source ? std::nullopt : std::optional<Entier_Ecrit>(source);
+      const std::string_view origine = autre ? autre->vue() : ligne.vue();
+      Ligne_Ecart l;
+      debut_de_ligne(l, ligne.vue());
+      texte_tel_quel(l, nouvelles_[m], origine);
+      if (!l.deborde()) {
+        resultat.ajouter(l.vue());
+        continue;
+      }
+      std::string t;
+      debut_de_ligne(t, ligne.vue());
+      texte_tel_quel(t, nouvelles_[m], origine);
+      resultat.ajouter(t);
+    }
+  }
+
+ private:
+  size_t comparer_bloc(const Attentes_Bloc& a, Bloc b, Ecarts_Retenus* messages, int64_t* montants) {
     messages_ = messages;
     ecarts_ = 0;
     montants_ = 0;
@@ -1007,7 +1074,7 @@ class Comparaison {
       if (sonde_satisfaite()) return ecarts_;
       const Attente& x = att[k];
       if (x.sorte == Sorte::Perdue) {
-        difference(m, [&] { return "il manque " + cite(x.lue) + origine(x); });
+        difference(m, [&](auto& t) { il_manque(t, x); });
         ++k;
         continue;
       }
@@ -1022,49 +1089,63 @@ class Comparaison {
         continue;
       }
       if (m >= b.fin) {
-        difference(m, [&] { return "il manque " + cite(x.lue) + origine(x); });
+        difference(m, [&](auto& t) { il_manque(t, x); });
         ++k;
         continue;
       }
       // Each way below tells at least one difference: a probe needs not look further.
       if (messages_ == nullptr) return ecarts_ + 1;
-      // Lines missing before one that comes later, lines too many before the one expected, or a
-      // line changed.
-      size_t k2 = k + 1;
-      while (k2 < att.size() && !(att[k2].sorte != Sorte::Perdue && correspond(att[k2], nouvelles_[m]))) ++k2;
-      if (k2 < att.size()) {
-        for (; k < k2; ++k)
-          if (!att[k].a(Facultative)) difference(m, [&] { return "il manque " + cite(att[k].lue) + origine(att[k]); });
-        continue;
-      }
-      size_t m2 = m + 1;
-      while (m2 < b.fin && !correspond(x, nouvelles_[m2])) ++m2;
-      if (m2 < b.fin) {
-        for (; m < m2; ++m) difference(m, [&] { return cite(nouvelles_[m]) + " n'a pas de ligne d'origine."; });
-        continue;
-      }
-      difference(m, [&] { return cite(nouvelles_[m]) + " au lieu de " + cite(attendu_texte(x)) + origine(x); });
-      ++k;
-      ++m;
+      realigner(att, k, b, m);
     }
-    for (; m < b.fin && !sonde_satisfaite(); ++m)
-      difference(m, [&] { return cite(nouvelles_[m]) + " n'a pas de ligne d'origine."; });
+    for (; m < b.fin && !sonde_satisfaite(); ++m) difference(m, [&](auto& t) { sans_origine(t, nouvelles_[m]); });
     if (a.ventilations && !sonde_satisfaite()) verifier_ventilations();
     if (montants != nullptr) *montants += montants_;
     return ecarts_;
   }
 
+  // At a line that is not the one expected: lines missing before one that comes later, lines too
+  // many before the one expected, or a line changed.
+  void realigner(const std::vector<Attente>& att, size_t& k, Bloc b, size_t& m) {
+    const Attente& x = att[k];
+    size_t k2 = k + 1;
+    while (k2 < att.size() && !(att[k2].sorte != Sorte::Perdue && correspond(att[k2], nouvelles_[m]))) ++k2;
+    if (k2 < att.size()) {
+      for (; k < k2; ++k)
+        if (!att[k].a(Facultative)) difference(m, [&](auto& t) { il_manque(t, att[k]); });
+      return;
+    }
+    size_t m2 = m + 1;
+    while (m2 < b.fin && !correspond(x, nouvelles_[m2])) ++m2;
+    if (m2 < b.fin) {
+      for (; m < m2; ++m) difference(m, [&](auto& t) { sans_origine(t, nouvelles_[m]); });
+      return;
+    }
+    difference(m, [&](auto& t) {
+      citer(t, nouvelles_[m]);
+      t += " au lieu de ";
+      citer_attendu(t, x);
+      origine(t, x);
+    });
+    ++k;
+    ++m;
+  }
+
   bool sonde_satisfaite() const { return messages_ == nullptr && ecarts_ > 0; }
 
-  // The text is made only when the differences are told.
+  // The text is made only when the differences are told: in place in one buffer when `texte`
+  // composes it so and it fits, else as a std::string.
   template <class Texte>
   void difference(size_t m, Texte&& texte) {
     ++ecarts_;
     if (messages_ == nullptr) return;
-    // Composed in a buffer of its own, kept at its size: a forced file holds one an amount.
-    tampon_.assign("Relecture, ligne ");
-    ajouter_entier(tampon_, static_cast<int64_t>(m + 1));
-    tampon_ += " : ";
+    if constexpr (std::is_invocable_v<Texte, Ligne_Ecart&>) {
+      Ligne_Ecart l;
+      debut_de_ligne(l, m);
+      texte(l);
+      if (!l.deborde()) return messages_->ajouter(l.vue());
+    }
+    tampon_.clear();
+    debut_de_ligne(tampon_, m);
     if constexpr (std::is_invocable_v<Texte, std::string&>) {
       texte(tampon_);
     } else {
@@ -1073,31 +1154,56 @@ class Comparaison {
     messages_->ajouter(tampon_);
   }
 
- private:
+  // `ligne`: the number of the new file's line, written.
   template <class Texte>
-  static void origine(Texte& t, const Attente& x) {
-    t += " (ligne "sv;
-    ajouter_entier(t, x.source);
-    t += " du fichier d'origine)."sv;
+  static void debut_de_ligne(Texte& t, std::string_view ligne) {
+    t += "Relecture, ligne ";
+    t += ligne;
+    t += " : ";
+  }
+  template <class Texte>
+  static void debut_de_ligne(Texte& t, size_t m) {
+    debut_de_ligne(t, Entier_Ecrit(static_cast<int64_t>(m + 1)).vue());
   }
 
-  // An amount line left as read, as a file forced into the other form has one an amount: the
-  // difference composed in place.
-  void tel_quel(size_t m, std::string_view s, const Attente& x) {
-    auto texte = [&](auto& t) {
-      citer(t, s);
-      t += mots().tel_quel;
-      origine(t, x);
-    };
-    if (messages_ == nullptr) return difference(m, texte);
-    Texte_Fixe t;
-    t += "Relecture, ligne "sv;
-    ajouter_entier(t, static_cast<int64_t>(m + 1));
-    t += " : "sv;
-    texte(t);
-    if (t.deborde()) return difference(m, [&](std::string& u) { texte(u); });
-    ++ecarts_;
-    messages_->ajouter(t.vue());
+  // `source`: the number of the input's line, written.
+  template <class Texte>
+  static void origine(Texte& t, std::string_view source) {
+    t += " (ligne ";
+    t += source;
+    t += " du fichier d'origine).";
+  }
+  template <class Texte>
+  static void origine(Texte& t, int32_t source) {
+    origine(t, Entier_Ecrit(source).vue());
+  }
+  template <class Texte>
+  static void origine(Texte& t, const Attente& x) {
+    origine(t, x.source);
+  }
+
+  template <class Texte>
+  static void il_manque(Texte& t, const Attente& x) {
+    t += "il manque ";
+    citer(t, x.lue);
+    origine(t, x);
+  }
+
+  template <class Texte>
+  static void sans_origine(Texte& t, std::string_view s) {
+    citer(t, s);
+    t += " n'a pas de ligne d'origine.";
+  }
+
+  // An amount line left as read, as a file forced into the other form has one an amount.
+  void tel_quel(size_t m, std::string_view s, int32_t source) {
+    difference(m, [&](auto& t) { texte_tel_quel(t, s, source); });
+  }
+  template <class Texte, class Source>
+  static void texte_tel_quel(Texte& t, std::string_view s, Source source) {
+    citer(t, s);
+    t += mots::tel_quel;
+    origine(t, source);
   }
   static std::string origine(const Attente& x) {
     std::string t;
@@ -1105,41 +1211,44 @@ class Comparaison {
     return t;
   }
 
-  std::string attendu_texte(const Attente& x) const {
+  // The line expected, cited: a Quicken 6 year's space as "0", a code and its text.
+  template <class Texte>
+  static void citer_attendu(Texte& t, const Attente& x) {
     if (x.sorte == Sorte::Identique && x.a(Date_Q6)) {
-      std::string t(x.lue);
-      const size_t p = t.find('\'');
-      if (p != std::string::npos && p + 1 < t.size() && t[p + 1] == ' ') t[p + 1] = '0';
-      return t;
+      const std::string_view l = x.lue;
+      const size_t p = l.find('\'');
+      if (p != std::string_view::npos && p + 1 < l.size() && l[p + 1] == ' ')
+        return citer(t, {l.substr(0, p + 1), "0"sv, l.substr(p + 2)});
     }
-    if (x.sorte == Sorte::Code_Texte) return std::string(1, x.code) + std::string(x.texte);
-    return std::string(x.lue);
+    if (x.sorte == Sorte::Code_Texte) return citer(t, {std::string_view(&x.code, 1), x.texte});
+    citer(t, x.lue);
   }
 
   // The line is the one this expectation stands for, its value aside.
   bool correspond(const Attente& x, std::string_view s) const {
     switch (x.sorte) {
-      case Sorte::Identique: return x.a(Date_Q6) ? date_q6_egale(x.lue, s) : s == x.lue;
+      case Sorte::Identique: return x.a(Date_Q6) ? date_q6_egale(x.lue, s) : meme_ligne(s, x.lue);
       case Sorte::Code_Texte:
-        return (!s.empty() && s[0] == x.code && apres_code(s) == x.texte) || (x.a(Lue_Admise) && s == x.lue);
+        return (!s.empty() && s[0] == x.code && meme_ligne(apres_code(s), x.texte)) ||
+               (x.a(Lue_Admise) && meme_ligne(s, x.lue));
       case Sorte::Ligne_Prix: {
         const size_t v = x.lue.find(',');
         return v != std::string_view::npos && s.substr(0, v + 1) == x.lue.substr(0, v + 1);
       }
       case Sorte::Perdue: return false;
       default:
-        if (x.a(Non_Nombre)) return s == x.lue;
+        if (x.a(Non_Nombre)) return meme_ligne(s, x.lue);
         return !s.empty() && majuscule(s[0]) == x.code;
     }
   }
 
   std::string euros(int64_t unites, int32_t k) const {
-    return Format_motif(chiffres_decimaux(unites, k), Motif{k, true}, r_) + mots().euro;
+    return Format_motif(chiffres_decimaux(unites, k), Motif{k, true}, r_) + mots::euro;
   }
 
   std::string francs_de(const Attente& x) const {
     const std::string_view t = sans_espaces_finaux(apres_code(x.lue));
-    return std::string(t.substr(0, 80)) + (t.size() > 80 ? mots().coupe : std::string()) + " F";
+    return std::string(t.substr(0, 80)) + (t.size() > 80 ? mots::coupe : std::string()) + " F";
   }
 
   void verifier(const Attente& x, size_t m) {
@@ -1156,7 +1265,7 @@ class Comparaison {
         ++montants_;
         const auto c = Lire_euros_simples(texte);
         if (!Convertible(x.francs, 2))
-          return difference(m, [&] { return cite(s) + " : " + francs_de(x) + mots().non_converti + origine(x); });
+          return difference(m, [&] { return cite(s) + " : " + francs_de(x) + mots::non_converti + origine(x); });
         if (!c || !Dans_arrondi_centimes(x.francs, *c)) ecart_montant(x, m);
         return;
       }
@@ -1167,7 +1276,7 @@ class Comparaison {
         if (!c || std::fabs(static_cast<double>(*c) - attendu) > 0.5 + 1e-6) {
           const auto arrondi = static_cast<int64_t>(std::llround(attendu));
           difference(m, [&] {
-            return cite(s) + " au lieu de " + euros(arrondi, 2) + mots().cours_quantite + Forme_entier(x.source) +
+            return cite(s) + " au lieu de " + euros(arrondi, 2) + mots::cours_quantite + Forme_entier(x.source) +
                    " du fichier d'origine).";
           });
         }
@@ -1188,7 +1297,7 @@ class Comparaison {
     const std::string_view s = nouvelles_[m];
     const std::string_view texte = apres_code(s);
     if (x.a(Non_Nombre)) {
-      tel_quel(m, s, x);
+      tel_quel(m, s, x.source);
       return;
     }
     const auto c = Lire_euros(texte, regles_.groupe_cible, regles_.decimal_cible);
@@ -1201,7 +1310,7 @@ class Comparaison {
       return;
     }
     if (!Convertible(x.francs, 2)) {
-      difference(m, [&] { return cite(s) + " : " + francs_de(x) + mots().non_converti + origine(x); });
+      difference(m, [&] { return cite(s) + " : " + francs_de(x) + mots::non_converti + origine(x); });
       return;
     }
     if (!c) {
@@ -1276,7 +1385,7 @@ class Comparaison {
                       const std::optional<Decimal_Exact>& ecrit, std::string_view lu) {
     const int32_t k = Decimales_cours(francs);
     if (!Convertible(francs, k)) {
-      difference(m, [&] { return cite(s) + " : " + std::string(lu) + mots().francs_non_converti + origine(x); });
+      difference(m, [&] { return cite(s) + " : " + std::string(lu) + mots::francs_non_converti + origine(x); });
       return;
     }
     if (!ecrit || !Dans_arrondi(francs, *ecrit, k))
@@ -1348,7 +1457,8 @@ class Comparaison {
   const Regles& regles_;
   const Reglages_Numeriques& r_;
   const Lignes_Nouvelles& nouvelles_;
-  Resultat_Relecture* messages_ = nullptr;
+  Ecarts_Retenus* messages_ = nullptr;
+  Ecarts_Retenus retenus_;
   std::string tampon_;
   size_t ecarts_ = 0;
   int64_t montants_ = 0;
@@ -1486,7 +1596,7 @@ bool bancaire_conforme(const Regles& r, bool memorises, const Tableau_Lignes& en
 
 std::string lignes_de(size_t debut, size_t fin) {
   if (fin - debut == 1) return "la ligne " + Forme_entier(static_cast<int64_t>(debut + 1));
-  return "les lignes " + Forme_entier(static_cast<int64_t>(debut + 1)) + mots().a +
+  return "les lignes " + Forme_entier(static_cast<int64_t>(debut + 1)) + mots::a +
          Forme_entier(static_cast<int64_t>(fin));
 }
 
@@ -1645,6 +1755,87 @@ struct Attentes_Suivantes {
   }
 };
 
+// Whether the input's block `b`, read in the state of `lecteur`, conforms to no block of the new
+// file that starts with a line other than a header: a header, or a bank record that holds an
+// amount line kept as read (jamais_conforme of its expectations), seen without them.
+bool conforme_nulle_part(const Regles& regles, const Lecteur& lecteur, const Tableau_Lignes& entree, Bloc b) {
+  if (entree[b.debut].starts_with('!')) return true;
+  if (!lecteur.en_banque() || lecteur.memorises() || !regles.francs) return false;
+  for (size_t k = b.debut; k < b.fin; ++k) {
+    // Quicken 4/6 to Quicken 2000 keeps such a U line as it may keep any: no difference.
+    const std::string_view l = entree[k];
+    const char c = code_ascii_de(l);
+    if ((c == 'T' || c == '$' || (c == 'U' && !regles.a_plus_e)) && pas_un_montant(apres_code(l), regles)) return true;
+  }
+  return false;
+}
+
+// A bank record `bi` of a file forced into the other amount form, told in one pass
+// (Comparaison::tel_quel_en_un_passage) against the new file's block `j`, when the block after it
+// cannot stand in its place: what the full comparison finds and counts, `j` moved past it. False,
+// with nothing told or counted, when the full comparison is to decide.
+bool bancaire_forcee(Resultat_Relecture& resultat, const Tableau_Lignes& entree, const Nouveau_Fichier_Lu& lu,
+                     const Regles& regles, const Lecteur& lecteur, Comparaison& comparaison, Bloc bi, size_t& j,
+                     Bloc& suivant) {
+  // The expectations of a block worked out already are the full comparison's to use.
+  if (j >= lu.blocs.size() || !lecteur.en_banque() || lecteur.memorises() || entree[bi.debut].starts_with('!'))
+    return false;
+  bool operation = false;
+  const size_t ecarts = comparaison.tel_quel_en_un_passage(entree, bi, lu.blocs[j], operation);
+  if (ecarts == 0) return false;
+  // Its block is no block too many (it conforms nowhere); the next one must not be its own.
+  if (bi.fin < entree.size()) {
+    const Bloc apres = bloc_a(entree, bi.fin);
+    if (!conforme_nulle_part(regles, lecteur, entree, apres)) return false;
+    suivant = apres;
+  }
+  if (operation) ++resultat.operations;
+  comparaison.dire_tel_quel(entree, bi, lu.blocs[j], resultat);
+  resultat.montants += static_cast<int64_t>(ecarts);
+  ++j;
+  return true;
+}
+
+// The full comparison of the input's block `bi`, its expectations `a`, with the new file's block
+// `j`, which exists: it conforms, or a block too many comes before it, or it is missing, or its
+// differences are told; `j` moves past the blocks it stands for. The expectations of the block
+// after it are kept in `suivant` when they are worked out.
+void comparer_au_bloc(Resultat_Relecture& resultat, const Tableau_Lignes& entree, const Nouveau_Fichier_Lu& lu,
+                      Comparaison& comparaison, const Lecteur& lecteur, const Attentes_Bloc& a, Bloc bi, size_t& j,
+                      Attentes_Suivantes& suivant) {
+  const std::vector<Bloc>& blocs = lu.blocs;
+  // Compared once, its differences held: they are told unless the block stands elsewhere.
+  int64_t montants = 0;
+  if (comparaison.retenir(a, blocs[j], &montants) == 0) {
+    resultat.montants += montants;
+    ++j;
+    return;
+  }
+  // A block too many in the new file, or one of the input missing from it: the next ones agree.
+  int64_t montants_apres = 0;
+  if (j + 1 < blocs.size() && !jamais_conforme(a) &&
+      comparaison.comparer(a, blocs[j + 1], nullptr, &montants_apres) == 0) {
+    resultat.ajouter(en_trop(lu.lignes, blocs[j]));
+    resultat.montants += montants_apres;
+    j += 2;
+    return;
+  }
+  if (bi.fin < entree.size()) {
+    suivant.bloc = bloc_a(entree, bi.fin);
+    suivant.apres = lecteur;
+    suivant.apres.attentes(entree, suivant.bloc, suivant.attentes);
+    suivant.debut = bi.fin;
+    if (!suivant.attentes.lignes.empty() && !jamais_conforme(suivant.attentes) &&
+        comparaison.comparer(suivant.attentes, blocs[j], nullptr, nullptr) == 0) {
+      resultat.ajouter(manque(entree, bi, blocs[j].debut));
+      return;
+    }
+  }
+  comparaison.transmettre(resultat);
+  resultat.montants += montants;
+  ++j;
+}
+
 // The full comparison from the input's line `debut` and the new file's block `j` on.
 void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entree, const Nouveau_Fichier_Lu& lu,
                        const Regles& regles, const Reglages_Numeriques& r, Lecteur& lecteur, size_t debut, size_t j,
@@ -1654,9 +1845,6 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
   Comparaison comparaison(regles, r, nouvelles);
   Attentes_Bloc a;
   Attentes_Suivantes suivant{lecteur, {}, SIZE_MAX, {SIZE_MAX, SIZE_MAX}};
-  auto manque_ici = [&](Bloc b) {
-    resultat.ajouter(manque(entree, b, j < blocs_nouveaux.size() ? blocs_nouveaux[j].debut : nouvelles.size()));
-  };
   // Blocks in a row that the one-pass checks did not pass: in a file that differs throughout (one
   // forced into the other form), they are tried on one block in sixteen only.
   size_t recales = 0;
@@ -1669,40 +1857,17 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
       continue;
     }
     ++recales;
+    if (!tout_comparer && suivant.debut != bi.debut &&
+        bancaire_forcee(resultat, entree, lu, regles, lecteur, comparaison, bi, j, suivant.bloc))
+      continue;
     suivant.attentes_de(lecteur, entree, bi, a);
     if (a.lignes.empty()) continue;
     if (a.operation) ++resultat.operations;
     if (j >= blocs_nouveaux.size()) {
-      manque_ici(bi);
+      resultat.ajouter(manque(entree, bi, nouvelles.size()));
       continue;
     }
-    int64_t montants = 0;
-    if (comparaison.comparer(a, blocs_nouveaux[j], nullptr, &montants) == 0) {
-      resultat.montants += montants;
-      ++j;
-      continue;
-    }
-    // A block too many in the new file, or one of the input missing from it: the next ones agree.
-    montants = 0;
-    if (j + 1 < blocs_nouveaux.size() && comparaison.comparer(a, blocs_nouveaux[j + 1], nullptr, &montants) == 0) {
-      resultat.ajouter(en_trop(nouvelles, blocs_nouveaux[j]));
-      resultat.montants += montants;
-      j += 2;
-      continue;
-    }
-    if (bi.fin < entree.size()) {
-      suivant.bloc = bloc_a(entree, bi.fin);
-      suivant.apres = lecteur;
-      suivant.apres.attentes(entree, suivant.bloc, suivant.attentes);
-      suivant.debut = bi.fin;
-      if (!suivant.attentes.lignes.empty() &&
-          comparaison.comparer(suivant.attentes, blocs_nouveaux[j], nullptr, nullptr) == 0) {
-        manque_ici(bi);
-        continue;
-      }
-    }
-    comparaison.comparer(a, blocs_nouveaux[j], &resultat, &resultat.montants);
-    ++j;
+    comparer_au_bloc(resultat, entree, lu, comparaison, lecteur, a, bi, j, suivant);
   }
   for (; j < blocs_nouveaux.size(); ++j) resultat.ajouter(en_trop(nouvelles, blocs_nouveaux[j]));
   if (lu.sans_fin)

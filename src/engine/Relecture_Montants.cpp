@@ -186,6 +186,13 @@ struct Entier_Lu {
 }  // namespace
 
 std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char groupe, char decimal) {
+  if (relecture_detail::groupe_avant_deux_derniers(texte, groupe, decimal)) return std::nullopt;
+  return relecture_detail::Lire_nombre_source_pas_a_pas(texte, groupe, decimal);
+}
+
+namespace relecture_detail {
+
+std::optional<Decimal_Exact> Lire_nombre_source_pas_a_pas(std::string_view texte, char groupe, char decimal) {
   // One pass, spaces and tabs passed over: this runs for every amount of a file.
   Decimal_Exact d;
   bool negatif = false, debut = true, apres_decimal = false, groupes = false;
@@ -229,6 +236,8 @@ std::optional<Decimal_Exact> Lire_nombre_source(std::string_view texte, char gro
   d.entier = negatif ? -v : v;
   return d;
 }
+
+}  // namespace relecture_detail
 
 bool Lire_centimes_simples(std::string_view texte, char groupe, char decimal, int64_t& centimes) {
   const size_t n = texte.size();

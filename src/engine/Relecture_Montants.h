@@ -113,6 +113,21 @@ bool Somme_egale(const std::vector<Decimal_Exact>& parts, const Decimal_Exact& t
 
 namespace relecture_detail {
 
+// Lire_nombre_source without its quick refusal: every character read in turn.
+std::optional<Decimal_Exact> Lire_nombre_source_pas_a_pas(std::string_view texte, char groupe, char decimal);
+// The quick refusal of Lire_nombre_source: the group separator third from the end, as the other
+// amount form writes its decimal mark («-5,640.76» read with the groups of «-5.640,76»). For
+// every text it holds, Lire_nombre_source_pas_a_pas gives none: after that separator two
+// characters at most, a group of three cannot end there, and a decimal mark there would end a
+// group of fewer. A separator that a space, a digit or a sign would be read as first, or the
+// decimal mark itself, is left to the general reading. Inline: this runs on every amount line of
+// a file forced into the other form.
+inline bool groupe_avant_deux_derniers(std::string_view texte, char groupe, char decimal) {
+  const bool separateur = groupe != decimal && groupe != ' ' && groupe != '\t' && groupe != '-' && groupe != '+' &&
+                          (groupe < '0' || groupe > '9');
+  return separateur && texte.size() >= 3 && texte[texte.size() - 3] == groupe;
+}
+
 // Whether each of the eight bytes is a digit.
 inline bool huit_chiffres(uint64_t octets) {
   return ((octets & 0xF0F0F0F0F0F0F0F0) | (((octets + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) ==

@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
 #include "engine/Relecture.h"
+#include "engine/Relecture_Ecart.h"
 #include "engine/Relecture_Montants.h"
 #include "support/Execution_Essai.h"
 
@@ -13,6 +15,10 @@ namespace {
 using test::crlf;
 
 const Reglages_Numeriques Virgule_Espace{',', " "};
+// Those of the tests: French with a space or a no-break space, a point with a space or nothing,
+// a semicolon without groups, Swiss German.
+const Reglages_Numeriques Reglages_Connus[] = {Virgule_Espace, {',', "\xA0"}, {'.', " "},
+                                               {'.', ""},      {';', ""},     {'.', "'"}};
 
 std::string lignes_crlf(const std::vector<std::string>& lignes) {
   std::string t;
@@ -244,6 +250,105 @@ TEST(RelectureMontants, ShortAmountsReadEightBytesAtOnceAsOneByOne) {
       }
     }
   }
+}
+
+// The quick refusal of an amount in the other form reads as the reading character by character,
+// on hostile texts and under every pair of separators: the sources' two forms, the same mark for
+// both, and separators that a space, a sign or a digit would be read as first.
+TEST(RelectureMontants, TheQuickRefusalAsTheStepByStepReading) {
+  const char* const textes[] = {"-5,640.76",
+                                "-5.640,76",
+                                "795.22",
+                                "795,22",
+                                "0.23",
+                                "0,23",
+                                "1.23",
+                                "12.00CX",
+                                "1.2 3",
+                                "12.3 ",
+                                "1.234.56",
+                                "1,234,56",
+                                "1.,55",
+                                "1.2,5",
+                                "1 234 56",
+                                "1-23",
+                                "1+23",
+                                "1123",
+                                "1e5.00",
+                                "1.5e-12",
+                                "1E+12",
+                                "1234567890123456.78",
+                                "1,234,567,890,123,456.78",
+                                "99999999999999999999.99",
+                                "9.223.372.036.854.775.807,00",
+                                "-0.00",
+                                "+.50",
+                                ".50",
+                                ",50",
+                                "a.bc",
+                                "t1.00",
+                                "...",
+                                ",,,",
+                                "12",
+                                "1",
+                                "",
+                                " ",
+                                "\t.00"};
+  const std::pair<char, char> separateurs[] = {{',', '.'},  {'.', ','}, {'.', '.'}, {',', ','}, {' ', ','},
+                                               {'\t', '.'}, {'-', '.'}, {'+', ','}, {'1', '.'}, {'\'', '.'}};
+  size_t refuses = 0;
+  for (const char* t : textes) {
+    for (const auto& [groupe, decimal] : separateurs) {
+      const auto pas_a_pas = relecture_detail::Lire_nombre_source_pas_a_pas(t, groupe, decimal);
+      if (relecture_detail::groupe_avant_deux_derniers(t, groupe, decimal)) {
+        EXPECT_FALSE(pas_a_pas) << t << " " << groupe << decimal;
+        ++refuses;
+      }
+      const auto lu = Lire_nombre_source(t, groupe, decimal);
+      ASSERT_EQ(lu.has_value(), pas_a_pas.has_value()) << t << " " << groupe << decimal;
+      if (lu) {
+        EXPECT_EQ(std::make_tuple(lu->entier, lu->decimales, lu->coupe, lu->hors_limites),
+                  std::make_tuple(pas_a_pas->entier, pas_a_pas->decimales, pas_a_pas->coupe, pas_a_pas->hors_limites))
+            << t << " " << groupe << decimal;
+      }
+    }
+  }
+  EXPECT_GT(refuses, 0u);
+  EXPECT_TRUE(relecture_detail::groupe_avant_deux_derniers("-5,640.76", '.', ','));
+  EXPECT_FALSE(relecture_detail::groupe_avant_deux_derniers("0.23", '.', '.'));
+  EXPECT_FALSE(relecture_detail::groupe_avant_deux_derniers("1 23", ' ', ','));
+}
+
+// A difference's line composed in its buffer: numbers as Forme_entier writes them, literals and
+// texts in their order, and a line too long for the buffer said so rather than cut.
+TEST(RelectureEcart, ALineComposedInItsBuffer) {
+  for (const int64_t n : {int64_t{0}, int64_t{7}, int64_t{-7}, int64_t{10}, int64_t{99}, int64_t{100}, int64_t{99950},
+                          int64_t{1000000}, INT64_MAX, INT64_MIN}) {
+    Ligne_Ecart l;
+    l.entier(n);
+    EXPECT_EQ(l.vue(), Forme_entier(n));
+    std::string t;
+    ajouter_entier(t, n);
+    EXPECT_EQ(t, Forme_entier(n));
+  }
+  Ligne_Ecart l;
+  l += "ligne ";
+  l.entier(3);
+  l += std::string_view(" : \xAB T1 \xBB");
+  // An empty view of nothing, as the text after a line's lone code.
+  l += std::string_view();
+  EXPECT_EQ(l.vue(), "ligne 3 : \xAB T1 \xBB");
+  EXPECT_FALSE(l.deborde());
+  const std::string long_texte(Ligne_Ecart::Capacite, 'x');
+  l += long_texte;
+  EXPECT_TRUE(l.deborde());
+  Ligne_Ecart pleine;
+  pleine += std::string_view(long_texte).substr(1);
+  pleine += "x";
+  EXPECT_FALSE(pleine.deborde());
+  EXPECT_EQ(pleine.vue(), long_texte);
+  pleine += "y";
+  EXPECT_TRUE(pleine.deborde());
 }
 
 // The short test of the usual amount says what the general tests say, wherever it applies.
@@ -580,6 +685,70 @@ INSTANTIATE_TEST_SUITE_P(
                       0}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
+// Files forced into the other amount form: each amount line is kept as read and told, and a
+// record that holds one conforms nowhere, so that a record missing or written twice is told line
+// by line.
+const std::vector<std::string> Forcee = {"!Type:Bank", "D1/15' 1", "T-1,234.56", "U-1,234.56",
+                                         "^",          "D1/16' 1", "T12.00",     "^"};
+std::string tel_quel(int ligne, const char* texte, int origine) {
+  return "Relecture, ligne " + std::to_string(ligne) + " : " + en_1252("« ") + texte +
+         en_1252(" » est resté tel quel : ce n'est pas un montant (ligne ") + std::to_string(origine) +
+         " du fichier d'origine).";
+}
+std::string au_lieu_de(int ligne, const char* ecrit, const char* attendu, int origine) {
+  return "Relecture, ligne " + std::to_string(ligne) + " : " + en_1252("« ") + ecrit + en_1252(" » au lieu de « ") +
+         attendu + en_1252(" »") + " (ligne " + std::to_string(origine) + " du fichier d'origine).";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forcees, Relecture,
+    ::testing::Values(
+        Cas_Relecture{"EachAmountKeptAsRead",
+                      "a_plus_d",
+                      Forcee,
+                      {"!Type:Bank", "D1/15'01", "T-1,234.56", "U-1,234.56", "^", "D1/16'01", "T12.00", "^"},
+                      {tel_quel(3, "T-1,234.56", 3), tel_quel(4, "U-1,234.56", 4), tel_quel(7, "T12.00", 7)},
+                      2,
+                      3},
+        Cas_Relecture{"TheOtherFormInTheQuicken4Source",
+                      "b_plus_e",
+                      {"!Type:Bank", "T-1.234,56", "$-1.000,00", "$-234,56", "^"},
+                      {"!Type:Bank", "T-1.234,56", "$-1.000,00", "$-234,56", "^"},
+                      {tel_quel(2, "T-1.234,56", 2), tel_quel(3, "$-1.000,00", 3), tel_quel(4, "$-234,56", 4)},
+                      1,
+                      3},
+        Cas_Relecture{
+            "ARecordMissing",
+            "a_plus_d",
+            Forcee,
+            {"!Type:Bank", "D1/16'01", "T12.00", "^"},
+            {au_lieu_de(2, "D1/16'01", "D1/15'01", 2), au_lieu_de(3, "T12.00", "T-1,234.56", 3),
+             "Relecture, ligne 4 : il manque " + en_1252("« U-1,234.56 »") + " (ligne 4 du fichier d'origine).",
+             "Relecture, ligne 5 : il manque les lignes 6 " + en_1252("à") + " 8 du fichier d'origine."},
+            2,
+            0},
+        // Quicken 4/6 to Quicken 2000: 78,71 F are the 12.00 euros that the record before keeps
+        // as read, which is missing.
+        Cas_Relecture{"ARecordMissingThatTheNextStandsFor",
+                      "a_plus_e",
+                      {"!Type:Bank", "U12.00", "T12.00", "^", "U78,71", "T78,71", "^"},
+                      {"!Type:Bank", "U12.00", "T12.00", "^"},
+                      {"Relecture, ligne 2 : il manque les lignes 2 " + en_1252("à") + " 4 du fichier d'origine."},
+                      2,
+                      2},
+        Cas_Relecture{"ARecordTwice",
+                      "a_plus_d",
+                      Forcee,
+                      {"!Type:Bank", "D1/15'01", "T-1,234.56", "U-1,234.56", "^", "D1/15'01", "T-1,234.56",
+                       "U-1,234.56", "^", "D1/16'01", "T12.00", "^"},
+                      {tel_quel(3, "T-1,234.56", 3), tel_quel(4, "U-1,234.56", 4),
+                       au_lieu_de(6, "D1/15'01", "D1/16'01", 6), au_lieu_de(7, "T-1,234.56", "T12.00", 7),
+                       "Relecture, ligne 8 : " + en_1252("« U-1,234.56 »") + " n'a pas de ligne d'origine.",
+                       "Relecture, lignes 10 " + en_1252("à 12 : absentes du fichier d'origine.")},
+                      2,
+                      2}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
 TEST(Relecture, ALastLineWithoutItsEnd) {
   const Resultat_Relecture r = Relecture_Nouveau_Fichier(Tableau_Lignes({"!Type:Bank", "T100", "^"}),
                                                          "!Type:Bank\r\nT15.24\r\n^", "b_plus_e", Virgule_Espace);
@@ -758,19 +927,57 @@ TEST(Relecture, OnePassFindsWhatTheFullComparisonFinds) {
       {"c_plus_e",
        {"!Type:Invst", "NBuyX", "I15.24", "Q10", "U152.40", "T152.40", "O25", "$999.99", "^", "!Type:Bank",
         "T-1,234.56", "$-1,000.00", "$-234.56", "^"}},
+      // Files in the other amount form, converted as forced: amounts kept as read, among records
+      // that conform and amounts that read in both forms.
+      {"a_plus_d",
+       {"!Type:Bank",
+        "D1/15' 1",
+        "T-1,234.56",
+        "U-1,234.56",
+        "^",
+        "d1/16' 1",
+        "t12.00",
+        "$1,234.5",
+        "$1e5",
+        "^",
+        "T-1.234,56",
+        "^",
+        "T1234567890123456.78",
+        "U",
+        "^",
+        "T9,999,999,999.99",
+        "MNote",
+        "^",
+        "!Type:Memorized",
+        "T-1,000.00",
+        "6-1,000.00",
+        "^",
+        "!Type:CCard",
+        "T12.00",
+        "$12.00",
+        "^"}},
+      {"b_plus_e", {"!Type:Bank", "D1/15'01",    "T-1.234,56", "U-1.234,56", "^",   "T12,00",
+                    "$-1.000,00", "$-234,56",    "^",          "T-5.00",     "^",   "T1.234.567.890.123.456,78",
+                    "^",          "!Type:Invst", "NBuy",       "I100",       "Q10", "T1.000,00",
+                    "^",          "!Type:Bank",  "T7,00",      "^"}},
+      {"a_plus_e",
+       {"!Type:Bank", "D1/15' 1", "U-1,234.56", "T-1,234.56", "^", "T12.00", "$-1,000.00", "$-234.56", "^", "T7,00",
+        "^"}},
   };
   size_t differences = 0;
   for (const auto& c : cas) {
     test::Execution_Essai essai(c.choix);
     essai.convertir(lignes_crlf(c.entree));
     for (const std::string& v : variantes(essai.nouveau())) {
-      const Resultat_Relecture rapide = Relecture_Nouveau_Fichier(Tableau_Lignes(c.entree), v, c.choix, Virgule_Espace);
-      const Resultat_Relecture complet =
-          Relecture_Nouveau_Fichier(Tableau_Lignes(c.entree), v, c.choix, Virgule_Espace, true);
-      EXPECT_EQ(texte(rapide.differences), texte(complet.differences)) << c.choix << "\n" << v;
-      EXPECT_EQ(rapide.operations, complet.operations) << c.choix << "\n" << v;
-      EXPECT_EQ(rapide.montants, complet.montants) << c.choix << "\n" << v;
-      differences += rapide.differences.size();
+      // The regional settings shape the euro values of the differences only.
+      for (const Reglages_Numeriques& r : Reglages_Connus) {
+        const Resultat_Relecture rapide = Relecture_Nouveau_Fichier(Tableau_Lignes(c.entree), v, c.choix, r);
+        const Resultat_Relecture complet = Relecture_Nouveau_Fichier(Tableau_Lignes(c.entree), v, c.choix, r, true);
+        EXPECT_EQ(texte(rapide.differences), texte(complet.differences)) << c.choix << " " << r.decimal << "\n" << v;
+        EXPECT_EQ(rapide.operations, complet.operations) << c.choix << "\n" << v;
+        EXPECT_EQ(rapide.montants, complet.montants) << c.choix << "\n" << v;
+        differences += rapide.differences.size();
+      }
     }
   }
   EXPECT_GT(differences, 0u);
@@ -808,6 +1015,38 @@ TEST(Relecture, ALongRunOfDifferencesThenRecordsThatConform) {
   EXPECT_EQ(rapide.montants, complet.montants);
   EXPECT_EQ(rapide.operations, 100);
   EXPECT_GE(rapide.nombre_differences, 65);
+}
+
+// A long run of records in the other form, each told in one pass, among them records of zeros,
+// which conform, then records of the source's form; and the same with a record missing among the
+// first: as the full comparison finds them.
+TEST(Relecture, ALongForcedRunThenRecordsThatConform) {
+  std::vector<std::string> entree = {"!Type:Bank"};
+  // Zero is written as read: a record of zeros is one for one with its new block, and conforms.
+  for (int k = 0; k < 40; ++k) {
+    const std::vector<const char*> forcee = {"D1/15' 1", "T-1,234.56", "U-1,234.56", "$-1,000.00", "$-234.56", "^"};
+    const std::vector<const char*> zeros = {"D1/16' 1", "T0,00", "U0,00", "^"};
+    for (const char* l : k % 5 == 4 ? zeros : forcee) entree.emplace_back(l);
+  }
+  for (int k = 0; k < 30; ++k)
+    for (const char* l : {"D1/15' 1", "T-1.234,56", "U-1.234,56", "^"}) entree.emplace_back(l);
+  test::Execution_Essai essai("a_plus_d");
+  essai.convertir(lignes_crlf(entree));
+  std::string moins_un = essai.nouveau();
+  const size_t p = moins_un.find("D1/15'01\r\n", moins_un.find("D1/15'01\r\n") + 1);
+  ASSERT_NE(p, std::string::npos);
+  moins_un.erase(p, moins_un.find("^\r\n", p) + 3 - p);
+  for (const std::string& nouveau : {essai.nouveau(), moins_un}) {
+    const Resultat_Relecture rapide =
+        Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, "a_plus_d", Virgule_Espace);
+    const Resultat_Relecture complet =
+        Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, "a_plus_d", Virgule_Espace, true);
+    EXPECT_EQ(texte(rapide.differences), texte(complet.differences));
+    EXPECT_EQ(rapide.operations, complet.operations);
+    EXPECT_EQ(rapide.montants, complet.montants);
+    EXPECT_EQ(rapide.operations, 70);
+    EXPECT_GE(rapide.nombre_differences, 4 * 31);
+  }
 }
 
 // A whole run: the report ends with what the second reading found, before its footer, and the
