@@ -384,7 +384,7 @@ class Execution {
 
   void supprimer_sans_faute(const std::string& chemin) {
     try {
-      s_.fichiers.supprimer(chemin);
+      s_.fichiers.supprimer_present(chemin);
     } catch (const Faute&) {
       // Nothing there, or a folder, which the opening then refuses.
     }

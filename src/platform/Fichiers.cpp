@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "base/Faute.h"
+
 namespace orvalis {
 namespace {
 
@@ -25,6 +27,16 @@ const char* fin_de_ligne(const char* p, const char* f) {
 }
 
 }  // namespace
+
+bool Systeme_Fichiers::supprimer_present(const std::string& chemin) {
+  try {
+    supprimer(chemin);
+  } catch (const Faute& f) {
+    if (f.numero() == Fichier_introuvable) return false;
+    throw;
+  }
+  return true;
+}
 
 void Fichier_Ecriture::ecrire_long(std::string_view morceau) {
   vider();

@@ -125,6 +125,10 @@ class Systeme_Fichiers {
   // The bare name of a normal file at that path, or an empty text.
   virtual std::string existe(const std::string& chemin) = 0;
   virtual void supprimer(const std::string& chemin) = 0;
+  // The same, but false without a fault when nothing is at that path (where supprimer's fault is
+  // Fichier_introuvable): a run clears the names it writes under at every start, and a fault
+  // raised costs a hundred times the call.
+  virtual bool supprimer_present(const std::string& chemin);
   // Replaces the destination in one step when it exists.
   virtual void renommer(const std::string& de, const std::string& vers) = 0;
   // True when both paths name the same existing file (a link included).

@@ -140,6 +140,19 @@ TEST(Fichiers, FaultNumbersAndTheirPaths) {
   }
 }
 
+// A name cleared before it is written under: gone if it was there, nothing said if it was not; a
+// folder in its place, or a missing folder, is a fault as for supprimer.
+TEST(Fichiers, ANameClearedWhetherOrNotAFileIsThere) {
+  Dossier_Temporaire d;
+  Fichiers f;
+  test::ecrire_fichier(d / "present", "x");
+  EXPECT_TRUE(f.supprimer_present(d / "present"));
+  EXPECT_TRUE(f.existe(d / "present").empty());
+  EXPECT_FALSE(f.supprimer_present(d / "present"));
+  EXPECT_EQ(numero_faute([&] { f.supprimer_present(d.chemin()); }), 75);
+  EXPECT_EQ(numero_faute([&] { f.supprimer_present(d / "absent" + test::Separateur + "x"); }), 76);
+}
+
 TEST(Fichiers, ARenameReplacesTheDestinationInOneStep) {
   Dossier_Temporaire d;
   Fichiers f;

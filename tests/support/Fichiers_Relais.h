@@ -16,6 +16,7 @@ class Fichiers_Relais : public Systeme_Fichiers {
   }
   std::string existe(const std::string& c) override { return systeme.existe(c); }
   void supprimer(const std::string& c) override { systeme.supprimer(c); }
+  bool supprimer_present(const std::string& c) override { return systeme.supprimer_present(c); }
   void renommer(const std::string& de, const std::string& vers) override { systeme.renommer(de, vers); }
   bool meme_fichier(const std::string& a, const std::string& b) override { return systeme.meme_fichier(a, b); }
   std::string joindre(const std::string& d, const std::string& n) const override { return systeme.joindre(d, n); }

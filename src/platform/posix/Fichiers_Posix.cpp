@@ -154,10 +154,17 @@ std::string Fichiers_Posix::existe(const std::string& chemin) {
 }
 
 void Fichiers_Posix::supprimer(const std::string& chemin) {
+  if (!supprimer_present(chemin)) throw faute_systeme(ENOENT, chemin);
+}
+
+bool Fichiers_Posix::supprimer_present(const std::string& chemin) {
   const std::string nom = vers_utf8(chemin);
   struct stat st {};
   if (::lstat(nom.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw Faute_fichier(Erreur_acces_chemin, chemin);
-  if (::unlink(nom.c_str()) != 0) throw faute_systeme(errno, chemin);
+  if (::unlink(nom.c_str()) == 0) return true;
+  Faute faute = faute_systeme(errno, chemin);
+  if (faute.numero() == Fichier_introuvable) return false;
+  throw faute;
 }
 
 void Fichiers_Posix::renommer(const std::string& de, const std::string& vers) {

@@ -11,6 +11,7 @@ class Fichiers_Posix final : public Systeme_Fichiers {
   std::unique_ptr<Fichier_Ecriture> ouvrir_ecriture(const std::string& chemin) override;
   std::string existe(const std::string& chemin) override;
   void supprimer(const std::string& chemin) override;
+  bool supprimer_present(const std::string& chemin) override;
   void renommer(const std::string& de, const std::string& vers) override;
   bool meme_fichier(const std::string& a, const std::string& b) override;
   std::string joindre(const std::string& dossier, const std::string& nom) const override;

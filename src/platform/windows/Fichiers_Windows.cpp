@@ -145,9 +145,16 @@ std::string Fichiers_Windows::existe(const std::string& chemin) {
 }
 
 void Fichiers_Windows::supprimer(const std::string& chemin) {
+  if (!supprimer_present(chemin)) throw faute_windows(ERROR_FILE_NOT_FOUND, chemin);
+}
+
+bool Fichiers_Windows::supprimer_present(const std::string& chemin) {
   const std::wstring nom = large_depuis_1252(chemin);
   if (est_dossier(nom)) throw Faute_fichier(Erreur_acces_chemin, chemin);
-  if (!::DeleteFileW(nom.c_str())) throw faute_windows(::GetLastError(), chemin);
+  if (::DeleteFileW(nom.c_str())) return true;
+  Faute faute = faute_windows(::GetLastError(), chemin);
+  if (faute.numero() == Fichier_introuvable) return false;
+  throw faute;
 }
 
 void Fichiers_Windows::renommer(const std::string& de, const std::string& vers) {
