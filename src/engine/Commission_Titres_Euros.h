@@ -15,21 +15,17 @@
 //
 // Any other text, the cents beyond 32 bits (fault 6 on the general path) and other settings are
 // left to the general path.
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "engine/Etat.h"
+#include "engine/Texte_En_Place.h"
 
 namespace orvalis {
 
-// The euros as the direct path writes them, in place: at most 12 bytes («-21474836.48»).
-struct Texte_Commission {
-  std::array<char, 16> octets;  // only the first `taille` are written
-  size_t taille = 0;
-  std::string_view vue() const { return {octets.data(), taille}; }
-};
+// The euros as the direct path writes them: at most 12 bytes («-21474836.48»).
+using Texte_Commission = Texte_En_Place<16>;
 
 // False, nothing written, for a commission that the direct path leaves to the general one.
 bool Commission_Euros_directe(Contexte& c, std::string_view Montant, Texte_Commission& Nouveau_Montant);

@@ -19,23 +19,18 @@
 //
 // Any other text, and a price whose scaled value does not fit 32 bits (fault 6 on the general
 // path), are left to the general path.
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "amounts/Formes_Nombres.h"
 #include "engine/Etat.h"
+#include "engine/Texte_En_Place.h"
 
 namespace orvalis {
 
-// The euro price's text as the direct path writes it, in place: at most 12 bytes, the room beyond
-// them letting its pieces be copied by fixed lengths.
-struct Texte_Cours {
-  std::array<char, 32> octets;  // only the first `taille` are written
-  size_t taille = 0;
-  std::string_view vue() const { return {octets.data(), taille}; }
-};
+// The euro price's text as the direct path writes it: at most 12 bytes.
+using Texte_Cours = Texte_En_Place<32>;
 
 // False, nothing written, for a price the direct path leaves to the general one.
 bool Cours_Euro_direct(const Contexte& c, std::string_view Cours, Texte_Cours& Texte, Fixe4& Valeur);
