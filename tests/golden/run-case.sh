@@ -25,10 +25,20 @@ if [ -n "$emulateur" ]; then
   travail_windows=$(printf '%s' "${sortie%\\out}" | sed 's/[\\|&.]/\\&/g')
   chemins="s|$travail_windows|WORK|g; /WORK/s|\\\\|/|g"
 fi
-# shellcheck disable=SC2086
-XDG_CONFIG_HOME="$travail/config" $emulateur "$programme" --dest "$sortie" --dossier-cr "$sortie" --horodatage N \
-  --silencieux $options $fichiers >"$travail/stdout" 2>"$travail/stderr"
-statut=$?
+lancer() {
+  # shellcheck disable=SC2086
+  XDG_CONFIG_HOME="$travail/config" $emulateur "$programme" --dest "$sortie" --dossier-cr "$sortie" --horodatage N \
+    --silencieux $options $fichiers >"$travail/stdout" 2>"$travail/stderr"
+  statut=$?
+}
+lancer
+# The program tells every run that does not end as expected; a status without a word or a file came
+# from Wine starting it (seen on a loaded machine), and the run is made once more, said.
+if [ -n "$emulateur" ] && [ "$statut" != "$attendu" ] && [ ! -s "$travail/stdout" ] && [ ! -s "$travail/stderr" ] &&
+  [ -z "$(ls -A "$travail/out")" ]; then
+  echo "run-case.sh : statut $statut sans message ni fichier sous $emulateur, exécution relancée" >&2
+  lancer
+fi
 masquer() {
   LC_ALL=C sed -e '1s|^[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9] - |DATE - |' -e "$chemins" "$1"
 }
