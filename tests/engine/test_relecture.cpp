@@ -37,6 +37,17 @@ std::string texte(const std::vector<std::string>& lignes) {
   return t;
 }
 
+// The reading in one pass, once it is seen to find what the full comparison finds, to the word.
+Resultat_Relecture comme_en_entier(const std::vector<std::string>& entree, const std::string& nouveau,
+                                   const char* choix, const Reglages_Numeriques& r, const std::string& cas = {}) {
+  Resultat_Relecture rapide = Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, choix, r);
+  const Resultat_Relecture complet = Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, choix, r, true);
+  EXPECT_EQ(texte(rapide.differences), texte(complet.differences)) << choix << " " << cas;
+  EXPECT_EQ(rapide.operations, complet.operations) << choix << " " << cas;
+  EXPECT_EQ(rapide.montants, complet.montants) << choix << " " << cas;
+  return rapide;
+}
+
 // The examples of the header of Relecture_Montants.h.
 TEST(RelectureMontants, ExamplesOfTheHeader) {
   const struct {
@@ -971,12 +982,8 @@ TEST(Relecture, OnePassFindsWhatTheFullComparisonFinds) {
     for (const std::string& v : variantes(essai.nouveau())) {
       // The regional settings shape the euro values of the differences only.
       for (const Reglages_Numeriques& r : Reglages_Connus) {
-        const Resultat_Relecture rapide = Relecture_Nouveau_Fichier(Tableau_Lignes(c.entree), v, c.choix, r);
-        const Resultat_Relecture complet = Relecture_Nouveau_Fichier(Tableau_Lignes(c.entree), v, c.choix, r, true);
-        EXPECT_EQ(texte(rapide.differences), texte(complet.differences)) << c.choix << " " << r.decimal << "\n" << v;
-        EXPECT_EQ(rapide.operations, complet.operations) << c.choix << "\n" << v;
-        EXPECT_EQ(rapide.montants, complet.montants) << c.choix << "\n" << v;
-        differences += rapide.differences.size();
+        differences +=
+            comme_en_entier(c.entree, v, c.choix, r, std::string(1, r.decimal) + "\n" + v).differences.size();
       }
     }
   }
@@ -1006,13 +1013,7 @@ TEST(Relecture, ALongRunOfDifferencesThenRecordsThatConform) {
       nouveau.replace(p, ligne.size(), "\r\nT1.00\r\n");
     }
   }
-  const Resultat_Relecture rapide =
-      Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, "b_plus_e", Virgule_Espace);
-  const Resultat_Relecture complet =
-      Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, "b_plus_e", Virgule_Espace, true);
-  EXPECT_EQ(texte(rapide.differences), texte(complet.differences));
-  EXPECT_EQ(rapide.operations, complet.operations);
-  EXPECT_EQ(rapide.montants, complet.montants);
+  const Resultat_Relecture rapide = comme_en_entier(entree, nouveau, "b_plus_e", Virgule_Espace);
   EXPECT_EQ(rapide.operations, 100);
   EXPECT_GE(rapide.nombre_differences, 65);
 }
@@ -1037,13 +1038,7 @@ TEST(Relecture, ALongForcedRunThenRecordsThatConform) {
   ASSERT_NE(p, std::string::npos);
   moins_un.erase(p, moins_un.find("^\r\n", p) + 3 - p);
   for (const std::string& nouveau : {essai.nouveau(), moins_un}) {
-    const Resultat_Relecture rapide =
-        Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, "a_plus_d", Virgule_Espace);
-    const Resultat_Relecture complet =
-        Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, "a_plus_d", Virgule_Espace, true);
-    EXPECT_EQ(texte(rapide.differences), texte(complet.differences));
-    EXPECT_EQ(rapide.operations, complet.operations);
-    EXPECT_EQ(rapide.montants, complet.montants);
+    const Resultat_Relecture rapide = comme_en_entier(entree, nouveau, "a_plus_d", Virgule_Espace);
     EXPECT_EQ(rapide.operations, 70);
     EXPECT_GE(rapide.nombre_differences, 4 * 31);
   }
