@@ -4,6 +4,7 @@
 // where it starts and ends in that text, which holds at most 4 GiB (Octets_Maximum).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,7 +51,22 @@ class Tableau_Lignes {
     lignes_.clear();
     suivante_ = 0;
   }
+  // Room for `lignes` lines of `octets` bytes in all. When both must grow and fill a large zone
+  // together, they share one: the places then lie in the large page that holds the bytes.
   void reserve(size_t lignes, size_t octets) {
+    const size_t places = lignes * sizeof(Etendue);
+    if (texte_.capacity() < octets && lignes_.capacity() < lignes && octets + places >= Zone_Minimum) {
+      const std::shared_ptr<Zone_Commune> zone = Zone_Commune::faire(octets, places);
+      Octets_Bruts texte{Allocateur_Sans_Remplissage<char>(zone, 0)};
+      Places places_neuves{Allocateur_Sans_Remplissage<Etendue>(zone, 1)};
+      texte.reserve(octets);
+      places_neuves.reserve(lignes);
+      texte.assign(texte_.begin(), texte_.end());
+      places_neuves.assign(lignes_.begin(), lignes_.end());
+      texte_ = std::move(texte);
+      lignes_ = std::move(places_neuves);
+      return;
+    }
     lignes_.reserve(lignes);
     texte_.reserve(octets);
   }
@@ -86,8 +102,10 @@ class Tableau_Lignes {
   }
 
  private:
+  using Places = std::vector<Etendue, Allocateur_Sans_Remplissage<Etendue>>;
+
   Octets_Bruts texte_;
-  std::vector<Etendue> lignes_;
+  Places lignes_;
   uint32_t suivante_ = 0;
 };
 

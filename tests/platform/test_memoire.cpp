@@ -50,5 +50,30 @@ TEST(Memoire, FileBytesKeepTheirValueAcrossTheThreshold) {
   EXPECT_EQ(faux, 0U);
 }
 
+// Two vectors in one shared zone, each growing out of its part while the other stays: what each
+// holds follows it, neither writes over the other, and the zone outlives the first to go.
+TEST(Memoire, VectorsSharingAZoneKeepTheirBytesAsEachOneGrowsOut) {
+  auto zone = Zone_Commune::faire(Zone_Minimum, 4096 * sizeof(uint32_t));
+  Octets_Bruts octets{Allocateur_Sans_Remplissage<char>(zone, 0)};
+  std::vector<uint32_t, Allocateur_Sans_Remplissage<uint32_t>> places{Allocateur_Sans_Remplissage<uint32_t>(zone, 1)};
+  zone.reset();
+  octets.reserve(Zone_Minimum);
+  places.reserve(4096);
+  const char* const dans_la_zone = octets.data();
+  for (std::size_t k = 0; k < Zone_Minimum; ++k) octets.push_back(static_cast<char>(k * 7));
+  for (uint32_t k = 0; k < 4096; ++k) places.push_back(k * 3);
+  EXPECT_EQ(octets.data(), dans_la_zone);
+  // Past its part, each moves out; a copy makes its own room.
+  octets.push_back('z');
+  for (uint32_t k = 4096; k < 10000; ++k) places.push_back(k * 3);
+  const Octets_Bruts copie = octets;
+  octets = Octets_Bruts();
+  std::size_t faux = 0;
+  for (std::size_t k = 0; k < Zone_Minimum; ++k) faux += copie[k] != static_cast<char>(k * 7);
+  for (uint32_t k = 0; k < places.size(); ++k) faux += places[k] != k * 3;
+  EXPECT_EQ(faux, 0U);
+  EXPECT_EQ(copie.back(), 'z');
+}
+
 }  // namespace
 }  // namespace orvalis
