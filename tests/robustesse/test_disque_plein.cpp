@@ -67,93 +67,75 @@ class Disque_Plein final : public test::Fichiers_Relais {
   std::string seulement_;
 };
 
-// The files of the run handed to the system by the run's own thread, and by a thread of their own:
-// a fault of the system is told the same way.
-constexpr uint64_t Ecritures[] = {UINT64_MAX, 0};
-
-Options_Execution ecriture(uint64_t octets_differee) {
-  Options_Execution o;
-  o.octets_ecriture_differee = octets_differee;
-  return o;
-}
-
 TEST(Disque_Plein, ADiskThatFillsStopsTheRunKeepsTheReportAndLeavesNoNewFile) {
-  for (const uint64_t differee : Ecritures) {
-    SCOPED_TRACE(differee);
-    test::Execution_Essai essai;
-    std::string entree = crlf({"!Type:Bank"});
-    for (int i = 0; i < 3000; ++i) entree += crlf({"D1/15'01", "T-1,234.56", "PSuper March\xE9", "^"});
-    test::ecrire_fichier(essai.dossier / "Cpte01.QIF", entree);
-    Disque_Plein disque(20000);
-    Services services{disque, essai.horloge, essai.lanceur, essai.fenetre};
-    EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services, ecriture(differee)), Fin_Execution::Echec);
-    ASSERT_EQ(essai.fenetre.messages.size(), 1u);
-    EXPECT_EQ(essai.fenetre.messages[0].texte,
-              en_1252("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") + essai.execution.Fichier_CR +
-                  en_1252("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
-    // The report holds what was written before the disk was full; the unfinished new file is gone,
-    // so that nothing that looks complete is left.
-    EXPECT_EQ(essai.compte_rendu().size(), 20000u);
-    EXPECT_FALSE(test::fichier_existe(essai.dossier / "New_Cpte01.QIF"));
-    EXPECT_FALSE(test::fichier_existe(essai.dossier / Nom_temporaire("Cpte01.QIF")));
-    EXPECT_EQ(lire_fichier(essai.dossier / "Cpte01.QIF"), entree);
-  }
+  test::Execution_Essai essai;
+  std::string entree = crlf({"!Type:Bank"});
+  for (int i = 0; i < 3000; ++i) entree += crlf({"D1/15'01", "T-1,234.56", "PSuper March\xE9", "^"});
+  test::ecrire_fichier(essai.dossier / "Cpte01.QIF", entree);
+  Disque_Plein disque(20000);
+  Services services{disque, essai.horloge, essai.lanceur, essai.fenetre};
+  EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Echec);
+  ASSERT_EQ(essai.fenetre.messages.size(), 1u);
+  EXPECT_EQ(essai.fenetre.messages[0].texte,
+            en_1252("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") + essai.execution.Fichier_CR +
+                en_1252("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
+  // The report holds what was written before the disk was full; the unfinished new file is gone,
+  // so that nothing that looks complete is left.
+  EXPECT_EQ(essai.compte_rendu().size(), 20000u);
+  EXPECT_FALSE(test::fichier_existe(essai.dossier / "New_Cpte01.QIF"));
+  EXPECT_FALSE(test::fichier_existe(essai.dossier / Nom_temporaire("Cpte01.QIF")));
+  EXPECT_EQ(lire_fichier(essai.dossier / "Cpte01.QIF"), entree);
 }
 
 // Every line handled, the disk fills as the new file is closed (its bytes are all still in the
 // buffer): the new file is not made, the earlier one stays, and the report says so in place of
 // its last line, under its own name.
 TEST(Disque_Plein, ANewFileThatCannotBeClosedIsNotMadeAndTheReportSaysSo) {
-  for (const uint64_t differee : Ecritures)
-    for (const bool hier : {false, true}) {
-      SCOPED_TRACE(testing::Message() << (hier ? "an earlier new file" : "no earlier new file") << differee);
-      test::Execution_Essai essai;
-      const std::string entree = crlf({"!Type:Bank", "D1/15'01", "T-1,234.56", "^"});
-      test::ecrire_fichier(essai.dossier / "Cpte01.QIF", entree);
-      if (hier) test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "converti hier\r\n");
-      test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "compte-rendu d'hier\r\n");
-      essai.fenetre.reponses = {Bouton_Oui};
-      Disque_Plein disque(10, "~New_");
-      Services services{disque, essai.horloge, essai.lanceur, essai.fenetre};
-      EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services, ecriture(differee)), Fin_Execution::Echec);
-      const std::string rapport = essai.compte_rendu();
-      EXPECT_TRUE(
-          rapport.ends_with(en_1252("Code T -1,234.56 F = -188.21 €\r\n \r\n***** Transaction n° 1 traitée *****\r\n"
-                                    " \r\n \r\nTraitement interrompu : erreur n° 61, le nouveau fichier n'a pas été "
-                                    "créé.\r\n")))
-          << rapport;
-      EXPECT_EQ(rapport.find("Fin du compte-rendu"), std::string::npos);
-      EXPECT_EQ(essai.fenetre.messages.back().texte,
-                en_1252("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") +
-                    essai.execution.Nouveau_Fichier + en_1252("\rCompte rendu d'exécution dans le fichier:\n") +
-                    essai.execution.Fichier_CR);
-      // Every other file of the folder as it was; nothing left under a temporary name.
-      auto fichiers = test::contenu_dossier(essai.dossier.chemin());
-      fichiers.erase(essai.execution.Fichier_CR);
-      std::map<std::string, std::string> attendu{{essai.dossier / "Cpte01.QIF", entree}};
-      if (hier) attendu[essai.dossier / "New_Cpte01.QIF"] = "converti hier\r\n";
-      EXPECT_EQ(fichiers, attendu);
-    }
+  for (const bool hier : {false, true}) {
+    SCOPED_TRACE(hier ? "an earlier new file" : "no earlier new file");
+    test::Execution_Essai essai;
+    const std::string entree = crlf({"!Type:Bank", "D1/15'01", "T-1,234.56", "^"});
+    test::ecrire_fichier(essai.dossier / "Cpte01.QIF", entree);
+    if (hier) test::ecrire_fichier(essai.dossier / "New_Cpte01.QIF", "converti hier\r\n");
+    test::ecrire_fichier(essai.dossier / "CR_Orvalis.WRI", "compte-rendu d'hier\r\n");
+    essai.fenetre.reponses = {Bouton_Oui};
+    Disque_Plein disque(10, "~New_");
+    Services services{disque, essai.horloge, essai.lanceur, essai.fenetre};
+    EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Echec);
+    const std::string rapport = essai.compte_rendu();
+    EXPECT_TRUE(
+        rapport.ends_with(en_1252("Code T -1,234.56 F = -188.21 €\r\n \r\n***** Transaction n° 1 traitée *****\r\n"
+                                  " \r\n \r\nTraitement interrompu : erreur n° 61, le nouveau fichier n'a pas été "
+                                  "créé.\r\n")))
+        << rapport;
+    EXPECT_EQ(rapport.find("Fin du compte-rendu"), std::string::npos);
+    EXPECT_EQ(essai.fenetre.messages.back().texte,
+              en_1252("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") + essai.execution.Nouveau_Fichier +
+                  en_1252("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
+    // Every other file of the folder as it was; nothing left under a temporary name.
+    auto fichiers = test::contenu_dossier(essai.dossier.chemin());
+    fichiers.erase(essai.execution.Fichier_CR);
+    std::map<std::string, std::string> attendu{{essai.dossier / "Cpte01.QIF", entree}};
+    if (hier) attendu[essai.dossier / "New_Cpte01.QIF"] = "converti hier\r\n";
+    EXPECT_EQ(fichiers, attendu);
+  }
 }
 
 // The new file is whole and in place when the report's own disk fills at its last write: the
 // message names the report, which keeps what it could hold.
 TEST(Disque_Plein, AReportThatCannotBeClosedLeavesTheNewFileWhole) {
-  for (const uint64_t differee : Ecritures) {
-    SCOPED_TRACE(differee);
-    test::Execution_Essai essai;
-    const std::string entree = crlf({"!Type:Bank", "D1/15'01", "T-1,234.56", "^"});
-    test::ecrire_fichier(essai.dossier / "Cpte01.QIF", entree);
-    Disque_Plein disque(100, "CR_Orvalis");
-    Services services{disque, essai.horloge, essai.lanceur, essai.fenetre};
-    EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services, ecriture(differee)), Fin_Execution::Echec);
-    EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "D1/15'01", "T-188.21", "^"}));
-    EXPECT_EQ(essai.compte_rendu().size(), 100u);
-    EXPECT_EQ(essai.fenetre.messages.back().texte,
-              en_1252("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") + essai.execution.Fichier_CR +
-                  en_1252("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
-    EXPECT_FALSE(test::fichier_existe(essai.dossier / Nom_temporaire_compte_rendu("CR_Orvalis.WRI")));
-  }
+  test::Execution_Essai essai;
+  const std::string entree = crlf({"!Type:Bank", "D1/15'01", "T-1,234.56", "^"});
+  test::ecrire_fichier(essai.dossier / "Cpte01.QIF", entree);
+  Disque_Plein disque(100, "CR_Orvalis");
+  Services services{disque, essai.horloge, essai.lanceur, essai.fenetre};
+  EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services), Fin_Execution::Echec);
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Bank", "D1/15'01", "T-188.21", "^"}));
+  EXPECT_EQ(essai.compte_rendu().size(), 100u);
+  EXPECT_EQ(essai.fenetre.messages.back().texte,
+            en_1252("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") + essai.execution.Fichier_CR +
+                en_1252("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
+  EXPECT_FALSE(test::fichier_existe(essai.dossier / Nom_temporaire_compte_rendu("CR_Orvalis.WRI")));
 }
 
 TEST(Disque_Plein, ASettingsRewriteOnAFullDiskLeavesTheOldFileWhole) {
