@@ -5,7 +5,6 @@
 #include <limits>
 #include <memory>
 #include <new>
-#include <system_error>
 
 #include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
@@ -21,7 +20,6 @@
 #include "engine/Relecture_Suivie.h"
 #include "engine/Sections.h"
 #include "errors/Message_Faute.h"
-#include "platform/Ecriture_Differee.h"
 #include "settings/Versions.h"
 
 namespace orvalis {
@@ -262,7 +260,6 @@ class Execution {
   // Every line counts; only the first 100000 are kept. A NUL byte ends the reading: the file is refused.
   Source_Lue lire_source() {
     auto source = s_.fichiers.ouvrir_lecture(e_.Fichier_Source);
-    if (source->taille() >= o_.octets_ecriture_differee) lancer_ecrivain();
     e_.Nombre_Lignes = 0;
     f_.etat(en_1252("Traitement en cours."));
     // The line in hand is a view of the table: none until the writing phase takes one.
@@ -279,17 +276,13 @@ class Execution {
   // whole and in place before the report's last line says that the run ended.
   void ecrire() {
     Systeme_Fichiers& fs = s_.fichiers;
-    // A file converted in spite of its amounts' form writes its report mostly after the close, in a
-    // burst of differences: a buffer coming back from the writer's processor then costs the run
-    // more than the write call it saves.
-    if (forme_forcee_) ecrivain_.reset();
     // Whatever a stopped run left under these names goes first: opening a link would write through it.
     supprimer_sans_faute(temporaire_);
-    nouveau_ = differer(fs.ouvrir_ecriture(temporaire_));
+    nouveau_ = fs.ouvrir_ecriture(temporaire_);
     temporaire_ouvert_ = true;
     suivre_nouveau_fichier();
     supprimer_sans_faute(temporaire_cr_);
-    rapport_ = differer(fs.ouvrir_ecriture(temporaire_cr_));
+    rapport_ = fs.ouvrir_ecriture(temporaire_cr_);
     compte_rendu_ = std::make_unique<Compte_Rendu>(*rapport_);
     Compte_Rendu& cr = *compte_rendu_;
     Contexte c{p_, e_, s_, nouveau_.get(), &cr};
@@ -319,21 +312,6 @@ class Execution {
     cr.pied();
     rapport_->fermer();
     placer_compte_rendu();
-    if (ecrivain_ != nullptr) ecrivain_->arreter();
-  }
-
-  // A large run's files are handed to the system from a thread of their own; without one, by the
-  // run's thread as it writes.
-  void lancer_ecrivain() {
-    try {
-      ecrivain_ = std::make_unique<Ecrivain_Differe>();
-    } catch (const std::system_error&) {
-      ecrivain_.reset();
-    }
-  }
-
-  std::unique_ptr<Fichier_Ecriture> differer(std::unique_ptr<Fichier_Ecriture> fichier) {
-    return ecrivain_ != nullptr ? ecrivain_->differer(std::move(fichier)) : std::move(fichier);
   }
 
   // The report takes its name, the earlier one going in the same step.
@@ -534,8 +512,6 @@ class Execution {
   Services& s_;
   const Options_Execution& o_;
   Interface_Execution& f_;
-  // Before the files it writes, which are destroyed before it.
-  std::unique_ptr<Ecrivain_Differe> ecrivain_;
   std::unique_ptr<Fichier_Ecriture> nouveau_, rapport_;
   std::unique_ptr<Relecture_Suivie> suivie_;  // the second reading following the new file, when it does
   std::unique_ptr<Compte_Rendu> compte_rendu_;

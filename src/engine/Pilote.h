@@ -36,9 +36,6 @@ struct Options_Execution {
   // From this many lines of input, the reading starts on a thread of its own as the new file is
   // written, and only ends after the close; below, a thread would cost more than it saves.
   int32_t lignes_relecture_suivie = 20000;
-  // From an input of this many bytes, the new file and the report are handed to the system by a
-  // thread of their own while the conversion goes on; the thread starts before the input is read.
-  uint64_t octets_ecriture_differee = uint64_t{256} << 10;
 };
 
 constexpr int32_t Lignes_Maximum = 100000;

@@ -56,13 +56,6 @@ Relecture_Progressive& Relecture_Suivie::progressive() {
   return *progressive_;
 }
 
-void Relecture_Suivie::publier(uint64_t remis) {
-  if (premier_ == dernier_ || releves_[premier_ % Releves].octets > remis) return;
-  Limite l;
-  while (premier_ != dernier_ && releves_[premier_ % Releves].octets <= remis) l = releves_[premier_++ % Releves];
-  limite(l);
-}
-
 void Relecture_Suivie::limite(Limite l) {
   bool reveiller = false;
   {

@@ -5,7 +5,6 @@
 // caller's thread reads what remains and ends the reading (Relecture_Progressive::finir), to the
 // findings the second reading makes after the close. The thread tells nothing: every difference is
 // found and told there, on the caller's thread.
-#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -36,21 +35,15 @@ class alignas(64) Relecture_Suivie {
   bool en_marche() const { return fil_.joinable(); }
 
   // At the end of each record or header the conversion writes (`ligne`: the input's lines before it
-  // are written). Such an end is noted every few kilobytes of the new file; each time the bytes
-  // handed to the system have moved on, the last noted end that they cover goes to the thread, all
-  // of its bytes then readable. The bytes handed over may lag behind those written by several
-  // buffers, when the file is written from a thread of its own.
+  // are written). A limit goes to the thread each time the new file's bytes handed to the system
+  // have moved on: the record end before, all of whose bytes are then readable.
   void fin_de_bloc(size_t ligne, const Fichier_Ecriture& nouveau) {
-    const uint64_t ecrits = nouveau.ecrits();
-    if (ecrits >= prochain_releve_ && dernier_ - premier_ < Releves) {
-      releves_[dernier_++ % Releves] = {ligne, ecrits};
-      prochain_releve_ = ecrits + Pas_Releves;
-    }
     const uint64_t remis = nouveau.remis();
     if (remis != remis_vus_) {
       remis_vus_ = remis;
-      publier(remis);
+      if (derniere_.ligne != 0) limite(derniere_);
     }
+    derniere_ = {ligne, nouveau.ecrits()};
   }
 
   // Once the new file is closed, `ecrits` bytes long: the thread joined, the rest of the file read,
@@ -66,12 +59,6 @@ class alignas(64) Relecture_Suivie {
     size_t ligne = 0;     // the input's lines before it are written...
     uint64_t octets = 0;  // ...within the new file's first bytes
   };
-  // Ends noted every Pas_Releves bytes, at most Releves waiting: more than the bytes that a file
-  // written from a thread of its own holds back.
-  static constexpr uint64_t Pas_Releves = uint64_t{16} << 10;
-  static constexpr size_t Releves = 64;
-
-  void publier(uint64_t remis);
   void limite(Limite l);
   bool attendre(size_t faite, Limite& l);
   void suivre() noexcept;
@@ -92,11 +79,9 @@ class alignas(64) Relecture_Suivie {
   // the thread needs the file's size, and clearing it took the thread longer than its walk's start.
   std::unique_ptr<char[]> octets_;
   size_t capacite_ = 0, lus_ = 0;
-  // The conversion's side, written at every record: cache lines of their own, which the thread never reads.
-  alignas(64) uint64_t remis_vus_ = 0;
-  uint64_t prochain_releve_ = 0;
-  size_t premier_ = 0, dernier_ = 0;  // the ends noted and not yet covered: releves_[premier_, dernier_)
-  std::array<Limite, Releves> releves_;
+  // The conversion's side, written at every record: a cache line of its own, which the thread never reads.
+  alignas(64) Limite derniere_;
+  uint64_t remis_vus_ = 0;
   // Shared with the thread, under verrou_.
   alignas(64) std::mutex verrou_;
   std::condition_variable signal_;

@@ -39,20 +39,14 @@ bool Systeme_Fichiers::supprimer_present(const std::string& chemin) {
 }
 
 void Fichier_Ecriture::ecrire_long(std::string_view morceau) {
+  vider();
   if (morceau.size() > Taille_Tampon) {
-    remettre_directement(morceau);
+    deverser(morceau.data(), morceau.size());
+    remis_ += morceau.size();
   } else {
-    vider();
-    std::memcpy(tampon_, morceau.data(), morceau.size());
+    std::memcpy(tampon_.get(), morceau.data(), morceau.size());
     rempli_ = morceau.size();
   }
-}
-
-void Fichier_Ecriture::remettre_directement(std::string_view octets) {
-  vider();
-  deverser(octets.data(), octets.size());
-  compter_remis(octets.size());
-  donnes_ += octets.size();
 }
 
 void Fichier_Ecriture::ecrire_ligne_longue(std::string_view texte) {

@@ -1,7 +1,6 @@
 #pragma once
 // Files as the logic uses them. Paths are Windows-1252 texts; an implementation turns them into the
 // system's names. Every failure raises a Faute marked as a file fault, with the platform's number.
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -60,7 +59,7 @@ class Fichier_Ecriture {
   // A piece of a line: the next text written continues it.
   void ecrire(std::string_view morceau) {
     if (morceau.size() <= Taille_Tampon - rempli_) {
-      copier_court(tampon_ + rempli_, morceau.data(), morceau.size());
+      copier_court(tampon_.get() + rempli_, morceau.data(), morceau.size());
       rempli_ += morceau.size();
     } else {
       ecrire_long(morceau);
@@ -69,7 +68,7 @@ class Fichier_Ecriture {
   // The text, then CR LF: one test of the room for both.
   void ecrire_ligne(std::string_view texte) {
     if (texte.size() + 2 <= Taille_Tampon - rempli_) {
-      char* vers = tampon_ + rempli_;
+      char* vers = tampon_.get() + rempli_;
       copier_court(vers, texte.data(), texte.size());
       vers[texte.size()] = '\r';
       vers[texte.size() + 1] = '\n';
@@ -82,16 +81,13 @@ class Fichier_Ecriture {
   // is composed straight in the buffer; the bytes count once avancer() takes them.
   char* place(size_t n) {
     if (n > Taille_Tampon - rempli_) vider();
-    return tampon_ + rempli_;
+    return tampon_.get() + rempli_;
   }
   void avancer(size_t n) { rempli_ += n; }
   // The bytes handed to the system so far, which a reader of the file can already read; and all
-  // those written, the buffer's included. A file written from another thread counts the first as
-  // that thread's writes return.
-  uint64_t remis() const { return remis_.load(std::memory_order_acquire); }
-  uint64_t ecrits() const { return donnes_ + rempli_; }
-  // The buffer's bytes and these after them handed to the system at once, without a copy.
-  void remettre_directement(std::string_view octets);
+  // those written, the buffer's included.
+  uint64_t remis() const { return remis_; }
+  uint64_t ecrits() const { return remis_ + rempli_; }
   // Everything written is in the file once this returns.
   virtual void fermer() = 0;
   // Everything written is on the disk once this returns, so that a file that replaces another one
@@ -99,42 +95,25 @@ class Fichier_Ecriture {
   virtual void synchroniser() = 0;
 
  protected:
-  Fichier_Ecriture() : propre_(std::make_unique_for_overwrite<char[]>(Taille_Tampon)), tampon_(propre_.get()) {}
+  Fichier_Ecriture() : tampon_(std::make_unique_for_overwrite<char[]>(Taille_Tampon)) {}
   // Hands bytes to the system; a failure is a file fault.
   virtual void deverser(const char* octets, size_t n) = 0;
-  // Hands over the full buffer, and gives the one to fill next: by default its bytes go to the
-  // system at once and the same buffer serves again.
-  virtual char* remettre(char* plein, size_t n) {
-    deverser(plein, n);
-    compter_remis(n);
-    return plein;
-  }
   // Hands over what the buffer holds.
   void vider() {
     const size_t n = rempli_;
     rempli_ = 0;
-    tampon_ = remettre(tampon_, n);
-    donnes_ += n;
+    deverser(tampon_.get(), n);
+    remis_ += n;
   }
-  // `n` more bytes have reached the system (from the thread that writes them).
-  void compter_remis(uint64_t n) {
-    remis_.store(remis_.load(std::memory_order_relaxed) + n, std::memory_order_release);
-  }
-  // The buffer now filled.
-  char* tampon() const { return tampon_; }
 
  private:
   // Out of line, so that the short pieces' path saves no registers for them.
   void ecrire_long(std::string_view morceau);
   void ecrire_ligne_longue(std::string_view texte);
 
-  std::unique_ptr<char[]> propre_;  // the first buffer
-  char* tampon_;
+  std::unique_ptr<char[]> tampon_;
   size_t rempli_ = 0;
-  uint64_t donnes_ = 0;  // handed over by vider() or remettre_directement()
-  // Written by the thread that writes the file, if it has one: away from what the run writes at
-  // every piece.
-  alignas(64) std::atomic<uint64_t> remis_{0};
+  uint64_t remis_ = 0;
 };
 
 class Systeme_Fichiers {

@@ -192,35 +192,25 @@ std::string sans_chemin(std::string compte_rendu) {
   return compte_rendu;
 }
 
-// Whole runs, the new file followed from its first line or read only after the close, its files
-// written from a thread of their own or not: the same report to the byte, differences included.
+// Whole runs, the new file followed from its first line and read only after the close: the same
+// report to the byte, differences included.
 TEST(RelectureSuivie, AWholeRunTellsTheSameWhetherTheFileIsFollowedOrNot) {
-  struct Maniere {
-    int32_t lignes_suivie;
-    uint64_t octets_differee;
-  };
-  constexpr Maniere manieres[] = {{INT32_MAX, UINT64_MAX}, {0, UINT64_MAX}, {0, 0}, {INT32_MAX, 0}};
   for (const char* choix : {"b_plus_e", "a_plus_e", "c_plus_e"}) {
     const std::string fichier = grand_fichier(6000, choix[0] == 'a');
     std::string faux = fichier;
     faux.replace(faux.find("T-150"), 5, "T-15x");
     for (const std::string& contenu : {fichier, faux}) {
-      std::string premier_compte_rendu, premier_nouveau;
-      for (const Maniere& m : manieres) {
+      std::string comptes_rendus[2], nouveaux[2];
+      for (const int k : {0, 1}) {
         test::Execution_Essai essai(choix);
-        essai.options.lignes_relecture_suivie = m.lignes_suivie;
-        essai.options.octets_ecriture_differee = m.octets_differee;
+        essai.options.lignes_relecture_suivie = k == 0 ? 0 : INT32_MAX;
         ASSERT_EQ(essai.convertir(contenu), Fin_Execution::Terminee) << choix;
-        const std::string compte_rendu = sans_chemin(essai.compte_rendu());
-        if (premier_compte_rendu.empty()) {
-          premier_compte_rendu = compte_rendu;
-          premier_nouveau = essai.nouveau();
-          EXPECT_NE(compte_rendu.find("Relecture du nouveau fichier"), std::string::npos);
-          continue;
-        }
-        EXPECT_EQ(compte_rendu, premier_compte_rendu) << choix << ' ' << m.lignes_suivie << ' ' << m.octets_differee;
-        EXPECT_EQ(essai.nouveau(), premier_nouveau) << choix;
+        comptes_rendus[k] = sans_chemin(essai.compte_rendu());
+        nouveaux[k] = essai.nouveau();
       }
+      EXPECT_EQ(comptes_rendus[0], comptes_rendus[1]) << choix;
+      EXPECT_EQ(nouveaux[0], nouveaux[1]) << choix;
+      EXPECT_NE(comptes_rendus[0].find("Relecture du nouveau fichier"), std::string::npos);
     }
   }
 }
