@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -17,12 +16,7 @@ constexpr std::chrono::microseconds Delai_Attente{100};
 
 Relecture_Suivie::Relecture_Suivie(const Tableau_Lignes& entree, std::string_view Choix, const Reglages_Numeriques& r,
                                    std::unique_ptr<Fichier_Lecture> fichier, size_t taille_prevue)
-    : entree_(entree),
-      choix_(Choix),
-      r_(r),
-      fichier_(std::move(fichier)),
-      octets_(std::make_unique_for_overwrite<char[]>(std::max<size_t>(taille_prevue, 1))),
-      capacite_(std::max<size_t>(taille_prevue, 1)) {
+    : entree_(entree), choix_(Choix), r_(r), fichier_(std::move(fichier)), octets_(std::max<size_t>(taille_prevue, 1)) {
   try {
     fil_ = std::thread([this] { suivre(); });
   } catch (const std::system_error&) {
@@ -92,7 +86,7 @@ void Relecture_Suivie::suivre() noexcept {
         echec_ = true;
         return;
       }
-      progressive().avancer({octets_.get(), lus_}, l.ligne);
+      progressive().avancer({octets_.data(), lus_}, l.ligne);
     }
   } catch (...) {
     // A fault of the reading, or no memory: the reading after the close tells it, if it is still there.
@@ -101,18 +95,15 @@ void Relecture_Suivie::suivre() noexcept {
 }
 
 void Relecture_Suivie::agrandir() {
-  auto plus = std::make_unique_for_overwrite<char[]>(2 * capacite_);
-  std::memcpy(plus.get(), octets_.get(), lus_);
-  octets_ = std::move(plus);
-  capacite_ *= 2;
+  octets_.resize(2 * octets_.size());
 }
 
 void Relecture_Suivie::lire_jusqu_a(uint64_t octets) {
   while (lus_ < octets) {
-    if (lus_ == capacite_) agrandir();
+    if (lus_ == octets_.size()) agrandir();
     // Never past the limit while the file is written: only bytes whose write has returned are read.
-    const size_t voulus = static_cast<size_t>(std::min<uint64_t>(octets - lus_, capacite_ - lus_));
-    const size_t n = fichier_->lire_bloc(octets_.get() + lus_, voulus);
+    const size_t voulus = static_cast<size_t>(std::min<uint64_t>(octets - lus_, octets_.size() - lus_));
+    const size_t n = fichier_->lire_bloc(octets_.data() + lus_, voulus);
     if (n == 0) return;
     lus_ += n;
   }
@@ -132,7 +123,7 @@ bool Relecture_Suivie::finir(Resultat_Relecture& resultat, uint64_t ecrits) {
   // A handle that saw the file as it was when opened (a system that keeps a reader to that) would
   // hold fewer bytes than were written.
   if (lus_ != ecrits) return false;
-  progressive().finir(resultat, {octets_.get(), lus_});
+  progressive().finir(resultat, {octets_.data(), lus_});
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/Octets_Bruts.h"
 #include "engine/Relecture.h"
 #include "engine/Tableau_Lignes.h"
 #include "platform/Fichiers.h"
@@ -75,10 +76,11 @@ class alignas(64) Relecture_Suivie {
   const Reglages_Numeriques& r_;
   std::unique_ptr<Relecture_Progressive> progressive_;
   std::unique_ptr<Fichier_Lecture> fichier_;
-  // On small pages, filled as read: a large page would be cleared whole, 2 MiB at once, where
-  // the thread needs the file's size, and clearing it took the thread longer than its walk's start.
-  std::unique_ptr<char[]> octets_;
-  size_t capacite_ = 0, lus_ = 0;
+  // In large pages from 768 KiB (Octets_Bruts): on small pages the thread met a fault every 4 KiB
+  // and the run's thread paid for freeing them all after the reading (0.1 ms for 1.5 MB). The large
+  // page is cleared at the thread's first read, while the conversion is far ahead of it.
+  Octets_Bruts octets_;
+  size_t lus_ = 0;
   // The conversion's side, written at every record: a cache line of its own, which the thread never reads.
   alignas(64) Limite derniere_;
   uint64_t remis_vus_ = 0;
