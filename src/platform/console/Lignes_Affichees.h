@@ -33,6 +33,8 @@ class Lignes_Affichees {
   // copied from the kept form; null when the text differs otherwise (what was written at `sortie`
   // is then to be written again).
   char* ecrire_ligne_changee(char* sortie, std::string_view texte, size_t k) const;
+  // ecrire() when the line that differed last is not the only one that differs now.
+  [[gnu::noinline]] char* ecrire_autrement(char* sortie, std::string_view cp1252);
   // The whole text converted line by line, and kept.
   char* ecrire_tout(char* sortie, std::string_view texte);
 
