@@ -24,8 +24,8 @@ class Composition_Prise {
   Composition_Gardee& gardee_;
 };
 
-void dire(Rapport_Fautes& r, Composition_Message_Faute& composition, std::string_view Nom_procédure,
-          const Faute& faute) {
+[[gnu::always_inline]] inline void dire(Rapport_Fautes& r, Composition_Message_Faute& composition,
+                                        std::string_view Nom_procédure, const Faute& faute) {
   r.message_faute(composition.composer(faute, Nom_procédure, r.Enregistrement()), faute.aide());
 }
 
