@@ -17,18 +17,9 @@ bool saut(char c) {
 
 // A byte of the upper half as UTF-8, taken from vers_utf8 so that the code page is described in one
 // place: a message holds few of them, most of them in lines that are not converted again.
-[[gnu::noinline]] char* ecrire_octet_haut(char octet, char* sortie) {
+char* ecrire_octet_haut(char octet, char* sortie) {
   const std::string forme = vers_utf8(std::string_view(&octet, 1));
   return sortie + forme.copy(sortie, forme.size());
-}
-
-// The bytes of a word, as read from memory, that are not copied as they are, each as its high bit:
-// those of the upper half and those below 14 (CR, LF and the other controls). Exact for each byte,
-// no carry running from one into the next.
-uint64_t octets_a_voir(uint64_t w) {
-  constexpr uint64_t Uns = 0x0101010101010101, Hauts = 0x8080808080808080;
-  const uint64_t des_14 = (w & ~Hauts) + Uns * (0x80 - 14);  // high bit set from 14 on
-  return (w | ~des_14) & Hauts;
 }
 
 // The rank in memory of the first byte marked by octets_a_voir.
@@ -57,7 +48,7 @@ struct Ligne_Ecrite {
       uint64_t w = 0;
       std::memcpy(&w, texte.data() + i, 8);
       std::memcpy(sortie, &w, 8);
-      const uint64_t marques = octets_a_voir(w);
+      const uint64_t marques = Lignes_Affichees::octets_a_voir(w);
       const size_t tels_quels = marques == 0 ? 8 : premier_marque(marques);
       i += tels_quels;
       sortie += tels_quels;
@@ -73,19 +64,6 @@ struct Ligne_Ecrite {
   }
 }
 
-// A line of 8 to 16 bytes that is copied as it is (no control, no byte of the upper half), as the
-// input line of most fault messages: two overlapping words moved. Null for any other line.
-[[gnu::always_inline]] inline char* copier_ligne_simple(const char* ligne, size_t n, char* sortie) {
-  if (n < 8 || n > 16) return nullptr;
-  uint64_t debut = 0, fin = 0;
-  std::memcpy(&debut, ligne, 8);
-  std::memcpy(&fin, ligne + n - 8, 8);
-  if ((octets_a_voir(debut) | octets_a_voir(fin)) != 0) return nullptr;
-  std::memcpy(sortie, &debut, 8);
-  std::memcpy(sortie + n - 8, &fin, 8);
-  return sortie + n;
-}
-
 char* copier(char* sortie, const char* de, size_t n) {
   std::memcpy(sortie, de, n);
   return sortie + n;
@@ -93,17 +71,10 @@ char* copier(char* sortie, const char* de, size_t n) {
 
 }  // namespace
 
-// The fault messages of a forced run differ in the line that differed last: that path alone is
-// inlined here, its comparisons and copies of a few bytes made without a call.
-[[gnu::flatten]] char* Lignes_Affichees::ecrire(char* sortie, std::string_view cp1252) {
-  if (!lignes_.empty()) {
-    if (char* fin = ecrire_ligne_changee(sortie, cp1252, changee_)) return fin;
-  }
-  return ecrire_autrement(sortie, cp1252);
-}
-
 char* Lignes_Affichees::ecrire_autrement(char* sortie, std::string_view cp1252) {
   if (!lignes_.empty()) {
+    // The line that changed last time is most often the one that changes now.
+    if (char* fin = ecrire_ligne_changee(sortie, cp1252, changee_)) return fin;
     const size_t k = premiere_ligne_changee(cp1252);
     if (k == lignes_.size()) return copier(sortie, utf8_.data(), utf8_.size());
     if (k != changee_) {
@@ -130,8 +101,7 @@ size_t Lignes_Affichees::premiere_ligne_changee(std::string_view texte) const {
   return meme_texte ? lignes_.size() : derniere;
 }
 
-[[gnu::always_inline]] inline char* Lignes_Affichees::ecrire_ligne_changee(char* sortie, std::string_view texte,
-                                                                           size_t k) const {
+char* Lignes_Affichees::ecrire_ligne_changee(char* sortie, std::string_view texte, size_t k) const {
   const Ligne& gardee = lignes_[k];
   // Before the line, its break included, the kept text; after it, its break first, the kept end:
   // the text's last bytes, which most often are a fault's cause, a few dozen bytes compared without
@@ -143,21 +113,16 @@ size_t Lignes_Affichees::premiere_ligne_changee(std::string_view texte) const {
       std::memcmp(texte.data(), cp1252_.data(), gardee.debut) != 0) {
     return nullptr;
   }
-  char* debut_ligne = copier(sortie, utf8_.data(), gardee.debut_utf8);
-  char* fin_ligne = copier_ligne_simple(texte.data() + gardee.debut, fin - gardee.debut, debut_ligne);
-  if (fin_ligne == nullptr) {
-    // The kept end starts with a break: the line ends there, unless it holds a break of its own.
-    const Ligne_Ecrite nouvelle = ecrire_ligne(texte, gardee.debut, debut_ligne);
-    if (nouvelle.fin != fin) return nullptr;
-    // An empty line between a CR and an LF: the two make one break, and the text has a line less.
-    const bool cr_lf_joints =
-        fin == gardee.debut && gardee.debut > 0 && texte[gardee.debut - 1] == '\r' && reste > 0 && texte[fin] == '\n';
-    if (cr_lf_joints) return nullptr;
-    fin_ligne = nouvelle.sortie;
-  }
+  // The kept end starts with a break: the line ends there, unless it holds a break of its own.
+  const Ligne_Ecrite nouvelle = ecrire_ligne(texte, gardee.debut, copier(sortie, utf8_.data(), gardee.debut_utf8));
+  if (nouvelle.fin != fin) return nullptr;
+  // An empty line between a CR and an LF: the two make one break, and the text has a line less.
+  const bool cr_lf_joints =
+      fin == gardee.debut && gardee.debut > 0 && texte[gardee.debut - 1] == '\r' && reste > 0 && texte[fin] == '\n';
+  if (cr_lf_joints) return nullptr;
   const size_t suite_utf8 = utf8_.size() - gardee.fin_utf8;
-  copier_court(fin_ligne, utf8_.data() + gardee.fin_utf8, suite_utf8);
-  return fin_ligne + suite_utf8;
+  copier_court(nouvelle.sortie, utf8_.data() + gardee.fin_utf8, suite_utf8);
+  return nouvelle.sortie + suite_utf8;
 }
 
 char* Lignes_Affichees::ecrire_tout(char* sortie, std::string_view texte) {
