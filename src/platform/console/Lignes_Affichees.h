@@ -52,8 +52,7 @@ class Lignes_Affichees {
   char* ecrire_ligne_changee(char* sortie, std::string_view texte, size_t k) const;
   // The text as the kept one but for the line that differed last, when that line is 8 to 16 bytes
   // copied as they are (no control, no byte of the upper half), as the input line of most fault
-  // messages is: two overlapping words moved. Null otherwise, nothing then told apart from what
-  // the general path writes.
+  // messages is: two overlapping words moved. Null otherwise, having written nothing.
   [[gnu::always_inline]] char* ecrire_ligne_simple(char* sortie, std::string_view texte) const {
     if (lignes_.empty()) return nullptr;
     const Ligne& gardee = lignes_[changee_];
