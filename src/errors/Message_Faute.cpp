@@ -31,8 +31,22 @@ void ajouter_cause(std::string& texte, const Faute& faute) {
   if (!chemin_nomme(faute).empty()) (texte += " : ") += faute.chemin();
 }
 
-bool egaux(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+uint64_t mot(const char* p) {
+  uint64_t w = 0;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+// A procedure's name and a fault's description are a few dozen bytes: compared a word at a time
+// without a call, the last word overlapping the one before.
+[[gnu::always_inline]] inline bool egaux(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  const char *x = a.data(), *y = b.data();
+  if (n < 8 || n > 32) return n == 0 || std::memcmp(x, y, n) == 0;
+  uint64_t differences = (mot(x) ^ mot(y)) | (mot(x + n - 8) ^ mot(y + n - 8));
+  if (n > 16) differences |= (mot(x + 8) ^ mot(y + 8)) | (mot(x + n - 16) ^ mot(y + n - 16));
+  return differences == 0;
 }
 
 // Room for the whole message at once.
@@ -89,13 +103,15 @@ void Composition_Message_Faute::former_cadre(const Faute& faute, std::string_vie
   longueur_ligne_ = 0;
 }
 
+void Composition_Message_Faute::changer_longueur_ligne(size_t longueur) {
+  texte_.resize(avant_.size() + longueur + apres_.size());
+  copier_court(texte_.data() + avant_.size() + longueur, apres_.data(), apres_.size());
+  longueur_ligne_ = longueur;
+}
+
 [[gnu::always_inline]] inline void Composition_Message_Faute::placer_ligne(std::string_view ligne) {
   // The text after the line moves only when the line's length changes.
-  if (ligne.size() != longueur_ligne_) {
-    texte_.resize(avant_.size() + ligne.size() + apres_.size());
-    copier_court(texte_.data() + avant_.size() + ligne.size(), apres_.data(), apres_.size());
-    longueur_ligne_ = ligne.size();
-  }
+  if (ligne.size() != longueur_ligne_) changer_longueur_ligne(ligne.size());
   copier_court(texte_.data() + avant_.size(), ligne.data(), ligne.size());
 }
 

@@ -27,9 +27,11 @@ class Composition_Message_Faute {
 
  private:
   bool meme_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne) const;
-  void former_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne);
+  [[gnu::noinline]] void former_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne);
   // The line written between the frame's texts in place of the last one.
   void placer_ligne(std::string_view ligne);
+  // The text after the line moved for a line of that length.
+  [[gnu::noinline]] void changer_longueur_ligne(size_t longueur);
 
   // The frame's texts with the last line between them, longueur_ligne_ bytes.
   std::string texte_;

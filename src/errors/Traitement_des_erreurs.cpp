@@ -1,7 +1,5 @@
 #include "errors/Traitement_des_erreurs.h"
 
-#include <optional>
-
 #include "errors/Message_Faute.h"
 
 namespace orvalis {
@@ -17,33 +15,38 @@ struct Composition_Gardee {
 
 class Composition_Prise {
  public:
-  explicit Composition_Prise(Composition_Gardee& gardee) : gardee_(gardee), libre_(!gardee.prise) {
-    if (libre_) {
-      gardee_.prise = true;
-    } else {
-      propre_.emplace();
-    }
-  }
-  ~Composition_Prise() {
-    if (libre_) gardee_.prise = false;
-  }
+  explicit Composition_Prise(Composition_Gardee& gardee) : gardee_(gardee) { gardee_.prise = true; }
+  ~Composition_Prise() { gardee_.prise = false; }
   Composition_Prise(const Composition_Prise&) = delete;
   Composition_Prise& operator=(const Composition_Prise&) = delete;
-  Composition_Message_Faute& operator*() { return libre_ ? gardee_.composition : *propre_; }
 
  private:
   Composition_Gardee& gardee_;
-  bool libre_;
-  std::optional<Composition_Message_Faute> propre_;
 };
+
+[[gnu::always_inline]] inline void dire(Rapport_Fautes& r, Composition_Message_Faute& composition,
+                                        std::string_view Nom_procédure, const Faute& faute) {
+  r.message_faute(composition.composer(faute, Nom_procédure, r.Enregistrement()), faute.aide());
+}
+
+// Apart, so that the kept composition's path holds no room for another.
+[[gnu::noinline]] void dire_avec_composition_propre(Rapport_Fautes& r, std::string_view Nom_procédure,
+                                                    const Faute& faute) {
+  Composition_Message_Faute propre;
+  dire(r, propre, Nom_procédure, faute);
+}
 
 }  // namespace
 
 void Traitement_des_erreurs(Rapport_Fautes& r, std::string_view Nom_procédure, const Faute& faute) {
   r.faute_signalée();
   thread_local Composition_Gardee gardee;
-  Composition_Prise composition(gardee);
-  r.message_faute((*composition).composer(faute, Nom_procédure, r.Enregistrement()), faute.aide());
+  if (gardee.prise) {
+    dire_avec_composition_propre(r, Nom_procédure, faute);
+    return;
+  }
+  const Composition_Prise prise(gardee);
+  dire(r, gardee.composition, Nom_procédure, faute);
 }
 
 }  // namespace orvalis

@@ -112,6 +112,23 @@ TEST(Lignes_Affichees, ALineThatDiffersIsConvertedAloneAsTheWholeConversionGives
       "0123456789abcdefg",
       "-> T-1,234.56",
       "-> T-9.914,92",
+      // Lines of 8 to 16 bytes, copied whole when every byte stays as it is: a byte to convert or a
+      // break in the first word only, in the last only, or in the bytes both words hold; then
+      // longer lines, such a byte or break in their middle words.
+      "\xE9"
+      "123456789",
+      "12345678\x01"
+      "abc",
+      "0123456789abcde\xFF",
+      "123456\r\nabcdef",
+      "1234\x0D"
+      "5678",
+      "0123456789abcdef\xE9",
+      "01234567\x0D"
+      "89abcdef0123",
+      "0123456789abcdef\n123456789abcde",
+      "0123456789abcdef0123456789abcdef",
+      "0123456789abcdef0123456789abcdefg",
       "\xE9t\xE9",
       "\x80\x81\x8D\x9F\xA0\xFF plain after",
       "plain before \xE9",

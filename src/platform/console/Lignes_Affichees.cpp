@@ -22,15 +22,6 @@ char* ecrire_octet_haut(char octet, char* sortie) {
   return sortie + forme.copy(sortie, forme.size());
 }
 
-// The bytes of a word, as read from memory, that are not copied as they are, each as its high bit:
-// those of the upper half and those below 14 (CR, LF and the other controls). Exact for each byte,
-// no carry running from one into the next.
-uint64_t octets_a_voir(uint64_t w) {
-  constexpr uint64_t Uns = 0x0101010101010101, Hauts = 0x8080808080808080;
-  const uint64_t des_14 = (w & ~Hauts) + Uns * (0x80 - 14);  // high bit set from 14 on
-  return (w | ~des_14) & Hauts;
-}
-
 // The rank in memory of the first byte marked by octets_a_voir.
 size_t premier_marque(uint64_t marques) {
   if constexpr (std::endian::native == std::endian::little) {
@@ -57,7 +48,7 @@ struct Ligne_Ecrite {
       uint64_t w = 0;
       std::memcpy(&w, texte.data() + i, 8);
       std::memcpy(sortie, &w, 8);
-      const uint64_t marques = octets_a_voir(w);
+      const uint64_t marques = Lignes_Affichees::octets_a_voir(w);
       const size_t tels_quels = marques == 0 ? 8 : premier_marque(marques);
       i += tels_quels;
       sortie += tels_quels;
@@ -80,7 +71,7 @@ char* copier(char* sortie, const char* de, size_t n) {
 
 }  // namespace
 
-char* Lignes_Affichees::ecrire(char* sortie, std::string_view cp1252) {
+char* Lignes_Affichees::ecrire_autrement(char* sortie, std::string_view cp1252) {
   if (!lignes_.empty()) {
     // The line that changed last time is most often the one that changes now.
     if (char* fin = ecrire_ligne_changee(sortie, cp1252, changee_)) return fin;
@@ -110,22 +101,24 @@ size_t Lignes_Affichees::premiere_ligne_changee(std::string_view texte) const {
   return meme_texte ? lignes_.size() : derniere;
 }
 
-[[gnu::always_inline]] inline char* Lignes_Affichees::ecrire_ligne_changee(char* sortie, std::string_view texte,
-                                                                           size_t k) const {
+char* Lignes_Affichees::ecrire_ligne_changee(char* sortie, std::string_view texte, size_t k) const {
   const Ligne& gardee = lignes_[k];
-  // Before the line, its break included, the kept text; after it, its break first, the kept end.
-  if (texte.size() < gardee.debut || std::memcmp(texte.data(), cp1252_.data(), gardee.debut) != 0) return nullptr;
-  char* debut_ligne = copier(sortie, utf8_.data(), gardee.debut_utf8);
-  const Ligne_Ecrite nouvelle = ecrire_ligne(texte, gardee.debut, debut_ligne);
-  const size_t reste = texte.size() - nouvelle.fin;
-  // What follows is most often a fault's cause, a few dozen bytes: compared and copied without a call.
-  if (reste != cp1252_.size() - gardee.fin ||
-      !egal_court(texte.data() + nouvelle.fin, cp1252_.data() + gardee.fin, reste)) {
+  // Before the line, its break included, the kept text; after it, its break first, the kept end:
+  // the text's last bytes, which most often are a fault's cause, a few dozen bytes compared without
+  // a call. The line is then what lies between, converted.
+  const size_t reste = cp1252_.size() - gardee.fin;
+  if (texte.size() < gardee.debut + reste) return nullptr;
+  const size_t fin = texte.size() - reste;
+  if (!egal_court(texte.data() + fin, cp1252_.data() + gardee.fin, reste) ||
+      std::memcmp(texte.data(), cp1252_.data(), gardee.debut) != 0) {
     return nullptr;
   }
+  // The kept end starts with a break: the line ends there, unless it holds a break of its own.
+  const Ligne_Ecrite nouvelle = ecrire_ligne(texte, gardee.debut, copier(sortie, utf8_.data(), gardee.debut_utf8));
+  if (nouvelle.fin != fin) return nullptr;
   // An empty line between a CR and an LF: the two make one break, and the text has a line less.
-  const bool cr_lf_joints = nouvelle.fin == gardee.debut && gardee.debut > 0 && texte[gardee.debut - 1] == '\r' &&
-                            reste > 0 && texte[nouvelle.fin] == '\n';
+  const bool cr_lf_joints =
+      fin == gardee.debut && gardee.debut > 0 && texte[gardee.debut - 1] == '\r' && reste > 0 && texte[fin] == '\n';
   if (cr_lf_joints) return nullptr;
   const size_t suite_utf8 = utf8_.size() - gardee.fin_utf8;
   copier_court(nouvelle.sortie, utf8_.data() + gardee.fin_utf8, suite_utf8);

@@ -5,9 +5,13 @@
 // line is written as the kept form with that line alone converted. The kept text is not changed
 // then: its lines before and after the one that differs are all that is used of it.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/Copie_Courte.h"  // copier_court
 
 namespace orvalis {
 
@@ -17,8 +21,21 @@ class Lignes_Affichees {
   static constexpr size_t Borne(size_t n) { return 3 * n; }
 
   // Writes texte_affiche(cp1252) at `sortie`, which has room for Borne(cp1252.size()) bytes;
-  // returns the end of what was written.
-  char* ecrire(char* sortie, std::string_view cp1252);
+  // returns the end of what was written. Inlined where it is called: a forced run's messages take
+  // the first path, with no call but to compare and copy what stands before the line.
+  [[gnu::always_inline]] char* ecrire(char* sortie, std::string_view cp1252) {
+    if (char* fin = ecrire_ligne_simple(sortie, cp1252)) return fin;
+    return ecrire_autrement(sortie, cp1252);
+  }
+
+  // The bytes of a word, as read from memory, that are not copied as they are, each as its high
+  // bit: those of the upper half and those below 14 (CR, LF and the other controls). Exact for each
+  // byte, no carry running from one into the next.
+  static uint64_t octets_a_voir(uint64_t w) {
+    constexpr uint64_t Uns = 0x0101010101010101, Hauts = 0x8080808080808080;
+    const uint64_t des_14 = (w & ~Hauts) + Uns * (0x80 - 14);  // high bit set from 14 on
+    return (w | ~des_14) & Hauts;
+  }
 
  private:
   // A line of the kept text: its bytes cp1252_[debut, fin), up to its break or the text's end, and
@@ -33,6 +50,52 @@ class Lignes_Affichees {
   // copied from the kept form; null when the text differs otherwise (what was written at `sortie`
   // is then to be written again).
   char* ecrire_ligne_changee(char* sortie, std::string_view texte, size_t k) const;
+  // The text as the kept one but for the line that differed last, when that line is 8 to 16 bytes
+  // copied as they are (no control, no byte of the upper half), as the input line of most fault
+  // messages is: two overlapping words moved. Null otherwise, having written nothing.
+  [[gnu::always_inline]] char* ecrire_ligne_simple(char* sortie, std::string_view texte) const {
+    if (lignes_.empty()) return nullptr;
+    const Ligne& gardee = lignes_[changee_];
+    // Before the line, its break included, the kept text; after it, its break first, the kept
+    // end: the text's last bytes, most often a fault's cause, compared without a call.
+    const size_t reste = cp1252_.size() - gardee.fin;
+    const size_t n = texte.size() - reste - gardee.debut;
+    if (texte.size() < gardee.debut + reste || n < 8 || n > 16) return nullptr;
+    const char* ligne = texte.data() + gardee.debut;
+    uint64_t debut = 0, fin = 0;
+    std::memcpy(&debut, ligne, 8);
+    std::memcpy(&fin, ligne + n - 8, 8);
+    if ((octets_a_voir(debut) | octets_a_voir(fin)) != 0 ||
+        !memes_octets(ligne + n, cp1252_.data() + gardee.fin, reste) ||
+        std::memcmp(texte.data(), cp1252_.data(), gardee.debut) != 0) {
+      return nullptr;
+    }
+    char* p = sortie;
+    std::memcpy(p, utf8_.data(), gardee.debut_utf8);
+    p += gardee.debut_utf8;
+    std::memcpy(p, &debut, 8);
+    std::memcpy(p + n - 8, &fin, 8);
+    p += n;
+    const size_t suite_utf8 = utf8_.size() - gardee.fin_utf8;
+    copier_court(p, utf8_.data() + gardee.fin_utf8, suite_utf8);
+    return p + suite_utf8;
+  }
+  // Whether the n bytes at a and b are the same: those of 8 to 32 bytes, a fault's cause, a word at
+  // a time without a call, the last word overlapping the one before.
+  [[gnu::always_inline]] static bool memes_octets(const char* a, const char* b, size_t n) {
+    if (n < 8 || n > 32) return n == 0 || std::memcmp(a, b, n) == 0;
+    const auto difference = [a, b](size_t rang) {
+      uint64_t x = 0, y = 0;
+      std::memcpy(&x, a + rang, 8);
+      std::memcpy(&y, b + rang, 8);
+      return x ^ y;
+    };
+    uint64_t differences = difference(0) | difference(n - 8);
+    if (n > 16) differences |= difference(8) | difference(n - 16);
+    return differences == 0;
+  }
+  // ecrire() on any other text.
+  [[gnu::noinline]] char* ecrire_autrement(char* sortie, std::string_view cp1252);
   // The whole text converted line by line, and kept.
   char* ecrire_tout(char* sortie, std::string_view texte);
 
