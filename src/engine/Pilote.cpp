@@ -419,16 +419,18 @@ class Execution {
         Traitement_Compte_Bourse(c);
       else
         Traitement_Ligne_Bancaire(c);
-      if (suivie != nullptr) signaler_fin_de_bloc(*suivie, nouveau);
+      if (suivie != nullptr) signaler_fin_de_bloc(*suivie, nouveau, ligne, code);
     }
   }
 
   // The line last handled (an investment record takes several) ends a record or is a header: the
-  // reading that follows the new file may walk up to it.
-  void signaler_fin_de_bloc(Relecture_Suivie& suivie, const Fichier_Ecriture& nouveau) const {
-    const auto faites = static_cast<size_t>(e_.Indice_Ligne);
-    const std::string_view derniere = e_.Table_Lignes[faites - 1];
-    if (!derniere.empty() && (derniere[0] == '^' || derniere[0] == '!')) suivie.fin_de_bloc(faites, nouveau);
+  // reading that follows the new file may walk up to it. Most often it is the line taken, `ligne`,
+  // whose code is known.
+  void signaler_fin_de_bloc(Relecture_Suivie& suivie, const Fichier_Ecriture& nouveau, int32_t ligne,
+                            char code) const {
+    const int32_t faite = e_.Indice_Ligne;
+    if (faite != ligne) code = Code_ligne(e_.Table_Lignes[static_cast<size_t>(faite - 1)]);
+    if (code == '^' || code == '!') suivie.fin_de_bloc(static_cast<size_t>(faite), nouveau);
   }
 
   // A "!" line: a list's header opens the list; any other ends a list. Another account's header
