@@ -6,6 +6,7 @@
 // account), or to the largest split when all are transfers: $-63.41. A record whose franc splits
 // do not add up to its franc total is left as converted.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace orvalis {
@@ -15,8 +16,9 @@ struct Contexte;
 // A split as the plan weighs it.
 struct Montant_Plan {
   int32_t ligne = 0;
-  int64_t francs = 0;    // in ten-thousandths
-  int64_t centimes = 0;  // its own conversion
+  std::string_view texte;  // the whole line, a view of the input's table
+  int64_t francs = 0;      // in ten-thousandths
+  int64_t centimes = 0;    // its own conversion
   bool virement = false;
   bool simple = false;  // read as a plain amount (amounts/Montant_Direct.h): its cents are those of the direct path
 };
