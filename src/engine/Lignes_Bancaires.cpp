@@ -39,6 +39,7 @@ namespace {
 // A header, written; an investment header switches the run to the investment rules.
 [[gnu::noinline]] void entete(Contexte& c) {
   Etat_Execution& e = c.execution;
+  Noter_fin_enregistrement(e.Ventilation, e.Indice_Ligne);
   c.nouveau->ecrire_ligne(e.Enr);
   const auto position = e.Enr.find("Type:Invst");
   e.Section_Bourse = position == std::string::npos ? 0 : static_cast<int32_t>(position) + 1;
@@ -85,6 +86,7 @@ constexpr size_t Longueur_Date_Sur_Place = 256;
 // A "^" line: the transaction it ends is numbered in the report.
 [[gnu::noinline]] void fin_transaction(Contexte& c) {
   Etat_Execution& e = c.execution;
+  Noter_fin_enregistrement(e.Ventilation, e.Indice_Ligne);
   ++e.Numero_Transaction;
   c.compte_rendu->bloc_transaction(e.Numero_Transaction);
   c.nouveau->ecrire_ligne(e.Enr);

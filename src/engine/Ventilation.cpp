@@ -144,57 +144,67 @@ Role role_de(std::string_view ligne) {
   return ligne.empty() ? Role::Autre : Roles[static_cast<unsigned char>(ligne[0])];
 }
 
-bool est_montant(Role r) {
-  return r == Role::Total_T || r == Role::Total_U || r == Role::Ventilation;
-}
+// The record holding the current line (its first split), walked from `debut`, at or before its
+// start, to its end (its "^" line, the line before a header, or the last line of the file): its
+// total, its splits with whether each is a transfer, its last amount line. A "^" or a header
+// before the current line ends an earlier record, which is forgotten; a category before the
+// record's first amount line names no split.
+class Releve_Enregistrement {
+ public:
+  Releve_Enregistrement(const Etat_Execution& e, Plan_Ventilation& plan) : e_(e), plan_(plan) {}
 
-// The record's first amount line, found back from its first split (the current line): the first
-// U, T or $ line after the previous record's "^" or the last header.
-int32_t premiere_ligne_montant(const Etat_Execution& e) {
-  int32_t premiere = e.Indice_Ligne;
-  for (int32_t i = e.Indice_Ligne - 1; i >= 1; --i) {
-    const Role role = role_de(e.Table_Lignes[static_cast<size_t>(i - 1)]);
-    if (role == Role::Fin || role == Role::Entete) break;
-    if (est_montant(role)) premiere = i;
+  void parcourir(int32_t debut) {
+    int32_t i = debut;
+    for (; i <= e_.Nombre_Lignes; ++i) {
+      const std::string_view ligne = e_.Table_Lignes[static_cast<size_t>(i - 1)];
+      const Role role = role_de(ligne);
+      if (role == Role::Autre) continue;
+      if (role == Role::Fin || role == Role::Entete) {
+        if (i >= e_.Indice_Ligne) {
+          if (role == Role::Entete) --i;
+          break;
+        }
+        oublier();
+        continue;
+      }
+      if (role == Role::Categorie) {
+        const size_t premier = ligne.find_first_not_of(' ', 1);
+        virement_ = montants_ && premier != std::string_view::npos && ligne[premier] == '[';
+        continue;
+      }
+      montant(role, i, ligne);
+    }
+    plan_.fin = i > e_.Nombre_Lignes ? e_.Nombre_Lignes : i;
   }
-  return premiere;
-}
 
-// From the record's first amount line to its end (its "^" line, the line before a header, or the
-// last line of the file): its total, its splits with whether each is a transfer, its last amount line.
-void releve_enregistrement(const Etat_Execution& e, int32_t debut, Plan_Ventilation& plan) {
-  bool total_T = false, virement = false;
-  int32_t i = debut;
-  for (; i <= e.Nombre_Lignes; ++i) {
-    const std::string_view ligne = e.Table_Lignes[static_cast<size_t>(i - 1)];
-    const Role role = role_de(ligne);
-    if (role == Role::Autre) continue;
-    if (role == Role::Entete) {
-      --i;
-      break;
-    }
-    if (role == Role::Fin) break;
-    if (role == Role::Categorie) {
-      const size_t premier = ligne.find_first_not_of(' ', 1);
-      virement = premier != std::string_view::npos && ligne[premier] == '[';
-      continue;
-    }
-    if (role == Role::Total_T || (role == Role::Total_U && !total_T)) {
-      plan.total.ligne = i;
-      plan.total.texte = ligne;
-      total_T = role == Role::Total_T;
+ private:
+  void montant(Role role, int32_t i, std::string_view ligne) {
+    montants_ = true;
+    if (role == Role::Total_T || (role == Role::Total_U && !total_T_)) {
+      plan_.total.ligne = i;
+      plan_.total.texte = ligne;
+      total_T_ = role == Role::Total_T;
     } else if (role == Role::Ventilation) {
       Montant_Plan m;
       m.ligne = i;
       m.texte = ligne;
-      m.virement = virement;
-      virement = false;
-      plan.ventilations.push_back(m);
+      m.virement = virement_;
+      virement_ = false;
+      plan_.ventilations.push_back(m);
     }
-    plan.derniere_ligne_montant = i;
+    plan_.derniere_ligne_montant = i;
   }
-  plan.fin = i > e.Nombre_Lignes ? e.Nombre_Lignes : i;
-}
+  void oublier() {
+    plan_.ventilations.clear();
+    plan_.total = Montant_Plan{};
+    total_T_ = virement_ = montants_ = false;
+  }
+
+  const Etat_Execution& e_;
+  Plan_Ventilation& plan_;
+  bool total_T_ = false, virement_ = false;
+  bool montants_ = false;  // the record's first amount line is behind
+};
 
 }  // namespace
 
@@ -205,7 +215,9 @@ void Prevoir_Ventilation(Contexte& c) {
   plan.ajustement = 0;
   plan.ventilations.clear();
   plan.total = Montant_Plan{};
-  releve_enregistrement(e, premiere_ligne_montant(e), plan);
+  // A start after the current line, which no run notes, counts as none.
+  const int32_t debut = plan.debut_possible <= e.Indice_Ligne ? plan.debut_possible : 1;
+  Releve_Enregistrement(e, plan).parcourir(debut);
   std::vector<Montant_Plan>& ventilations = plan.ventilations;
   Montant_Plan& total = plan.total;
   if (ventilations.empty() || total.ligne == 0) return;
