@@ -28,7 +28,7 @@ void Correction_Date_pour_Q6_generale(char* Enr_Date, size_t taille);
 // apostrophe, or a shorter one, takes the general search.
 namespace date_q6 {
 // Where the first apostrophe of the eight bytes at `p` is, 8 for none: the bytes equal to it become
-// zero, and the lowest byte found zero is the first (a byte above it may be found so wrongly).
+// zero, and the lowest byte found zero is the first (only bytes after it may be found so wrongly).
 inline size_t premiere_apostrophe(const char* p) {
   uint64_t mot = 0;
   std::memcpy(&mot, p, 8);

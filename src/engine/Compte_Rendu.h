@@ -74,7 +74,7 @@ class Compte_Rendu {
 
  private:
   // The digits of the last block's number, kept so that the next number, one more, is written by
-  // carrying one in them rather than by a division a digit.
+  // carrying one in them rather than by dividing for each digit.
   struct Numero_Suivi {
     static constexpr size_t Fin = 16;
     int32_t valeur = -1;  // none kept while negative
