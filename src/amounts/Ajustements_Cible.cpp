@@ -34,7 +34,7 @@ void Correction_Date_pour_Q6(std::string& Enr_Date) {
   Correction_Date_pour_Q6(Enr_Date.data(), Enr_Date.size());
 }
 
-void Correction_Date_pour_Q6(char* Enr_Date, size_t taille) {
+void Correction_Date_pour_Q6_generale(char* Enr_Date, size_t taille) {
   // Quicken 6 writes the years 2000 to 2009 with a space for the tens: only that space is mended,
   // a year already written with two digits ('10 for 2010) is left alone.
   const void* const apostrophe = std::memchr(Enr_Date, '\'', taille);

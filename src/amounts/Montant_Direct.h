@@ -98,9 +98,16 @@ struct Montant_Retenu {
   // for every line.
   Texte_Centimes euros_ajustes;
 
-  // Whether `texte` is the retained amount's, byte for byte.
-  bool est(std::string_view texte) const {
-    return longueur != 0 && texte.size() == longueur && egal_court(lu, texte.data(), longueur);
+  // Whether `texte` is the retained amount's, byte for byte: of at most Longueur_Max_Montant_Simple
+  // bytes, compared by two overlapping moves of a fixed size, in place (a T line after its U).
+  [[gnu::always_inline]] bool est(std::string_view texte) const {
+    const size_t n = texte.size();
+    if (n != longueur || n == 0) return false;
+    const char* const t = texte.data();
+    if (n >= 16) return egaux<16>(t, 0) && egaux<16>(t, n - 16);
+    if (n >= 8) return egaux<8>(t, 0) && egaux<8>(t, n - 8);
+    if (n >= 4) return egaux<4>(t, 0) && egaux<4>(t, n - 4);
+    return lu[0] == t[0] && lu[n / 2] == t[n / 2] && lu[n - 1] == t[n - 1];
   }
   // `texte` (at most Longueur_Max_Montant_Simple bytes) in place of the retained one; its euros'
   // text is then to be written in `euros`.
@@ -109,6 +116,12 @@ struct Montant_Retenu {
     longueur = texte.size();
     dix_milliemes = m.dix_milliemes;
     centimes = m.centimes;
+  }
+
+ private:
+  template <size_t N>
+  bool egaux(const char* t, size_t debut) const {
+    return std::memcmp(lu + debut, t + debut, N) == 0;  // of a fixed size: no call
   }
 };
 

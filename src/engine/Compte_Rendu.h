@@ -2,6 +2,7 @@
 // The execution report: header, trace lines, one block per finished transaction, footer; Windows-1252
 // text, CR LF line ends. A line may be written in pieces; a line whose first piece was written
 // before a fault is ended where it stands, so that the next line starts on a line of its own.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -67,12 +68,38 @@ class Compte_Rendu {
   }
 
   void entete(const Etat_Programme& p, const Etat_Execution& e);
+  // « \r\n***** Transaction n° 12 traitée *****\r\n \r\n».
   void bloc_transaction(int32_t Numero_Transaction);
   void pied();
 
  private:
+  // The digits of the last block's number, kept so that the next number, one more, is written by
+  // carrying one in them rather than by dividing for each digit.
+  struct Numero_Suivi {
+    static constexpr size_t Fin = 16;
+    int32_t valeur = -1;  // none kept while negative
+    size_t debut = Fin;   // the digits are chiffres[debut, Fin); the room after them lets them be
+                          // copied by one move of Fin bytes
+    char chiffres[2 * Fin]{};
+    // Whether `n` is the kept number plus one, its digits then made.
+    bool suivant(int32_t n) {
+      if (valeur < 0 || int64_t{n} != int64_t{valeur} + 1) return false;
+      valeur = n;
+      if (chiffres[Fin - 1] != '9')
+        ++chiffres[Fin - 1];
+      else
+        reporter();
+      return true;
+    }
+    // One carried from a last digit 9.
+    void reporter();
+    void retenir(int32_t n);
+  };
+  void bloc_general(int32_t Numero_Transaction);
+
   Fichier_Ecriture& fichier_;
   bool entamee_ = false;
+  Numero_Suivi numero_;
 };
 
 }  // namespace orvalis

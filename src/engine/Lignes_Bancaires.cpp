@@ -39,6 +39,7 @@ namespace {
 // A header, written; an investment header switches the run to the investment rules.
 [[gnu::noinline]] void entete(Contexte& c) {
   Etat_Execution& e = c.execution;
+  Noter_fin_enregistrement(e.Ventilation, e.Indice_Ligne);
   c.nouveau->ecrire_ligne(e.Enr);
   const auto position = e.Enr.find("Type:Invst");
   e.Section_Bourse = position == std::string::npos ? 0 : static_cast<int32_t>(position) + 1;
@@ -82,8 +83,30 @@ constexpr size_t Longueur_Date_Sur_Place = 256;
   }
 }
 
+// A "^" line: the transaction it ends is numbered in the report.
+[[gnu::noinline]] void fin_transaction(Contexte& c) {
+  Etat_Execution& e = c.execution;
+  Noter_fin_enregistrement(e.Ventilation, e.Indice_Ligne);
+  ++e.Numero_Transaction;
+  c.compte_rendu->bloc_transaction(e.Numero_Transaction);
+  c.nouveau->ecrire_ligne(e.Enr);
+}
+
+// A line whose code a memorized transaction may give an amount or a price.
+[[gnu::noinline]] void ligne_memorisee(Contexte& c, char code) {
+  Etat_Execution& e = c.execution;
+  if (!Paire_en_francs(e.Choix))
+    c.nouveau->ecrire_ligne(e.Enr);
+  else if (code == 'I')
+    Cours_memorise(c);  // a memorized investment's price
+  else
+    Création_Nouvel_Enregistrement(c);  // a memorized loan's current balance and original amount
+}
+
 }  // namespace
 
+// Every kind but the lines written as read is handled out of line and called last: no line pays
+// for the registers that another kind needs.
 void Traitement_Ligne_Bancaire(Contexte& c) {
   Etat_Execution& e = c.execution;
   const char code = e.Code[0];
@@ -91,23 +114,20 @@ void Traitement_Ligne_Bancaire(Contexte& c) {
     case 'U':
     case 'T':
     case '$': ligne_montant(c); return;
-    case '^':
-      ++e.Numero_Transaction;
-      c.compte_rendu->bloc_transaction(e.Numero_Transaction);
-      c.nouveau->ecrire_ligne(e.Enr);
-      return;
+    case '^': fin_transaction(c); return;
     case '!': entete(c); return;
     case 'D': ligne_date(c); return;
+    case '6':
+    case '7':
+    case 'I':
+      if (e.Memorisees) {
+        ligne_memorisee(c, code);
+        return;
+      }
+      break;
     default: break;
   }
-  if (e.Memorisees && (code == '6' || code == '7') && Paire_en_francs(e.Choix)) {
-    // A memorized loan's current balance and original amount.
-    Création_Nouvel_Enregistrement(c);
-  } else if (e.Memorisees && code == 'I' && Paire_en_francs(e.Choix)) {
-    Cours_memorise(c);
-  } else {
-    c.nouveau->ecrire_ligne(e.Enr);
-  }
+  c.nouveau->ecrire_ligne(e.Enr);
 }
 
 }  // namespace orvalis

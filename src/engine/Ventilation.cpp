@@ -19,27 +19,12 @@
 namespace orvalis {
 namespace {
 
-// The amount text of line `numero`, after its code; false beyond 16-bit positions, which the
-// conversion refuses.
-bool texte_du_montant(const Etat_Execution& e, int32_t numero, std::string_view& lu) {
-  const std::string_view ligne = e.Table_Lignes[static_cast<size_t>(numero - 1)];
-  lu = ligne.substr(ligne.empty() ? 0 : 1);
-  return ligne.size() <= 32767;
-}
+// The longest line whose amount the conversion takes: beyond 16-bit positions it refuses it.
+constexpr size_t Longueur_Lisible = 32767;
 
-// The amount of a line as the conversion takes it; false when it cannot be taken.
-bool lire(Contexte& c, std::string_view lu, Montant_Plan& m) {
-  Montant_Converti simple;
-  // A plain amount is read once; the others as the conversion reads them.
-  const Lecture_Directe lecture = Convertir_montant(lu, Formes_du_run(c).source, simple);
-  if (lecture == Lecture_Directe::Simple) {
-    m.simple = true;
-    m.centimes = simple.centimes;
-    m.francs = simple.dix_milliemes;
-    return true;
-  }
-  m.simple = false;
-  if (lecture == Lecture_Directe::Hors_forme) return false;
+// The amount of a line that is not a plain amount, as the conversion takes it; false when it
+// cannot be taken. Out of line: the plain amounts are read without saving its registers.
+[[gnu::noinline]] bool lire_general(Contexte& c, std::string_view lu, Montant_Plan& m) {
   std::string& Montant = c.execution.Montant;
   Montant.assign(lu);
   if (!Montant_lisible(Montant, c.programme.Version_Source)) return false;
@@ -52,22 +37,32 @@ bool lire(Contexte& c, std::string_view lu, Montant_Plan& m) {
   return true;
 }
 
-// The record's total: most often the amount that the line before has just converted.
-bool lire_total(Contexte& c, int32_t numero, Montant_Plan& m) {
-  std::string_view lu;
-  if (!texte_du_montant(c.execution, numero, lu)) return false;
-  const Montant_Retenu& retenu = c.montant_retenu;
-  if (!retenu.est(lu)) return lire(c, lu, m);
-  m.simple = true;
-  m.centimes = retenu.centimes;
-  m.francs = retenu.dix_milliemes;
-  return true;
+// The amount of a line as the conversion takes it, after its code; false when it cannot be
+// taken. A plain amount is read once; the others as the conversion reads them.
+[[gnu::always_inline]] inline bool lire(Contexte& c, std::string_view ligne, Montant_Plan& m) {
+  if (ligne.size() > Longueur_Lisible) return false;
+  const std::string_view lu = ligne.substr(ligne.empty() ? 0 : 1);
+  Montant_Converti simple;
+  const Lecture_Directe lecture = Convertir_montant(lu, Formes_du_run(c).source, simple);
+  m.simple = lecture == Lecture_Directe::Simple;
+  if (m.simple) {
+    m.centimes = simple.centimes;
+    m.francs = simple.dix_milliemes;
+    return true;
+  }
+  return lecture != Lecture_Directe::Hors_forme && lire_general(c, lu, m);
 }
 
-// A split, read once here: its line then takes the cents kept in the plan.
-bool lire_ventilation(Contexte& c, int32_t numero, Montant_Plan& m) {
-  std::string_view lu;
-  return texte_du_montant(c.execution, numero, lu) && lire(c, lu, m);
+// The record's total: most often the amount that the line before has just converted.
+bool lire_total(Contexte& c, Montant_Plan& m) {
+  const Montant_Retenu& retenu = c.montant_retenu;
+  if (m.texte.size() <= Longueur_Lisible && retenu.est(m.texte.substr(1))) {
+    m.simple = true;
+    m.centimes = retenu.centimes;
+    m.francs = retenu.dix_milliemes;
+    return true;
+  }
+  return lire(c, m.texte, m);
 }
 
 // The line of the report, «Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de
@@ -149,57 +144,67 @@ Role role_de(std::string_view ligne) {
   return ligne.empty() ? Role::Autre : Roles[static_cast<unsigned char>(ligne[0])];
 }
 
-bool est_montant(Role r) {
-  return r == Role::Total_T || r == Role::Total_U || r == Role::Ventilation;
-}
+// The record holding the current line (its first split), walked from `debut`, at or before its
+// start, to its end (its "^" line, the line before a header, or the last line of the file): its
+// total, its splits with whether each is a transfer, its last amount line. A "^" or a header
+// before the current line ends an earlier record, which is forgotten; a category before the
+// record's first amount line names no split.
+class Releve_Enregistrement {
+ public:
+  Releve_Enregistrement(const Etat_Execution& e, Plan_Ventilation& plan) : e_(e), plan_(plan) {}
 
-// The record's first amount line, found back from its first split (the current line): the first
-// U, T or $ line after the previous record's "^" or the last header.
-int32_t premiere_ligne_montant(const Etat_Execution& e) {
-  int32_t premiere = e.Indice_Ligne;
-  for (int32_t i = e.Indice_Ligne - 1; i >= 1; --i) {
-    const Role role = role_de(e.Table_Lignes[static_cast<size_t>(i - 1)]);
-    if (role == Role::Fin || role == Role::Entete) break;
-    if (est_montant(role)) premiere = i;
+  void parcourir(int32_t debut) {
+    int32_t i = debut;
+    for (; i <= e_.Nombre_Lignes; ++i) {
+      const std::string_view ligne = e_.Table_Lignes[static_cast<size_t>(i - 1)];
+      const Role role = role_de(ligne);
+      if (role == Role::Autre) continue;
+      if (role == Role::Fin || role == Role::Entete) {
+        if (i >= e_.Indice_Ligne) {
+          if (role == Role::Entete) --i;
+          break;
+        }
+        oublier();
+        continue;
+      }
+      if (role == Role::Categorie) {
+        const size_t premier = ligne.find_first_not_of(' ', 1);
+        virement_ = montants_ && premier != std::string_view::npos && ligne[premier] == '[';
+        continue;
+      }
+      montant(role, i, ligne);
+    }
+    plan_.fin = i > e_.Nombre_Lignes ? e_.Nombre_Lignes : i;
   }
-  return premiere;
-}
 
-// From the record's first amount line to its end (its "^" line, the line before a header, or the
-// last line of the file): its total, its splits with whether each is a transfer, its last amount line.
-int32_t releve_enregistrement(const Etat_Execution& e, int32_t debut, Plan_Ventilation& plan) {
-  int32_t numero_total = 0;
-  bool total_T = false, virement = false;
-  int32_t i = debut;
-  for (; i <= e.Nombre_Lignes; ++i) {
-    const std::string_view ligne = e.Table_Lignes[static_cast<size_t>(i - 1)];
-    const Role role = role_de(ligne);
-    if (role == Role::Autre) continue;
-    if (role == Role::Entete) {
-      --i;
-      break;
-    }
-    if (role == Role::Fin) break;
-    if (role == Role::Categorie) {
-      const size_t premier = ligne.find_first_not_of(' ', 1);
-      virement = premier != std::string_view::npos && ligne[premier] == '[';
-      continue;
-    }
-    if (role == Role::Total_T || (role == Role::Total_U && !total_T)) {
-      numero_total = i;
-      total_T = role == Role::Total_T;
+ private:
+  void montant(Role role, int32_t i, std::string_view ligne) {
+    montants_ = true;
+    if (role == Role::Total_T || (role == Role::Total_U && !total_T_)) {
+      plan_.total.ligne = i;
+      plan_.total.texte = ligne;
+      total_T_ = role == Role::Total_T;
     } else if (role == Role::Ventilation) {
       Montant_Plan m;
       m.ligne = i;
-      m.virement = virement;
-      virement = false;
-      plan.ventilations.push_back(m);
+      m.texte = ligne;
+      m.virement = virement_;
+      virement_ = false;
+      plan_.ventilations.push_back(m);
     }
-    plan.derniere_ligne_montant = i;
+    plan_.derniere_ligne_montant = i;
   }
-  plan.fin = i > e.Nombre_Lignes ? e.Nombre_Lignes : i;
-  return numero_total;
-}
+  void oublier() {
+    plan_.ventilations.clear();
+    plan_.total = Montant_Plan{};
+    total_T_ = virement_ = montants_ = false;
+  }
+
+  const Etat_Execution& e_;
+  Plan_Ventilation& plan_;
+  bool total_T_ = false, virement_ = false;
+  bool montants_ = false;  // the record's first amount line is behind
+};
 
 }  // namespace
 
@@ -210,16 +215,19 @@ void Prevoir_Ventilation(Contexte& c) {
   plan.ajustement = 0;
   plan.ventilations.clear();
   plan.total = Montant_Plan{};
-  const int32_t numero_total = releve_enregistrement(e, premiere_ligne_montant(e), plan);
+  // A start after the current line, which no run notes, counts as none.
+  const int32_t debut = plan.debut_possible <= e.Indice_Ligne ? plan.debut_possible : 1;
+  Releve_Enregistrement(e, plan).parcourir(debut);
   std::vector<Montant_Plan>& ventilations = plan.ventilations;
-  if (ventilations.empty() || numero_total == 0) return;
-
   Montant_Plan& total = plan.total;
-  total.ligne = numero_total;
-  if (!lire_total(c, numero_total, total)) return;
+  if (ventilations.empty() || total.ligne == 0) return;
+
+  // The total first, then the splits in their order: the general reading of an amount may tell a
+  // fault, which the plan tells as the lines would.
+  if (!lire_total(c, total)) return;
   int64_t francs = 0, centimes = 0;
   for (Montant_Plan& m : ventilations) {
-    if (!lire_ventilation(c, m.ligne, m)) return;
+    if (!lire(c, m.texte, m)) return;
     francs += m.francs;
     centimes += m.centimes;
   }

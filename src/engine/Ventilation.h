@@ -6,6 +6,7 @@
 // account), or to the largest split when all are transfers: $-63.41. A record whose franc splits
 // do not add up to its franc total is left as converted.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace orvalis {
@@ -15,8 +16,9 @@ struct Contexte;
 // A split as the plan weighs it.
 struct Montant_Plan {
   int32_t ligne = 0;
-  int64_t francs = 0;    // in ten-thousandths
-  int64_t centimes = 0;  // its own conversion
+  std::string_view texte;  // the whole line, a view of the input's table
+  int64_t francs = 0;      // in ten-thousandths
+  int64_t centimes = 0;    // its own conversion
   bool virement = false;
   bool simple = false;  // read as a plain amount (amounts/Montant_Direct.h): its cents are those of the direct path
 };
@@ -24,6 +26,9 @@ struct Montant_Plan {
 // What the record holding the current amount line needs; made at its first split, a record
 // without splits having nothing to weigh.
 struct Plan_Ventilation {
+  // A line at or before the start of the record in hand: the one after the last "^" or header
+  // that the bank lines met (Noter_fin_enregistrement), where the plan's walk starts.
+  int32_t debut_possible = 1;
   int32_t fin = 0;                         // the last line of the record
   int32_t derniere_ligne_montant = 0;      // its last U, T or $ line
   int32_t ligne_ajustee = 0;               // the split that takes the difference; 0 for none
@@ -35,6 +40,10 @@ struct Plan_Ventilation {
 
 // The plan of the record whose first split ("$") is the current line, kept in the run's state.
 void Prevoir_Ventilation(Contexte& c);
+// The line `numero` ("^" or a header) ends a record: the next starts after it.
+inline void Noter_fin_enregistrement(Plan_Ventilation& plan, int32_t numero) {
+  plan.debut_possible = numero + 1;
+}
 
 // The report's line of a record whose split was adjusted, after its last amount line: «Ventilation
 // ajustée : -63,42 € devient -63,41 € pour égaler le total de -76,22 €», composed there.

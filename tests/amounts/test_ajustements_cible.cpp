@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "amounts/Ajustements_Cible.h"
 #include "base/Windows1252.h"
 #include "support/Banc_Essai.h"
@@ -90,6 +93,42 @@ TEST(CorrectionDatePourQ6, OnlyASpaceAfterTheFirstApostropheBecomesZero) {
   std::string long_texte = "D1/15' 1" + std::string(32760, ' ');
   EXPECT_THROW(Correction_Date_pour_Q6(long_texte), Faute);
   EXPECT_EQ(long_texte.substr(0, 8), "D1/15' 1");
+}
+
+// The fast path mends what the general search mends: every length around eight bytes with the
+// apostrophe, a second one and a space at every place, and every byte value at every place of a
+// date of nine bytes (0xA7 and the bytes above 0x80 among them, whose low bits are an apostrophe's).
+TEST(CorrectionDatePourQ6, TheFastPathMendsWhatTheGeneralSearchMends) {
+  std::vector<std::string> lignes;
+  for (size_t n = 0; n <= 18; ++n) {
+    for (size_t a = 0; a <= n; ++a) {
+      for (size_t b = 0; b <= n; ++b) {
+        std::string l(n, '1');
+        if (a < n) l[a] = '\'';
+        if (b < n && b != a) l[b] = ' ';
+        lignes.push_back(l);
+        if (b < n && b != a) l[b] = '\'';
+        if (a + 1 < n && a + 1 != b) l[a + 1] = ' ';
+        lignes.push_back(l);
+      }
+    }
+  }
+  for (int octet = 0; octet < 256; ++octet) {
+    for (size_t i = 0; i < 9; ++i) {
+      std::string l = "D1/15' 1x";
+      l[i] = static_cast<char>(octet);
+      lignes.push_back(l);
+      std::string sans = "D1/15/ 1x";
+      sans[i] = static_cast<char>(octet);
+      lignes.push_back(sans);
+    }
+  }
+  for (const std::string& l : lignes) {
+    std::string rapide = l, generale = l;
+    Correction_Date_pour_Q6(rapide.data(), rapide.size());
+    Correction_Date_pour_Q6_generale(generale.data(), generale.size());
+    EXPECT_EQ(rapide, generale) << l;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 // Split records: the total keeps its own conversion and the splits add up to it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
+#include "engine/Ventilation.h"
 #include "support/Execution_Essai.h"
 
 namespace orvalis {
@@ -77,6 +83,12 @@ TEST(Ventilation, TheRoundingDifferenceGoesToTheLargestSplitThatIsNotATransfer) 
       {"b_plus_e", {"T-500.00", "$-84.00", "$-400.00", "^"}, {"T-76.22", "$-12.81", "$-60.98", "^"}, nullptr},
       {"b_plus_e", {"SDining", "$-84.00", "$-416.00", "^"}, {"SDining", "$-12.81", "$-63.42", "^"}, nullptr},
       {"c_plus_e", {"T-500.00", "$-84.00", "$-416.00", "^"}, {"T-76.22", "$-12.81", "$-63.42", "^"}, nullptr},
+      // A category before the record's first amount line names no split: the first split is not
+      // a transfer. After a record of its own, which the plan forgets.
+      {"b_plus_e",
+       {"T-10.00", "S[Epargne]", "$-10.00", "^", "S[Epargne]", "T-500.00", "$-416.00", "SFood", "$-84.00", "^"},
+       {"T-1.52", "S[Epargne]", "$-1.52", "^", "S[Epargne]", "T-76.22", "$-63.41", "SFood", "$-12.81", "^"},
+       "Ventilation ajustée : -63,42 € devient -63,41 € pour égaler le total de -76,22 €"},
   };
   for (const auto& c : cas) {
     Execution_Essai essai(c.choix);
@@ -95,6 +107,48 @@ TEST(Ventilation, TheRoundingDifferenceGoesToTheLargestSplitThatIsNotATransfer) 
         << c.choix << " " << c.entree[0] << "\n"
         << cr;
   }
+}
+
+// The plan's walk starts at a line noted at or before its record's start: from any such line, the
+// file's first included, across records, lists and investment sections, the plan is the one made
+// from the record's own start.
+TEST(Ventilation, ThePlanDoesNotDependOnWhereItsWalkStarts) {
+  Execution_Essai essai("b_plus_e");
+  const std::vector<std::string> entree{
+      "!Type:Cat", "NAlimentation", "E",          "^",        "!Type:Bank",  "D1/1'01",  "T-500.00", "SA",
+      "$-84.00",   "S[B]",          "$-416.00",   "^",        "!Type:Invst", "D1/2'01",  "NBuy",     "T100",
+      "^",         "!Type:Bank",    "S[Epargne]", "U-500.00", "T-500.00",    "$-416.00", "SFood",    "$-84.00",
+      "^",         "$-84.00",       "T-500.00",   "S[C]",     "$-416.00",    "^",        "T-10.00",  "$-10.00"};
+  ASSERT_EQ(essai.convertir(lignes(entree)), Fin_Execution::Terminee);
+  Etat_Execution& e = essai.execution;
+  Contexte c(essai.programme, e, essai.services);
+  const auto plan_depuis = [&](int32_t ligne, int32_t debut) {
+    e.Indice_Ligne = ligne;
+    e.Ventilation = Plan_Ventilation{};
+    e.Ventilation.debut_possible = debut;
+    c.montant_retenu = Montant_Retenu{};
+    Prevoir_Ventilation(c);
+    const Plan_Ventilation& p = e.Ventilation;
+    std::string vu = std::to_string(p.fin) + " " + std::to_string(p.derniere_ligne_montant) + " " +
+                     std::to_string(p.ligne_ajustee) + " " + std::to_string(p.ajustement) + " " +
+                     std::to_string(p.total.ligne) + " " + std::to_string(p.total.centimes) + ":";
+    for (const Montant_Plan& m : p.ventilations)
+      vu += " " + std::to_string(m.ligne) + (m.virement ? "v" : "") + "=" + std::to_string(m.centimes);
+    return vu;
+  };
+  int32_t debut_enregistrement = 1, plans = 0;
+  for (int32_t ligne = 1; ligne <= e.Nombre_Lignes; ++ligne) {
+    const std::string_view texte = e.Table_Lignes[static_cast<size_t>(ligne - 1)];
+    if (!texte.empty() && (texte[0] == '^' || texte[0] == '!')) debut_enregistrement = ligne + 1;
+    if (texte.empty() || texte[0] != '$') continue;
+    const std::string attendu = plan_depuis(ligne, debut_enregistrement);
+    ++plans;
+    for (int32_t debut = 1; debut <= debut_enregistrement; ++debut)
+      EXPECT_EQ(plan_depuis(ligne, debut), attendu) << "line " << ligne << " from " << debut;
+    // A start after the current line counts as none.
+    EXPECT_EQ(plan_depuis(ligne, e.Nombre_Lignes + 1), attendu) << "line " << ligne;
+  }
+  EXPECT_EQ(plans, 7);
 }
 
 // The report's line writes its amounts as the pattern "##,##0.00" writes them under every regional
