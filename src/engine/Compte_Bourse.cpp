@@ -92,6 +92,11 @@ constexpr size_t Longueur_Trace_Courte = 40;
 // The rewritings refuse a text beyond a 16-bit length (fault 6): a quantity is refused at its line.
 constexpr size_t Longueur_16 = 32767;
 
+// The slot's bit of a code.
+constexpr uint32_t bit(char code) {
+  return 1U << places[static_cast<unsigned char>(code)];
+}
+
 // A Quicken 6 date up to this length is mended in the new file's buffer as it is written.
 constexpr size_t Longueur_Date_Sur_Place = 64;
 
@@ -343,6 +348,7 @@ class Parcours_Francs : public Parcours<Parcours_Francs> {
         montant_lu_ = apres_code(ligne);
         dernier_montant_ = code;
         montant_lu(montant(code));
+        noter_vide(code);
         break;
       case 'O': commission(ligne); break;
       default: break;
@@ -353,12 +359,7 @@ class Parcours_Francs : public Parcours<Parcours_Francs> {
   void finir(bool caret = true) {
     ++e_.Numero_Transaction;
     // The worked-out amount only for the amount lines without an amount of their own.
-    for (const char code : {'U', 'T', '$'}) {
-      if (slots_.tient(code) && montant(code).etat == Montant_Ligne::Vide) {
-        montant_calcule(calcule_);
-        break;
-      }
-    }
+    if (vides_ != 0) montant_calcule(calcule_);
     for (uint32_t reste = slots_.remplis; reste != 0; reste &= reste - 1) {
       const auto k = static_cast<size_t>(std::countr_zero(reste));
       const std::string_view ligne = slots_.ligne(k);
@@ -470,6 +471,12 @@ class Parcours_Francs : public Parcours<Parcours_Francs> {
   }
 
   Montant_Ligne& montant(char code) { return montants_[code == 'U' ? 0 : code == 'T' ? 1 : 2]; }
+
+  // Whether the last line of that code read in the record holds no amount.
+  void noter_vide(char code) {
+    const uint32_t b = bit(code);
+    vides_ = montant(code).etat == Montant_Ligne::Vide ? vides_ | b : vides_ & ~b;
+  }
 
   // A plain price is read once, its trace written whole since nothing can fail on that path; on the
   // general one a fault ends the trace after its franc half.
@@ -583,6 +590,7 @@ class Parcours_Francs : public Parcours<Parcours_Francs> {
   std::string_view montant_lu_;            // the text of the last amount line read
   std::array<Montant_Ligne, 3> montants_;  // U, T, $
   char dernier_montant_ = 'T';             // the last of them read
+  uint32_t vides_ = 0;                     // a bit (as the slots') for each of them whose last line holds no amount
 };
 
 }  // namespace
