@@ -347,8 +347,7 @@ class Parcours_Francs : public Parcours<Parcours_Francs> {
         slots_.poser(code, ligne);
         montant_lu_ = apres_code(ligne);
         dernier_montant_ = code;
-        montant_lu(montant(code));
-        noter_vide(code);
+        montant_lu(montant(code), bit(code));
         break;
       case 'O': commission(ligne); break;
       default: break;
@@ -412,8 +411,13 @@ class Parcours_Francs : public Parcours<Parcours_Francs> {
   }
 
   // Each amount line holding an amount takes it converted as a bank amount line is; the message of
-  // a conversion that fails names the line.
-  void montant_lu(Montant_Ligne& m) {
+  // a conversion that fails names the line. `bit`, its slot's, tells in vides_ whether it holds
+  // no amount.
+  void montant_lu(Montant_Ligne& m, uint32_t bit) {
+    lire_montant(m);
+    vides_ = m.etat == Montant_Ligne::Vide ? vides_ | bit : vides_ & ~bit;
+  }
+  void lire_montant(Montant_Ligne& m) {
     const std::string_view lu = montant_lu_;
     m.francs = lu;
     // The U and T lines of a record often hold the same text: converted once, its text shared, or
@@ -471,12 +475,6 @@ class Parcours_Francs : public Parcours<Parcours_Francs> {
   }
 
   Montant_Ligne& montant(char code) { return montants_[code == 'U' ? 0 : code == 'T' ? 1 : 2]; }
-
-  // Whether the last line of that code read in the record holds no amount.
-  void noter_vide(char code) {
-    const uint32_t b = bit(code);
-    vides_ = montant(code).etat == Montant_Ligne::Vide ? vides_ | b : vides_ & ~b;
-  }
 
   // A plain price is read once, its trace written whole since nothing can fail on that path; on the
   // general one a fault ends the trace after its franc half.
