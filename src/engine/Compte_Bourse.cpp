@@ -101,8 +101,8 @@ constexpr uint32_t bit(char code) {
 constexpr size_t Longueur_Date_Sur_Place = 64;
 
 // What both kinds of record share: the walk from the line in hand to the record's "^", and the
-// report's traces. `Genre` handles each line (ligne, given the line in hand, which the walk holds
-// in registers), the "^" (finir) and a record cut short by a header or the end of the input (couper).
+// report's traces. `Genre` handles each line (ligne, given the line in hand and its code, which
+// the walk holds in registers), the "^" (finir) and a record cut short by a header or the end of the input (couper).
 template <class Genre>
 class Parcours {
  public:
@@ -125,7 +125,7 @@ class Parcours {
         genre.finir();
         break;
       }
-      genre.ligne(ligne);
+      genre.ligne(ligne, code);
       if (indice == derniere) {
         genre.couper();
         break;
@@ -200,6 +200,13 @@ class Parcours {
   char code_ = ' ';  // of the line in hand
 };
 
+// The codes of the lines that a record of securities in euros writes as read.
+constexpr std::array<bool, 256> Tels_Que_Lus = [] {
+  std::array<bool, 256> t{};
+  for (const char code : std::string_view("DNYIQCPLM")) t[static_cast<unsigned char>(code)] = true;
+  return t;
+}();
+
 // Securities already in euros: each line written as it is read, but the commission and the "$"
 // line. Lines written as read that follow each other in the input with CR LF between them are
 // the input's bytes themselves: a run of them is written in one copy when a line that is not
@@ -209,17 +216,13 @@ class Parcours_Euros : public Parcours<Parcours_Euros> {
   static constexpr bool Titres_Euros = true;
   using Parcours::Parcours;
 
-  void ligne(std::string_view ligne) {
-    switch (code_) {
-      case 'D':
-      case 'N':
-      case 'Y':
-      case 'I':
-      case 'Q':
-      case 'C':
-      case 'P':
-      case 'L':
-      case 'M': tel_que_lu(ligne); break;
+  void ligne(std::string_view ligne, char code) {
+    // Most lines are written as read: their code alone tells it, before the cases of the others.
+    if (Tels_Que_Lus[static_cast<unsigned char>(code)]) {
+      tel_que_lu(ligne);
+      return;
+    }
+    switch (code) {
       case 'U':
       case 'T':
         montant_titres_ = apres_code(ligne);
@@ -241,10 +244,11 @@ class Parcours_Euros : public Parcours<Parcours_Euros> {
   void couper() { ecrire_suite(); }
 
  private:
-  // The line joins the run when it starts two bytes after the run's end, and those are CR LF.
+  // The line joins the run when it starts two bytes after the run's end, and those are CR LF. A
+  // line of the table is never at a null address: without a run, none joins.
   void tel_que_lu(std::string_view ligne) {
     const char* const fin = ligne.data() + ligne.size();
-    if (suivante_ != nullptr && ligne.data() == suivante_ && suivante_[-2] == '\r' && suivante_[-1] == '\n') {
+    if (ligne.data() == suivante_ && suivante_[-2] == '\r' && suivante_[-1] == '\n') {
       suivante_ = fin + 2;
       return;
     }
@@ -320,7 +324,9 @@ class Parcours_Francs : public Parcours<Parcours_Francs> {
         dates_q6_(e_.Choix == "a_plus_d"sv),
         u_avant_t_(e_.Choix == "a_plus_e"sv) {}
 
-  void ligne(std::string_view ligne) {
+  // The code is taken from code_, where the walk has set it: switched on from there, the cases
+  // below take fewer instructions than from the parameter (measured with callgrind).
+  void ligne(std::string_view ligne, char /*code*/) {
     const char code = code_;
     switch (code) {
       case 'D': date(ligne); break;
