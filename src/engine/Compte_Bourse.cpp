@@ -101,8 +101,9 @@ constexpr uint32_t bit(char code) {
 constexpr size_t Longueur_Date_Sur_Place = 64;
 
 // What both kinds of record share: the walk from the line in hand to the record's "^", and the
-// report's traces. `Genre` handles each line (ligne, given the line in hand and its code, which
-// the walk holds in registers), the "^" (finir) and a record cut short by a header or the end of the input (couper).
+// report's traces. `Genre` handles each line (ligne, given the line and its code, which the walk
+// holds in registers), the "^" (finir), and a record that a header or the input's end cuts short
+// (couper).
 template <class Genre>
 class Parcours {
  public:
