@@ -1,6 +1,7 @@
 #include "engine/Cours_Bourse.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -16,7 +17,8 @@ namespace {
 
 constexpr double puissances_10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-constexpr uint32_t puissances_10_entieres[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+constexpr uint32_t puissances_10_entieres[] = {1,      10,      100,      1000,      10000,
+                                               100000, 1000000, 10000000, 100000000, 1000000000};
 
 // As the point-decimal reading: up to this many digits the text is read exactly.
 constexpr int32_t Chiffres_Exacts = 15;
@@ -112,6 +114,29 @@ Fixe4 quatre_decimales(uint32_t n, int32_t decimales) {
   return Fixe4{q};
 }
 
+void ecrire_paire(char* vers, uint32_t n) {
+  std::memcpy(vers, paires_chiffres.data() + size_t{2} * n, 2);
+}
+
+// The ten digits of n (below 2^31), zeros before, ending at `fin`: two, then eight as four pairs,
+// each by a division by a constant rather than a loop of them.
+void dix_chiffres(uint32_t n, char* fin) {
+  const uint32_t haut = n / 100000000, bas = n % 100000000;
+  const uint32_t a = bas / 10000, b = bas % 10000;
+  ecrire_paire(fin - 10, haut);
+  ecrire_paire(fin - 8, a / 100);
+  ecrire_paire(fin - 6, a % 100);
+  ecrire_paire(fin - 4, b / 100);
+  ecrire_paire(fin - 2, b % 100);
+}
+
+// How many digits n (1 to 2^31 - 1) has: from its length in bits (x log10(2) ~ 1233 / 4096), then
+// one comparison with the power of ten.
+size_t nombre_de_chiffres(uint32_t n) {
+  const auto t = static_cast<size_t>(((32 - std::countl_zero(n)) * 1233) >> 12);
+  return t + (n >= puissances_10_entieres[t] ? 1 : 0);
+}
+
 // The new line's shape of n x 10^-decimales: trailing zeros dropped, at least two decimals when
 // there are any, a space after the first of four integer digits, no 0 before the comma:
 // «15,244902» «2 147,54931» «12345,678» «12,50» «,50» «15» «1234» «0». The digits are laid out
@@ -123,21 +148,12 @@ void ecrire_cours(uint32_t n, int32_t decimales, Texte_Cours& texte) {
     texte.taille = 1;
     return;
   }
-  constexpr size_t Fin = 16;  // where the digits end: room before for 10 digits and zeros
+  constexpr size_t Fin = 16;  // where the digits end: room before for the ten digits
   char chiffres[2 * Fin];
   std::memset(chiffres, '0', sizeof chiffres);
   char* const fin = chiffres + Fin;
-  char* debut = fin;
-  for (; n >= 100; n /= 100) {
-    debut -= 2;
-    std::memcpy(debut, paires_chiffres.data() + size_t{2} * (n % 100), 2);
-  }
-  if (n >= 10) {
-    debut -= 2;
-    std::memcpy(debut, paires_chiffres.data() + size_t{2} * n, 2);
-  } else {
-    *--debut = static_cast<char>('0' + n);
-  }
+  dix_chiffres(n, fin);
+  char* debut = fin - nombre_de_chiffres(n);
   char* const virgule = fin - decimales;
   // At least one digit before the decimals: a zero already laid there.
   if (debut >= virgule) debut = virgule - 1;

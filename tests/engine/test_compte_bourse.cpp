@@ -76,6 +76,9 @@ TEST(CompteBourse, EachAmountLineTakesItsOwnAmountTheEmptyOnesTheRecordsAmount) 
       {"b_plus_e", {"NXIn", "T5,000.00", "$"}, {"NXIn", "T762.25", "$762.25"}},
       {"a_plus_d", {"NDiv", "U-1.000,00", "T-2.000,00", "$"}, {"NDiv", "U-152,45", "T-304,90", "$-304,90"}},
       {"b_plus_e", {"NDiv", "$"}, {"NDiv", "$0.00"}},
+      // Quicken 6 dates on each side of the length mended in the new file's buffer.
+      {"a_plus_d", {"D1/15' 1" + std::string(56, ' '), "NDiv"}, {"D1/15'01" + std::string(56, ' '), "NDiv"}},
+      {"a_plus_d", {"D1/15' 1" + std::string(57, ' '), "NDiv"}, {"D1/15'01" + std::string(57, ' '), "NDiv"}},
       {"b_plus_e", {"NBuy", "I0", "Q10", "U"}, {"NBuy", "I0", "Q10", "U0.00"}},
   };
   for (const auto& c : cas) {
@@ -103,6 +106,22 @@ TEST(CompteBourse, FixedOrderLastLineOfACodeWinsOthersDropped) {
             "Q10",         "I90", "I100",      "YFONDS", "NBuyX", "D1/15'01", "Xinconnu", "",   "!type:invst", "^"}));
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS", "I15,244902", "Q10", "Ccleared",
                                    "U0.15", "T0.15", "Pdesc", "Mmemo", "O7.62", "L[Banque]", "$0.15", "^"}));
+}
+
+// A line repeating another's text takes that line's euros; when that other code is read again
+// (its last line is the one written), the line that took its euros keeps them.
+TEST(CompteBourse, ACodeReadAgainLeavesTheEurosItGaveAnotherLine) {
+  const struct {
+    std::vector<std::string> entree, sortie;
+  } cas[] = {
+      {{"NDiv", "U1,000.00", "T1,000.00", "U2,000.00"}, {"NDiv", "U304.90", "T152.45"}},
+      {{"NDiv", "U1,000.00", "T1,000.00", "$1,000.00", "T5", "U5"}, {"NDiv", "U0.76", "T0.76", "$152.45"}},
+  };
+  for (const auto& c : cas) {
+    Execution_Essai essai("b_plus_e");
+    essai.convertir(section_bourse(c.entree));
+    EXPECT_EQ(essai.nouveau(), section_bourse(c.sortie)) << c.entree[1];
+  }
 }
 
 TEST(CompteBourse, QuickenSixPairCorrectsDatesAndWritesQuickenSixAmounts) {
@@ -198,6 +217,56 @@ TEST(CompteBourse, SecuritiesInEurosKeepADollarLineWithoutAmountBeforeIt) {
   essai.convertir(crlf({"!Type:Invst", "NBuy", "T152.40", "^", "NXOut", "$100.00", "T50.00", "^"}));
   EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "NBuy", "T152.40", "^", "NXOut", "$100.00", "T50.00", "^"}));
   EXPECT_EQ(essai.corps_compte_rendu(), bloc(1) + bloc(2));
+}
+
+// Securities in euros: lines written as read that follow each other with CR LF between them are
+// copied as one run of the input's bytes. Each case, its lines ended as given, must give what the
+// same lines ended by LF alone give, where no run is ever made: the new file, the report and the
+// messages. Between the ends: a line not written (another code, an empty line) between two that
+// are, CR alone, LF then an empty line whose two ends look like CR LF, a commission taken by the
+// general path, a record cut short by a header or by the input's end.
+TEST(CompteBourse, SecuritiesInEurosCopyRunsOfLinesAsTheyAreWrittenOneByOne) {
+  const std::vector<std::string> cas[] = {
+      {"D1/15'01\r\n", "NBuyX\r\n", "YFONDS\r\n", "I15.24\r\n", "Q10\r\n", "U152.40\r\n", "T152.40\r\n", "O25\r\n",
+       "L[Banque]\r\n", "$999.99\r\n", "^\r\n"},
+      {"D1/15'01\r\n", "NBuyX\n", "YFONDS\r", "I15.24\r\n", "Q10\r\n", "T152.40\r", "\n", "L[Banque]\r\n", "^\n"},
+      {"D1/15'01\n", "\n", "NBuyX\r\n", "Xautre\r\n", "YFONDS\r\n", "\r\n", "Q10\r\n", "^\r\n"},
+      {"NBuyX\r\n", "T152.40\r\n", "Oabc\r\n", "L[Banque]\r\n", "$1\r\n", "^\r\n"},
+      {"NXOut\r\n", "$100.00\r\n", "T50.00\r\n", "M\r\n", "^\r\n", "NBuy\r\n", "Q10\r\n", "!Type:Bank\r\n", "T1\r\n"},
+      {"NBuy\r\n", "Q10\r\n", "T1,234.50"},
+  };
+  for (const auto& lignes : cas) {
+    std::string texte = "!Type:Invst\r\n", en_lf = "!Type:Invst\n";
+    for (const std::string& l : lignes) {
+      texte += l;
+      const size_t fin = l.find_first_of("\r\n");
+      en_lf += l.substr(0, fin) + (fin == std::string::npos ? "" : "\n");
+    }
+    Execution_Essai essai("c_plus_e"), ligne_a_ligne("c_plus_e");
+    essai.convertir(texte);
+    ligne_a_ligne.convertir(en_lf);
+    EXPECT_EQ(essai.nouveau(), ligne_a_ligne.nouveau()) << texte;
+    EXPECT_EQ(essai.corps_compte_rendu(), ligne_a_ligne.corps_compte_rendu()) << texte;
+    // The messages, each run's folder named alike.
+    const auto messages = [](const Execution_Essai& e) {
+      std::vector<std::string> textes;
+      for (const auto& m : e.fenetre.messages) {
+        std::string t = m.texte;
+        for (size_t p; (p = t.find(e.dossier.chemin())) != std::string::npos;)
+          t.replace(p, e.dossier.chemin().size(), "~");
+        textes.push_back(t);
+      }
+      return textes;
+    };
+    EXPECT_EQ(messages(essai), messages(ligne_a_ligne)) << texte;
+  }
+  // The first case in full: its runs, the commission and the "$" line between them.
+  Execution_Essai essai("c_plus_e");
+  std::string texte = "!Type:Invst\r\n";
+  for (const std::string& l : cas[0]) texte += l;
+  essai.convertir(texte);
+  EXPECT_EQ(essai.nouveau(), crlf({"!Type:Invst", "D1/15'01", "NBuyX", "YFONDS", "I15.24", "Q10", "U152.40", "T152.40",
+                                   "O3.81", "L[Banque]", "$152.40", "^"}));
 }
 
 TEST(CompteBourse, NumbersFollowTheBankTransactionsAndTheLastRecordNeedsNoCaret) {

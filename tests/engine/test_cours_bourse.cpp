@@ -95,6 +95,33 @@ TEST(CoursBourse, DirectPathWritesWhatTheGeneralPathWritesOrLeavesThePriceToIt) 
   }
 }
 
+// Every length of the euro price's digits, each band, trailing zeros and the place of the space:
+// prices spread over the whole range the direct path takes, against the general path.
+TEST(CoursBourse, DirectPathWritesEveryLengthOfDigitsAsTheGeneralPath) {
+  Banc_Essai banc("b_plus_e");
+  // Whole powers of ten in euros: a digit 1 then zeros only.
+  std::vector<std::string> cours = {"6.55957", "65.5957", "655.957", "6559.57",
+                                    "65595.7", "655957",  "6559570", "65595700"};
+  // Up to 140 million francs, whose euros to the cent still fit 32 bits.
+  for (uint64_t centimes = 1; centimes < 14'000'000'000; centimes = centimes * 5 / 4 + 7)
+    for (const uint64_t c : {centimes, centimes - centimes % 100, centimes + 50}) {
+      const std::string entier = std::to_string(c / 100), decimales = std::to_string(100 + c % 100).substr(1);
+      cours.push_back(entier + "," + decimales);
+      cours.push_back(entier);
+    }
+  for (const std::string& c : cours) {
+    Texte_Cours texte;
+    Fixe4 valeur;
+    if (!Cours_Euro_direct(banc.contexte(), c, texte, valeur)) {
+      ADD_FAILURE() << "left to the general path: «" << c << "»";
+      continue;
+    }
+    const Resultat attendu = general(banc, c);
+    EXPECT_EQ(texte.vue(), attendu.texte) << c;
+    EXPECT_EQ(valeur.dix_milliemes, attendu.valeur.dix_milliemes) << c;
+  }
+}
+
 // The direct path is no check that cannot fail: it takes the plain prices, refuses the others.
 TEST(CoursBourse, DirectPathTakesThePlainPricesOnly) {
   const struct {
