@@ -44,7 +44,7 @@ struct Etat_Execution {
   std::array<int32_t, 9> Seuils{};          // Seuil_10 ... Seuil_90
   std::string Montant, Nouveau_Montant, Nouveau_Enr, Enr_Date;
   // Investment records: kept from one record to the next.
-  std::string Action_Bourse, Montant_Lu, Cours, Montant_Titres;
+  std::string Action_Bourse, Cours;
   // Messages of the conversion procedures' fault handler during this run.
   int32_t Fautes_Signalées = 0;
   // Differences found by the second reading of the new file.

@@ -295,9 +295,7 @@ class Execution {
     e_.Memorisees = false;
     e_.Ventilation = Plan_Ventilation{};
     e_.Action_Bourse.clear();
-    e_.Montant_Lu.clear();
     e_.Cours.clear();
-    e_.Montant_Titres.clear();
     e_.Fautes_Signalées = 0;
     e_.Differences_Relecture = 0;
     cr.entete(p_, e_);

@@ -5,13 +5,18 @@
 namespace orvalis {
 namespace {
 
-int32_t garder_reponse(Etat_Programme& p, int32_t bouton) {
-  // A file forced into the other form meets a fault box at every amount, each answered alike.
-  if (bouton >= 0 && bouton <= 9 && p.Reponse_Message.size() == 1 && p.Reponse_Message[0] == '0' + bouton)
-    return bouton;
+[[gnu::noinline]] int32_t garder_autre_reponse(Etat_Programme& p, int32_t bouton) {
   char chiffres[16];
   p.Reponse_Message.assign(chiffres, std::to_chars(chiffres, chiffres + sizeof chiffres, bouton).ptr);
   return bouton;
+}
+
+// A file forced into the other form meets a fault box at every amount, each answered alike: that
+// answer costs a comparison where the box is told.
+[[gnu::always_inline]] inline int32_t garder_reponse(Etat_Programme& p, int32_t bouton) {
+  if (bouton >= 0 && bouton <= 9 && p.Reponse_Message.size() == 1 && p.Reponse_Message[0] == '0' + bouton)
+    return bouton;
+  return garder_autre_reponse(p, bouton);
 }
 
 }  // namespace
