@@ -1044,6 +1044,58 @@ TEST(Relecture, ALongForcedRunThenRecordsThatConform) {
   }
 }
 
+// An amount line kept as read, told in the words of its line composed in place: its text cited to
+// 80 bytes, whatever its bytes; its line numbers apart once the new file holds a line more (the U
+// line that Quicken 4/6 to Quicken 2000 writes before T); in one pass as in the full comparison.
+TEST(Relecture, AmountsKeptAsReadToldInTheirWords) {
+  const std::string quatre_vingts(79, '9');
+  struct Cas {
+    const char* nom;
+    std::string texte;  // the amount line's text, after its code
+  };
+  const std::vector<Cas> cas = {
+      {"Plain", "-1,234.56"},
+      {"OneByte", "x"},
+      {"EightyBytes", quatre_vingts + "x"},
+      {"EightyOneBytes", quatre_vingts + "xy"},
+      {"FarLonger", std::string(300, '7') + "x"},
+      {"BytesAboveAscii", "12,50 \x80\xAB\xBB\x85"},
+      {"SpacesAndASign", " - 1 2 3 x "},
+  };
+  auto cite = [](const std::string& t) {
+    return en_1252("« ") + t.substr(0, 80) + (t.size() > 80 ? "\x85" : "") + en_1252(" »");
+  };
+  auto dite = [&](size_t ligne, const std::string& t, size_t origine) {
+    return "Relecture, ligne " + std::to_string(ligne) + " : " + cite(t) +
+           en_1252(" est resté tel quel : ce n'est pas un montant (ligne ") + std::to_string(origine) +
+           " du fichier d'origine).\n";
+  };
+  for (const Cas& c : cas) {
+    // Quicken 4/6 to Quicken 4/6: the lines one for one.
+    const std::vector<std::string> forcee = {"!Type:Bank", "D1/15' 1", "T" + c.texte, "$" + c.texte, "^"};
+    const std::vector<std::string> ecrite = {"!Type:Bank", "D1/15'01", "T" + c.texte, "$" + c.texte, "^"};
+    for (int fois = 1; fois <= 20; fois *= 20) {
+      std::vector<std::string> entree = {forcee[0]}, nouveau = {ecrite[0]};
+      std::string attendu;
+      for (int k = 0; k < fois; ++k) {
+        attendu += dite(entree.size() + 2, "T" + c.texte, entree.size() + 2);
+        attendu += dite(entree.size() + 3, "$" + c.texte, entree.size() + 3);
+        entree.insert(entree.end(), forcee.begin() + 1, forcee.end());
+        nouveau.insert(nouveau.end(), ecrite.begin() + 1, ecrite.end());
+      }
+      const Resultat_Relecture r = comme_en_entier(entree, lignes_crlf(nouveau), "a_plus_d", Virgule_Espace, c.nom);
+      EXPECT_EQ(texte(r.differences), attendu) << c.nom;
+    }
+    // Quicken 4/6 to Quicken 2000, after a record whose T line is written as U and T.
+    test::Execution_Essai essai("a_plus_e");
+    const std::vector<std::string> entree = {"!Type:Bank", "D1/15' 1",    "T-1.234,56",  "^",
+                                             "D1/16' 1",   "T" + c.texte, "$" + c.texte, "^"};
+    essai.convertir(lignes_crlf(entree));
+    const Resultat_Relecture r = comme_en_entier(entree, essai.nouveau(), "a_plus_e", Virgule_Espace, c.nom);
+    EXPECT_EQ(texte(r.differences), dite(7, "T" + c.texte, 6) + dite(8, "$" + c.texte, 7)) << c.nom;
+  }
+}
+
 // A whole run: the report ends with what the second reading found, before its footer, and the
 // end of the run shows it in a box of its own before the question about the report.
 TEST(Relecture, AWholeRunTellsItsDifferences) {
