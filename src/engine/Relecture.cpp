@@ -10,7 +10,6 @@
 #include <type_traits>
 
 #include "amounts/Formes_Nombres.h"
-#include "base/Copie_Courte.h"
 #include "base/Windows1252.h"
 #include "engine/Relecture_Ecart.h"
 #include "engine/Relecture_Montants.h"
@@ -112,15 +111,25 @@ uint64_t mot(const char* p) {
   return m;
 }
 
-// The same `n` bytes: a line, nearly always short, compared by two overlapping moves up to 32
-// bytes, beyond a word at a time, the last word overlapping the one before it; without a call.
+// The same `n` bytes: a line, nearly always short, compared a word at a time without a call, the
+// last word overlapping the one before it; below eight bytes, two overlapping half-words.
 inline bool memes_octets(const char* a, const char* b, size_t n) {
-  if (n <= 32) return egal_court(a, b, n);
-  {
+  if (n >= 8) {
     for (size_t k = 0; k + 8 < n; k += 8)
       if (mot(a + k) != mot(b + k)) return false;
     return mot(a + n - 8) == mot(b + n - 8);
   }
+  if (n >= 4) {
+    auto demi = [](const char* p) {
+      uint32_t m = 0;
+      std::memcpy(&m, p, sizeof m);
+      return m;
+    };
+    return demi(a) == demi(b) && demi(a + n - 4) == demi(b + n - 4);
+  }
+  for (size_t k = 0; k < n; ++k)
+    if (a[k] != b[k]) return false;
+  return true;
 }
 
 // The same line on both sides.
@@ -1227,8 +1236,11 @@ class Comparaison {
   void tel_quel(size_t m, std::string_view s, int32_t source) {
     ++ecarts_;
     if (messages_ == nullptr) return;
+    const Entier_Ecrit ligne(static_cast<int64_t>(m + 1));
+    const std::optional<Entier_Ecrit> autre =
+        static_cast<int64_t>(m + 1) == source ? std::nullopt : std::optional<Entier_Ecrit>(source);
     Ligne_Ecart l;
-    composer_tel_quel(l, Entier_Ecrit(static_cast<int64_t>(m + 1)).vue(), s, Entier_Ecrit(source).vue());
+    composer_tel_quel(l, ligne.vue(), s, autre ? autre->vue() : ligne.vue());
     messages_->ajouter(l.vue());
   }
   static std::string origine(const Attente& x) {

@@ -24,11 +24,21 @@ class Entier_Ecrit {
     char* const fin = chiffres_ + sizeof chiffres_;
     char* p = fin;
     uint64_t v = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-    for (; v >= 100; v /= 100) std::memcpy(p -= 2, paires + 2 * (v % 100), 2);
-    if (v >= 10) {
-      std::memcpy(p -= 2, paires + 2 * v, 2);
+    // Four digits a division, those of a line number at most in two.
+    for (; v >= 10000; v /= 10000) {
+      const auto quatre = static_cast<uint32_t>(v % 10000);
+      std::memcpy(p -= 2, paires + 2 * (quatre % 100), 2);
+      std::memcpy(p -= 2, paires + 2 * (quatre / 100), 2);
+    }
+    auto reste = static_cast<uint32_t>(v);
+    if (reste >= 100) {
+      std::memcpy(p -= 2, paires + 2 * (reste % 100), 2);
+      reste /= 100;
+    }
+    if (reste >= 10) {
+      std::memcpy(p -= 2, paires + 2 * reste, 2);
     } else {
-      *--p = static_cast<char>('0' + v);
+      *--p = static_cast<char>('0' + reste);
     }
     if (n < 0) *--p = '-';
     debut_ = static_cast<size_t>(p - chiffres_);

@@ -263,6 +263,78 @@ TEST(RelectureMontants, ShortAmountsReadEightBytesAtOnceAsOneByOne) {
   }
 }
 
+// The usual shapes of a franc price read at once as the general reading reads them, on hostile
+// texts and on every short text of digits, marks and spaces, under the sources' two forms and
+// separators the one-pass reading leaves to the general one.
+TEST(RelectureMontants, PricesOfTheUsualShapesAsTheGeneralReading) {
+  std::vector<std::string> textes = {"3 228,44",
+                                     "3 228.44",
+                                     "479,328",
+                                     "479.328",
+                                     "18881,19",
+                                     "1,234",
+                                     "1.234",
+                                     "0,125",
+                                     "0.125",
+                                     "1 234,567",
+                                     "12 345",
+                                     "3 ",
+                                     "3 ,5",
+                                     " 3,5",
+                                     "3,5 ",
+                                     "15",
+                                     "15/16",
+                                     "1 15/16",
+                                     "-12,5",
+                                     "+12,5",
+                                     "12,",
+                                     ",50",
+                                     "1,234,567",
+                                     "1.234,56",
+                                     "1,234.56",
+                                     "0",
+                                     "007,5",
+                                     "",
+                                     "1,2345678901234",
+                                     "12345678901234567",
+                                     "123456789012345678",
+                                     "1,000000000000",
+                                     "1,0000000000000",
+                                     "9 9",
+                                     "1\t234"};
+  // Every text of up to five characters among these.
+  const std::string alphabet = "01 ,.";
+  std::vector<std::string> courts = {""};
+  for (size_t n = 0; n < 5; ++n)
+    for (size_t k = courts.size(); k-- > 0;)
+      if (courts[k].size() == n)
+        for (const char c : alphabet) courts.push_back(courts[k] + c);
+  textes.insert(textes.end(), courts.begin(), courts.end());
+  size_t simples = 0;
+  for (const std::string& t : textes) {
+    for (const auto& [groupe, decimal] :
+         {std::pair{',', '.'}, std::pair{'.', ','}, std::pair{',', ','}, std::pair{' ', ','}, std::pair{'.', '.'}}) {
+      const auto general = relecture_detail::Lire_cours_source_exact_pas_a_pas(t, groupe, decimal);
+      Decimal_Exact d;
+      if (relecture_detail::Lire_cours_simple(t, groupe, decimal, d)) {
+        ++simples;
+        ASSERT_TRUE(general.has_value()) << t << " " << groupe;
+        EXPECT_EQ(d.entier, general->entier) << t << " " << groupe;
+        EXPECT_EQ(d.decimales, general->decimales) << t << " " << groupe;
+        EXPECT_EQ(d.coupe, general->coupe) << t << " " << groupe;
+        EXPECT_EQ(d.hors_limites, general->hors_limites) << t << " " << groupe;
+      }
+      const auto lu = Lire_cours_source_exact(t, groupe, decimal);
+      ASSERT_EQ(lu.has_value(), general.has_value()) << t << " " << groupe;
+      if (lu) {
+        EXPECT_EQ(lu->entier, general->entier) << t << " " << groupe;
+        EXPECT_EQ(lu->decimales, general->decimales) << t << " " << groupe;
+      }
+    }
+  }
+  EXPECT_GT(simples, 100u);
+}
+
 // The quick refusal of an amount in the other form reads as the reading character by character,
 // on hostile texts and under every pair of separators: the sources' two forms, the same mark for
 // both, and separators that a space, a sign or a digit would be read as first.
