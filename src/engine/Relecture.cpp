@@ -11,6 +11,7 @@
 
 #include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
+#include "engine/Compte_Rendu.h"
 #include "engine/Relecture_Ecart.h"
 #include "engine/Relecture_Montants.h"
 #include "engine/Seize_Octets.h"
@@ -1002,35 +1003,70 @@ std::string cite(std::string_view texte) {
 
 // The line of an amount line kept as read, «Relecture, ligne 12 : « T-1,234.56 » est resté tel
 // quel : ce n'est pas un montant (ligne 12 du fichier d'origine).», its text cited as citer cites
-// it, put in `l` (empty) at once: a file forced into the other form has one such line an amount.
-// `ligne`, `source`: the numbers of the new file's and of the input's line, written.
-void composer_tel_quel(Ligne_Ecart& l, std::string_view ligne, std::string_view s, std::string_view source) {
-  constexpr std::string_view debut = "Relecture, ligne ", deux_points = " : ", ouvre_origine = " (ligne ",
-                             ferme_origine = " du fichier d'origine).";
-  const size_t cite = std::min<size_t>(s.size(), 80);
-  const bool coupe = s.size() > 80;
-  const size_t n = debut.size() + ligne.size() + deux_points.size() + (sizeof mots::ouvre - 1) + cite +
-                   (coupe ? 1 : 0) + (sizeof mots::ferme - 1) + (sizeof mots::tel_quel - 1) + ouvre_origine.size() +
-                   source.size() + ferme_origine.size();
-  // The longest, with numbers of twenty digits, fits in the line's room.
-  static_assert(debut.size() + 20 + deux_points.size() + sizeof mots::ouvre + 80 + sizeof mots::coupe +
-                    sizeof mots::ferme + sizeof mots::tel_quel + ouvre_origine.size() + 20 + ferme_origine.size() <=
-                Ligne_Ecart::Capacite);
-  char* p = l.place(n);
-  if (p == nullptr) return;
-  char* const depart = p;
-  poser(p, debut);
-  poser(p, ligne);
-  poser(p, deux_points);
-  poser(p, mots::ouvre);
-  poser(p, s.substr(0, cite));
-  if (coupe) poser(p, mots::coupe);
-  poser(p, mots::ferme);
-  poser(p, mots::tel_quel);
-  poser(p, ouvre_origine);
-  poser(p, source);
-  poser(p, ferme_origine);
-  l.avancer(static_cast<size_t>(p - depart));
+// it: its size known before a byte is written, then its bytes put in place at once. A file forced
+// into the other form has one such line an amount. `ligne`, `source`: the numbers of the new
+// file's and of the input's line, written.
+class Ligne_Tel_Quel {
+ public:
+  Ligne_Tel_Quel(std::string_view ligne, std::string_view s, std::string_view source)
+      : ligne_(ligne), cite_(s.substr(0, 80)), coupe_(s.size() > 80), source_(source) {}
+
+  size_t taille() const {
+    return debut.size() + ligne_.size() + deux_points.size() + (sizeof mots::ouvre - 1) + cite_.size() +
+           (coupe_ ? sizeof mots::coupe - 1 : 0) + (sizeof mots::ferme - 1) + (sizeof mots::tel_quel - 1) +
+           ouvre_origine.size() + source_.size() + ferme_origine.size();
+  }
+  // Its taille() bytes at `p`.
+  void poser_a(char* p) const {
+    poser(p, debut);
+    poser(p, ligne_);
+    poser(p, deux_points);
+    poser(p, mots::ouvre);
+    poser(p, cite_);
+    if (coupe_) poser(p, mots::coupe);
+    poser(p, mots::ferme);
+    poser(p, mots::tel_quel);
+    poser(p, ouvre_origine);
+    poser(p, source_);
+    poser(p, ferme_origine);
+  }
+  // In `l`, empty.
+  void composer(Ligne_Ecart& l) const {
+    // The longest, with numbers of twenty digits, fits in the line's room.
+    static_assert(debut.size() + 20 + deux_points.size() + sizeof mots::ouvre + 80 + sizeof mots::coupe +
+                      sizeof mots::ferme + sizeof mots::tel_quel + ouvre_origine.size() + 20 + ferme_origine.size() <=
+                  Ligne_Ecart::Capacite);
+    const size_t n = taille();
+    if (char* const p = l.place(n)) {
+      poser_a(p);
+      l.avancer(n);
+    }
+  }
+
+ private:
+  static constexpr std::string_view debut = "Relecture, ligne ", deux_points = " : ", ouvre_origine = " (ligne ",
+                                    ferme_origine = " du fichier d'origine).";
+  std::string_view ligne_, cite_;
+  bool coupe_;
+  std::string_view source_;
+};
+
+// The difference handed on as Resultat_Relecture::ajouter hands it, composed straight in the
+// report's buffer when the report is given.
+void dire(Resultat_Relecture& resultat, const Ligne_Tel_Quel& ligne) {
+  if (resultat.compte_rendu == nullptr) {
+    Ligne_Ecart l;
+    ligne.composer(l);
+    resultat.ajouter(l.vue());
+    return;
+  }
+  const size_t n = ligne.taille();
+  char* const p = resultat.compte_rendu->place(n + 2);
+  ligne.poser_a(p);
+  p[n] = '\r';
+  p[n + 1] = '\n';
+  resultat.compte_rendu->avancer(n + 2);
+  resultat.compter({p, n});
 }
 
 class Comparaison {
@@ -1090,9 +1126,7 @@ class Comparaison {
       const Entier_Ecrit ligne(static_cast<int64_t>(m + 1));
       const std::optional<Entier_Ecrit> autre =
           static_cast<int64_t>(m + 1) == source ? std::nullopt : std::optional<Entier_Ecrit>(source);
-      Ligne_Ecart l;
-      composer_tel_quel(l, ligne.vue(), nouvelles_[m], autre ? autre->vue() : ligne.vue());
-      resultat.ajouter(l.vue());
+      dire(resultat, Ligne_Tel_Quel(ligne.vue(), nouvelles_[m], autre ? autre->vue() : ligne.vue()));
     }
   }
 
@@ -1240,7 +1274,7 @@ class Comparaison {
     const std::optional<Entier_Ecrit> autre =
         static_cast<int64_t>(m + 1) == source ? std::nullopt : std::optional<Entier_Ecrit>(source);
     Ligne_Ecart l;
-    composer_tel_quel(l, ligne.vue(), s, autre ? autre->vue() : ligne.vue());
+    Ligne_Tel_Quel(ligne.vue(), s, autre ? autre->vue() : ligne.vue()).composer(l);
     messages_->ajouter(l.vue());
   }
   static std::string origine(const Attente& x) {
@@ -2318,6 +2352,10 @@ void Relecture_Progressive::finir(Resultat_Relecture& resultat, std::string_view
     e.lecteur = Lecteur(e.regles);
     comparer_la_suite(resultat, entree, decouper(nouveau, entree.size()), e.regles, e.r, e.lecteur, 0, 0, false);
   }
+}
+
+void Resultat_Relecture::ecrire_au_compte_rendu(std::string_view difference) {
+  compte_rendu->ligne(difference);
 }
 
 void Relecture_Nouveau_Fichier(Resultat_Relecture& resultat, const Tableau_Lignes& entree, std::string_view nouveau,

@@ -4,6 +4,7 @@
 
 #include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
+#include "engine/Compte_Rendu.h"
 #include "engine/Relecture.h"
 #include "engine/Relecture_Ecart.h"
 #include "engine/Relecture_Montants.h"
@@ -1165,6 +1166,58 @@ TEST(Relecture, AmountsKeptAsReadToldInTheirWords) {
     essai.convertir(lignes_crlf(entree));
     const Resultat_Relecture r = comme_en_entier(entree, essai.nouveau(), "a_plus_e", Virgule_Espace, c.nom);
     EXPECT_EQ(texte(r.differences), dite(7, "T" + c.texte, 6) + dite(8, "$" + c.texte, 7)) << c.nom;
+  }
+}
+
+// A report in memory: what the second reading writes in it, byte for byte.
+class Ecriture_En_Memoire final : public Fichier_Ecriture {
+ public:
+  void fermer() override { vider(); }
+  void synchroniser() override {}
+  const std::string& octets() const { return octets_; }
+
+ private:
+  void deverser(const char* octets, size_t n) override { octets_.append(octets, n); }
+  std::string octets_;
+};
+
+// Given the report itself, the differences are written in it as `ecrire` is given them, the
+// first ten kept, in one pass as in the full comparison; a forced file's thousands of lines fill
+// the report's buffer many times over.
+TEST(Relecture, TheReportGivenTakesTheLinesThatEcrireWouldTake) {
+  std::vector<std::string> entree = {"!Type:Bank"}, nouveau = {"!Type:Bank"};
+  for (int k = 0; k < 3000; ++k) {
+    const std::string t = "T-" + std::to_string(1000 + k) + ".56";
+    entree.insert(entree.end(), {"D1/15' 1", t, "$" + t.substr(1), "^"});
+    nouveau.insert(nouveau.end(), {"D1/15'01", t, "$" + t.substr(1), "^"});
+    // A record missing, and one too many, among them.
+    if (k == 1500) nouveau.resize(nouveau.size() - 4);
+    if (k == 2000) nouveau.insert(nouveau.end(), {"T1,00", "^"});
+  }
+  entree.insert(entree.end(), {"!Type:Invst", "NBuy", "I100", "Q10", "T1,000.00", "O2.00", "^"});
+  nouveau.insert(nouveau.end(), {"!Type:Invst", "NBuy", "I100", "Q10", "T1,000.00", "O2.00", "^"});
+  const std::string octets = lignes_crlf(nouveau);
+  for (const bool tout_comparer : {false, true}) {
+    Resultat_Relecture par_ecrire;
+    std::string lignes;
+    par_ecrire.ecrire = [&](std::string_view d) { lignes += std::string(d) + "\r\n"; };
+    par_ecrire.gardees = 10;
+    Relecture_Nouveau_Fichier(par_ecrire, Tableau_Lignes(entree), octets, "a_plus_d", Virgule_Espace, tout_comparer);
+    Ecriture_En_Memoire fichier;
+    Compte_Rendu cr(fichier);
+    Resultat_Relecture au_compte_rendu;
+    au_compte_rendu.compte_rendu = &cr;
+    au_compte_rendu.gardees = 10;
+    Relecture_Nouveau_Fichier(au_compte_rendu, Tableau_Lignes(entree), octets, "a_plus_d", Virgule_Espace,
+                              tout_comparer);
+    fichier.fermer();
+    EXPECT_GT(lignes.size(), 4 * Fichier_Ecriture::Taille_Tampon);
+    EXPECT_EQ(fichier.octets(), lignes) << tout_comparer;
+    EXPECT_EQ(au_compte_rendu.differences, par_ecrire.differences);
+    EXPECT_EQ(au_compte_rendu.differences.size(), 10u);
+    EXPECT_EQ(au_compte_rendu.nombre_differences, par_ecrire.nombre_differences);
+    EXPECT_EQ(au_compte_rendu.operations, par_ecrire.operations);
+    EXPECT_EQ(au_compte_rendu.montants, par_ecrire.montants);
   }
 }
 
