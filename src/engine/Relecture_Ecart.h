@@ -26,11 +26,11 @@ class Entier_Ecrit {
     uint64_t v = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
     // Four digits a division, those of a line number at most in two.
     for (; v >= 10000; v /= 10000) {
-      const auto quatre = static_cast<uint32_t>(v % 10000);
+      const size_t quatre = v % 10000;
       std::memcpy(p -= 2, paires + 2 * (quatre % 100), 2);
       std::memcpy(p -= 2, paires + 2 * (quatre / 100), 2);
     }
-    auto reste = static_cast<uint32_t>(v);
+    size_t reste = v;
     if (reste >= 100) {
       std::memcpy(p -= 2, paires + 2 * (reste % 100), 2);
       reste /= 100;
