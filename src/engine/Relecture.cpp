@@ -114,7 +114,7 @@ uint64_t mot(const char* p) {
 
 // The same `n` bytes: a line, nearly always short, compared a word at a time without a call, the
 // last word overlapping the one before it; below eight bytes, two overlapping half-words.
-inline bool memes_octets(const char* a, const char* b, size_t n) {
+[[gnu::always_inline]] inline bool memes_octets(const char* a, const char* b, size_t n) {
   if (n >= 8) {
     for (size_t k = 0; k + 8 < n; k += 8)
       if (mot(a + k) != mot(b + k)) return false;
@@ -134,7 +134,7 @@ inline bool memes_octets(const char* a, const char* b, size_t n) {
 }
 
 // The same line on both sides.
-inline bool meme_ligne(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool meme_ligne(std::string_view a, std::string_view b) {
   return a.size() == b.size() && memes_octets(a.data(), b.data(), a.size());
 }
 
@@ -1011,13 +1011,13 @@ class Ligne_Tel_Quel {
   Ligne_Tel_Quel(std::string_view ligne, std::string_view s, std::string_view source)
       : ligne_(ligne), cite_(s.substr(0, 80)), coupe_(s.size() > 80), source_(source) {}
 
-  size_t taille() const {
+  [[gnu::always_inline]] size_t taille() const {
     return debut.size() + ligne_.size() + deux_points.size() + (sizeof mots::ouvre - 1) + cite_.size() +
            (coupe_ ? sizeof mots::coupe - 1 : 0) + (sizeof mots::ferme - 1) + (sizeof mots::tel_quel - 1) +
            ouvre_origine.size() + source_.size() + ferme_origine.size();
   }
   // Its taille() bytes at `p`.
-  void poser_a(char* p) const {
+  [[gnu::always_inline]] void poser_a(char* p) const {
     poser(p, debut);
     poser(p, ligne_);
     poser(p, deux_points);
