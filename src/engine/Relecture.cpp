@@ -11,6 +11,7 @@
 
 #include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
+#include "engine/Compte_Rendu.h"
 #include "engine/Relecture_Ecart.h"
 #include "engine/Relecture_Montants.h"
 #include "engine/Seize_Octets.h"
@@ -29,26 +30,31 @@ struct Bloc {
 };
 
 // The new file's lines, each kept as where its text ends: the next one starts after its CR LF.
-// Half the memory of a view a line.
+// Half the memory of a view a line. They may start at a line `premiere` of the file other than its
+// first, the lines before it left uncut: they keep their numbers in the file.
 class Lignes_Nouvelles {
  public:
   Lignes_Nouvelles() = default;
-  explicit Lignes_Nouvelles(std::string_view texte) : texte_(texte) {}
+  // `texte` starts with line `premiere`.
+  explicit Lignes_Nouvelles(std::string_view texte, size_t premiere = 0) : texte_(texte), premiere_(premiere) {}
   // The lines of another text, the room kept.
   void recommencer(std::string_view texte) {
     texte_ = texte;
+    premiere_ = 0;
     fins_.clear();
   }
   void reserve(size_t n) { fins_.reserve(n); }
   void ajouter(size_t fin) { fins_.push_back(fin); }
-  size_t size() const { return fins_.size(); }
-  std::string_view operator[](size_t k) const {
-    const size_t debut = k == 0 ? 0 : fins_[k - 1] + 2;
-    return {texte_.data() + debut, fins_[k] - debut};
+  size_t size() const { return premiere_ + fins_.size(); }
+  [[gnu::always_inline]] std::string_view operator[](size_t k) const {
+    const size_t i = k - premiere_;
+    const size_t debut = i == 0 ? 0 : fins_[i - 1] + 2;
+    return {texte_.data() + debut, fins_[i] - debut};
   }
 
  private:
   std::string_view texte_;
+  size_t premiere_ = 0;
   std::vector<size_t> fins_;
 };
 
@@ -107,12 +113,20 @@ uint64_t mot(const char* p) {
 }
 
 // The same `n` bytes: a line, nearly always short, compared a word at a time without a call, the
-// last word overlapping the one before it.
-bool memes_octets(const char* a, const char* b, size_t n) {
+// last word overlapping the one before it; below eight bytes, two overlapping half-words.
+[[gnu::always_inline]] inline bool memes_octets(const char* a, const char* b, size_t n) {
   if (n >= 8) {
     for (size_t k = 0; k + 8 < n; k += 8)
       if (mot(a + k) != mot(b + k)) return false;
     return mot(a + n - 8) == mot(b + n - 8);
+  }
+  if (n >= 4) {
+    auto demi = [](const char* p) {
+      uint32_t m = 0;
+      std::memcpy(&m, p, sizeof m);
+      return m;
+    };
+    return demi(a) == demi(b) && demi(a + n - 4) == demi(b + n - 4);
   }
   for (size_t k = 0; k < n; ++k)
     if (a[k] != b[k]) return false;
@@ -120,16 +134,17 @@ bool memes_octets(const char* a, const char* b, size_t n) {
 }
 
 // The same line on both sides.
-bool meme_ligne(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool meme_ligne(std::string_view a, std::string_view b) {
   return a.size() == b.size() && memes_octets(a.data(), b.data(), a.size());
 }
 
 // A Quicken 6 year: the space right after the first apostrophe stands for "0".
 bool date_q6_egale(std::string_view lue, std::string_view ecrite) {
   if (lue.size() != ecrite.size()) return false;
-  const size_t p = lue.find('\'');
-  if (p == std::string_view::npos || p + 1 == lue.size() || lue[p + 1] != ' ')
-    return memes_octets(lue.data(), ecrite.data(), lue.size());
+  // A date is a few bytes: looked through without a call.
+  size_t p = 0;
+  while (p < lue.size() && lue[p] != '\'') ++p;
+  if (p + 1 >= lue.size() || lue[p + 1] != ' ') return memes_octets(lue.data(), ecrite.data(), lue.size());
   // The bytes before and after the year's space, and the "0" in its place.
   const size_t apres = p + 2;
   return ecrite[p + 1] == '0' && memes_octets(lue.data(), ecrite.data(), p + 1) &&
@@ -986,6 +1001,74 @@ std::string cite(std::string_view texte) {
   return t;
 }
 
+// The line of an amount line kept as read, «Relecture, ligne 12 : « T-1,234.56 » est resté tel
+// quel : ce n'est pas un montant (ligne 12 du fichier d'origine).», its text cited as citer cites
+// it: its size known before a byte is written, then its bytes put in place at once. A file forced
+// into the other form has one such line an amount. `ligne`, `source`: the numbers of the new
+// file's and of the input's line, written.
+class Ligne_Tel_Quel {
+ public:
+  Ligne_Tel_Quel(std::string_view ligne, std::string_view s, std::string_view source)
+      : ligne_(ligne), cite_(s.substr(0, 80)), coupe_(s.size() > 80), source_(source) {}
+
+  [[gnu::always_inline]] size_t taille() const {
+    return debut.size() + ligne_.size() + deux_points.size() + (sizeof mots::ouvre - 1) + cite_.size() +
+           (coupe_ ? sizeof mots::coupe - 1 : 0) + (sizeof mots::ferme - 1) + (sizeof mots::tel_quel - 1) +
+           ouvre_origine.size() + source_.size() + ferme_origine.size();
+  }
+  // Its taille() bytes at `p`.
+  [[gnu::always_inline]] void poser_a(char* p) const {
+    poser(p, debut);
+    poser(p, ligne_);
+    poser(p, deux_points);
+    poser(p, mots::ouvre);
+    poser(p, cite_);
+    if (coupe_) poser(p, mots::coupe);
+    poser(p, mots::ferme);
+    poser(p, mots::tel_quel);
+    poser(p, ouvre_origine);
+    poser(p, source_);
+    poser(p, ferme_origine);
+  }
+  // In `l`, empty.
+  void composer(Ligne_Ecart& l) const {
+    // The longest, with numbers of twenty digits, fits in the line's room.
+    static_assert(debut.size() + 20 + deux_points.size() + sizeof mots::ouvre + 80 + sizeof mots::coupe +
+                      sizeof mots::ferme + sizeof mots::tel_quel + ouvre_origine.size() + 20 + ferme_origine.size() <=
+                  Ligne_Ecart::Capacite);
+    const size_t n = taille();
+    if (char* const p = l.place(n)) {
+      poser_a(p);
+      l.avancer(n);
+    }
+  }
+
+ private:
+  static constexpr std::string_view debut = "Relecture, ligne ", deux_points = " : ", ouvre_origine = " (ligne ",
+                                    ferme_origine = " du fichier d'origine).";
+  std::string_view ligne_, cite_;
+  bool coupe_;
+  std::string_view source_;
+};
+
+// The difference handed on as Resultat_Relecture::ajouter hands it, composed straight in the
+// report's buffer when the report is given.
+void dire(Resultat_Relecture& resultat, const Ligne_Tel_Quel& ligne) {
+  if (resultat.compte_rendu == nullptr) {
+    Ligne_Ecart l;
+    ligne.composer(l);
+    resultat.ajouter(l.vue());
+    return;
+  }
+  const size_t n = ligne.taille();
+  char* const p = resultat.compte_rendu->place(n + 2);
+  ligne.poser_a(p);
+  p[n] = '\r';
+  p[n + 1] = '\n';
+  resultat.compte_rendu->avancer(n + 2);
+  resultat.compter({p, n});
+}
+
 class Comparaison {
  public:
   Comparaison(const Regles& regles, const Reglages_Numeriques& r, const Lignes_Nouvelles& nouvelles)
@@ -1018,9 +1101,9 @@ class Comparaison {
   // None for any other record. For Quicken 4/6 to Quicken 2000, a U line kept as read is expected
   // as it is, and told as nothing (the U line that a T line would bring is then not there, and may
   // not be). Not for securities in euros, whose amounts are always read.
-  size_t tel_quel_en_un_passage(const Tableau_Lignes& entree, Bloc b, Bloc n, bool& operation) const {
+  size_t tel_quel_en_un_passage(const Tableau_Lignes& entree, Bloc b, Bloc n, bool& operation) {
     if (!regles_.francs || b.fin - b.debut != n.fin - n.debut) return 0;
-    size_t ecarts = 0;
+    tels_quels_.clear();
     bool contenu = false;
     for (size_t k = 0; k < b.fin - b.debut; ++k) {
       const std::string_view l = entree[b.debut + k], s = nouvelles_[n.debut + k];
@@ -1029,33 +1112,21 @@ class Comparaison {
       const bool montant = c == 'U' || c == 'T' || c == '$';
       const bool egale = (montant || c != 'D' || !regles_.a_plus_d) ? meme_ligne(l, s) : date_q6_egale(l, s);
       if (!egale || (montant && !pas_un_montant(apres_code(l), regles_))) return 0;
-      if (montant && !(c == 'U' && regles_.a_plus_e)) ++ecarts;
+      if (montant && !(c == 'U' && regles_.a_plus_e)) tels_quels_.push_back(k);
     }
     operation = contenu;
-    return ecarts;
+    return tels_quels_.size();
   }
-  void dire_tel_quel(const Tableau_Lignes& entree, Bloc b, Bloc n, Resultat_Relecture& resultat) const {
-    for (size_t k = 0; k < b.fin - b.debut; ++k) {
-      const char c = code_ascii_de(entree[b.debut + k]);
-      if (!(c == 'T' || c == '$' || (c == 'U' && !regles_.a_plus_e))) continue;
+  // The lines that tel_quel_en_un_passage found, told.
+  void dire_tel_quel(Bloc b, Bloc n, Resultat_Relecture& resultat) const {
+    for (const size_t k : tels_quels_) {
       const size_t m = n.debut + k;
       const auto source = static_cast<int32_t>(b.debut + k + 1);
       // Both files' line numbers are nearly always the same: written once, then.
       const Entier_Ecrit ligne(static_cast<int64_t>(m + 1));
       const std::optional<Entier_Ecrit> autre =
           static_cast<int64_t>(m + 1) == source ? std::nullopt : std::optional<Entier_Ecrit>(source);
-      const std::string_view origine = autre ? autre->vue() : ligne.vue();
-      Ligne_Ecart l;
-      debut_de_ligne(l, ligne.vue());
-      texte_tel_quel(l, nouvelles_[m], origine);
-      if (!l.deborde()) {
-        resultat.ajouter(l.vue());
-        continue;
-      }
-      std::string t;
-      debut_de_ligne(t, ligne.vue());
-      texte_tel_quel(t, nouvelles_[m], origine);
-      resultat.ajouter(t);
+      dire(resultat, Ligne_Tel_Quel(ligne.vue(), nouvelles_[m], autre ? autre->vue() : ligne.vue()));
     }
   }
 
@@ -1197,13 +1268,14 @@ class Comparaison {
 
   // An amount line left as read, as a file forced into the other form has one an amount.
   void tel_quel(size_t m, std::string_view s, int32_t source) {
-    difference(m, [&](auto& t) { texte_tel_quel(t, s, source); });
-  }
-  template <class Texte, class Source>
-  static void texte_tel_quel(Texte& t, std::string_view s, Source source) {
-    citer(t, s);
-    t += mots::tel_quel;
-    origine(t, source);
+    ++ecarts_;
+    if (messages_ == nullptr) return;
+    const Entier_Ecrit ligne(static_cast<int64_t>(m + 1));
+    const std::optional<Entier_Ecrit> autre =
+        static_cast<int64_t>(m + 1) == source ? std::nullopt : std::optional<Entier_Ecrit>(source);
+    Ligne_Ecart l;
+    Ligne_Tel_Quel(ligne.vue(), s, autre ? autre->vue() : ligne.vue()).composer(l);
+    messages_->ajouter(l.vue());
   }
   static std::string origine(const Attente& x) {
     std::string t;
@@ -1459,6 +1531,7 @@ class Comparaison {
   const Lignes_Nouvelles& nouvelles_;
   Ecarts_Retenus* messages_ = nullptr;
   Ecarts_Retenus retenus_;
+  std::vector<size_t> tels_quels_;  // the lines of the block that tel_quel_en_un_passage found
   std::string tampon_;
   size_t ecarts_ = 0;
   int64_t montants_ = 0;
@@ -1628,36 +1701,41 @@ void chaque_lf(std::string_view t, Lf&& lf) {
     if (t[k] == '\n') lf(k);
 }
 
-Nouveau_Fichier_Lu decouper(std::string_view nouveau, size_t lignes_entree) {
+// The lines and blocks of the new file from its line `ligne`, which starts at byte `octet` and
+// starts a block: those before it are not cut. `lignes_entree`: the input's lines that they stand
+// for, to make room.
+Nouveau_Fichier_Lu decouper(std::string_view nouveau, size_t lignes_entree, size_t octet = 0, size_t ligne = 0) {
+  const std::string_view t = nouveau.substr(octet);
   Nouveau_Fichier_Lu n;
-  n.lignes = Lignes_Nouvelles(nouveau);
+  n.lignes = Lignes_Nouvelles(t, ligne);
   n.lignes.reserve(lignes_entree + lignes_entree / 8 + 16);
   n.blocs.reserve(lignes_entree / 4 + 1);
-  size_t debut_bloc = 0, p = 0;  // where the block and the line start
-  auto ligne = [&](size_t fin_ligne) __attribute__((always_inline)) {
-    const size_t k = n.lignes.size();
+  size_t debut_bloc = ligne, k = ligne, p = 0;  // where the block starts, the line's number and its start
+  auto ligne_finie = [&](size_t fin_ligne) __attribute__((always_inline)) {
     n.lignes.ajouter(fin_ligne);
-    if (fin_ligne != p && nouveau[p] == '!') {
+    const char c = fin_ligne != p ? t[p] : ' ';
+    if (c == '!') {
       if (debut_bloc < k) n.blocs.push_back({debut_bloc, k});
       n.blocs.push_back({k, k + 1});
       debut_bloc = k + 1;
-    } else if (fin_ligne != p && nouveau[p] == '^') {
+    } else if (c == '^') {
       n.blocs.push_back({debut_bloc, k + 1});
       debut_bloc = k + 1;
     }
+    ++k;
   };
   chaque_lf(
-      nouveau, [&](size_t f) __attribute__((always_inline)) {
+      t, [&](size_t f) __attribute__((always_inline)) {
         // A lone LF belongs to the line: only CR LF ends one.
-        if (f == p || nouveau[f - 1] != '\r') return;
-        ligne(f - 1);
+        if (f == p || t[f - 1] != '\r') return;
+        ligne_finie(f - 1);
         p = f + 1;
       });
-  if (p != nouveau.size()) {
-    ligne(nouveau.size());
+  if (p != t.size()) {
+    ligne_finie(t.size());
     n.sans_fin = true;
   }
-  if (debut_bloc < n.lignes.size()) n.blocs.push_back({debut_bloc, n.lignes.size()});
+  if (debut_bloc < k) n.blocs.push_back({debut_bloc, k});
   return n;
 }
 
@@ -1790,7 +1868,7 @@ bool bancaire_forcee(Resultat_Relecture& resultat, const Tableau_Lignes& entree,
     suivant = apres;
   }
   if (operation) ++resultat.operations;
-  comparaison.dire_tel_quel(entree, bi, lu.blocs[j], resultat);
+  comparaison.dire_tel_quel(bi, lu.blocs[j], resultat);
   resultat.montants += static_cast<int64_t>(ecarts);
   ++j;
   return true;
@@ -2078,7 +2156,6 @@ class Marche {
       : regles_(regles), lecteur_(lecteur), entree_(entree), t_(nouveau), comparaison_(regles, r, local_.lignes) {}
 
   size_t debut() const { return debut_; }
-  size_t blocs() const { return blocs_; }
   size_t lignes() const { return lignes_; }
   bool au_bout() const { return q_ == t_.size(); }
   // The new file's bytes at hand, from its start; `complet` once they are all of them. Before
@@ -2098,11 +2175,21 @@ class Marche {
     return bloc(resultat);
   }
 
-  // The walk ends where the new file's table puts the block it stopped at.
-  bool accordee(const Nouveau_Fichier_Lu& lu, std::string_view nouveau) const {
-    if (fins_de_ligne(nouveau.substr(0, q_)) != lignes_ || blocs_ > lu.blocs.size()) return false;
-    return blocs_ < lu.blocs.size() ? lu.blocs[blocs_].debut == lignes_ : lu.lignes.size() == lignes_;
+  // The walk ends where decouper would start a block of the new file: every line walked ends with
+  // the one LF it holds, and the last one ends a block ("^" or a header), or a header follows, or
+  // nothing. Its blocks are then those that decouper cuts in the whole file, one for one (each
+  // walked as decouper cuts it: a header alone, a record to its "^" or before a header): what
+  // follows is cut from there.
+  bool accordee(std::string_view nouveau) const {
+    if (fins_de_ligne(nouveau.substr(0, q_)) != lignes_) return false;
+    if (q_ == 0 || q_ == nouveau.size() || nouveau[q_] == '!') return true;
+    // The last line walked, which ends with the CR LF before q_.
+    const size_t fin = q_ - 2;
+    size_t debut = fin;
+    while (debut > 0 && nouveau[debut - 1] != '\n') --debut;
+    return debut != fin && (nouveau[debut] == '^' || nouveau[debut] == '!');
   }
+  size_t octets() const { return q_; }
 
  private:
   // A header: the line as read, the section state moving on with it.
@@ -2189,7 +2276,6 @@ class Marche {
     debut_ = fin;
     q_ = q;
     lignes_ += lignes;
-    ++blocs_;
   }
 
   const Regles& regles_;
@@ -2199,7 +2285,7 @@ class Marche {
   Nouveau_Fichier_Lu local_;
   Comparaison comparaison_;
   Attentes_Bloc attentes_;
-  size_t debut_ = 0, q_ = 0, lignes_ = 0, blocs_ = 0;
+  size_t debut_ = 0, q_ = 0, lignes_ = 0;
   bool complet_ = true;
 };
 }  // namespace
@@ -2255,18 +2341,21 @@ void Relecture_Progressive::finir(Resultat_Relecture& resultat, std::string_view
     resultat.montants += e.comptes.montants;
     return;
   }
-  const Nouveau_Fichier_Lu lu = decouper(nouveau, entree.size());
-  size_t debut = 0, j = 0;
-  if (marche.accordee(lu, nouveau)) {
-    debut = marche.debut();
-    j = marche.blocs();
+  if (marche.accordee(nouveau)) {
+    // Only what the walk left is cut and compared.
     resultat.operations += e.comptes.operations;
     resultat.montants += e.comptes.montants;
+    const Nouveau_Fichier_Lu lu = decouper(nouveau, entree.size() - marche.debut(), marche.octets(), marche.lignes());
+    comparer_la_suite(resultat, entree, lu, e.regles, e.r, e.lecteur, marche.debut(), 0, false);
   } else {
     // The walk and the lines of the new file disagree: everything again, from the start.
     e.lecteur = Lecteur(e.regles);
+    comparer_la_suite(resultat, entree, decouper(nouveau, entree.size()), e.regles, e.r, e.lecteur, 0, 0, false);
   }
-  comparer_la_suite(resultat, entree, lu, e.regles, e.r, e.lecteur, debut, j, false);
+}
+
+void Resultat_Relecture::ecrire_au_compte_rendu(std::string_view difference) {
+  compte_rendu->ligne(difference);
 }
 
 void Relecture_Nouveau_Fichier(Resultat_Relecture& resultat, const Tableau_Lignes& entree, std::string_view nouveau,

@@ -31,22 +31,39 @@
 
 namespace orvalis {
 
-// What was found. The differences are handed, as they are found, to `ecrire` when it is given (the
-// report's lines, so that a file forced into the other form does not hold thousands of them in
-// memory), and only the first `gardees` are kept; without it, all of them are kept.
+class Compte_Rendu;
+
+// What was found. The differences are handed, as they are found, to the report `compte_rendu` or
+// to `ecrire` when one is given (the report's lines, so that a file forced into the other form does
+// not hold thousands of them in memory), and only the first `gardees` are kept; without either,
+// all of them are kept. Given the report itself, the lines that a forced file has by thousands
+// are composed straight in its buffer: a fraction of the cost of a call through `ecrire`, which
+// is not called then.
 struct Resultat_Relecture {
   int64_t operations = 0;                // records of accounts (bank, card, investment, memorized ...)
   int64_t montants = 0;                  // amounts and prices checked
   int64_t nombre_differences = 0;        // all the differences found
   std::vector<std::string> differences;  // one line each, naming the line of the new file
+  Compte_Rendu* compte_rendu = nullptr;
   std::function<void(std::string_view)> ecrire;
   size_t gardees = std::numeric_limits<size_t>::max();
 
   void ajouter(std::string_view difference) {
+    if (compte_rendu != nullptr) {
+      ecrire_au_compte_rendu(difference);
+    } else if (ecrire) {
+      ecrire(difference);
+    }
+    compter(difference);
+  }
+  // A difference already handed on: counted, and kept among the first.
+  void compter(std::string_view difference) {
     ++nombre_differences;
-    if (ecrire) ecrire(difference);
     if (differences.size() < gardees) differences.emplace_back(difference);
   }
+
+ private:
+  void ecrire_au_compte_rendu(std::string_view difference);
 };
 
 // `nouveau`: the bytes of the new file; `Choix`: the pair code ("a_plus_d", "a_plus_e",

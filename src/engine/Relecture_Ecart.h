@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Copie_Courte.h"
+
 namespace orvalis {
 
 // A whole number as Forme_entier writes it, two digits at a time, in room of its own.
@@ -22,11 +24,21 @@ class Entier_Ecrit {
     char* const fin = chiffres_ + sizeof chiffres_;
     char* p = fin;
     uint64_t v = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
-    for (; v >= 100; v /= 100) std::memcpy(p -= 2, paires + 2 * (v % 100), 2);
-    if (v >= 10) {
-      std::memcpy(p -= 2, paires + 2 * v, 2);
+    // Four digits a division, those of a line number at most in two.
+    for (; v >= 10000; v /= 10000) {
+      const size_t quatre = v % 10000;
+      std::memcpy(p -= 2, paires + 2 * (quatre % 100), 2);
+      std::memcpy(p -= 2, paires + 2 * (quatre / 100), 2);
+    }
+    size_t reste = v;
+    if (reste >= 100) {
+      std::memcpy(p -= 2, paires + 2 * (reste % 100), 2);
+      reste /= 100;
+    }
+    if (reste >= 10) {
+      std::memcpy(p -= 2, paires + 2 * reste, 2);
     } else {
-      *--p = static_cast<char>('0' + v);
+      *--p = static_cast<char>('0' + reste);
     }
     if (n < 0) *--p = '-';
     debut_ = static_cast<size_t>(p - chiffres_);
@@ -37,6 +49,19 @@ class Entier_Ecrit {
   char chiffres_[20];
   size_t debut_;
 };
+
+// The pieces of a line whose length is known before a byte is written, each put at `p`, which
+// moves past it.
+template <size_t N>
+[[gnu::always_inline]] inline void poser(char*& p, const char (&litteral)[N]) {
+  std::memcpy(p, litteral, N - 1);
+  p += N - 1;
+}
+// Nearly every piece is short: copied without a call (an empty one is not given to memcpy).
+[[gnu::always_inline]] inline void poser(char*& p, std::string_view piece) {
+  copier_court(p, piece.data(), piece.size());
+  p += piece.size();
+}
 
 // A line composed piece after piece in room of a fixed size; what would not fit is said by
 // `deborde`, and the line is then to be composed as a std::string.
@@ -62,6 +87,18 @@ class Ligne_Ecart {
   void append(const char* debut, size_t n) { ajouter(debut, n); }
   // A whole number as Forme_entier writes it.
   void entier(int64_t n);
+
+  // Room for `n` more bytes, which the caller writes in place and then counts with avancer():
+  // one test for pieces whose sizes are known beforehand. Null, the line said to overflow, when
+  // they would not fit.
+  char* place(size_t n) {
+    if (n > static_cast<size_t>(octets_ + Capacite - fin_)) {
+      deborde_ = true;
+      return nullptr;
+    }
+    return fin_;
+  }
+  void avancer(size_t n) { fin_ += n; }
 
   bool deborde() const { return deborde_; }
   std::string_view vue() const { return {octets_, static_cast<size_t>(fin_ - octets_)}; }

@@ -354,6 +354,45 @@ std::optional<int64_t> Lire_euros_simples(std::string_view texte) {
 }
 
 std::optional<Decimal_Exact> Lire_cours_source_exact(std::string_view texte, char groupe, char decimal) {
+  if (Decimal_Exact d; relecture_detail::Lire_cours_simple(texte, groupe, decimal, d)) return d;
+  return relecture_detail::Lire_cours_source_exact_pas_a_pas(texte, groupe, decimal);
+}
+
+namespace relecture_detail {
+
+bool Lire_cours_simple(std::string_view t, char groupe, char decimal, Decimal_Exact& d) {
+  const bool separateurs = (groupe == ',' && decimal == '.') || (groupe == '.' && decimal == ',');
+  if (!separateurs || t.size() > 17 || t.empty() || !chiffre(t[0])) return false;
+  int64_t v = 0;
+  size_t p = 0;
+  auto chiffres = [&] {
+    const size_t debut = p;
+    for (; p < t.size() && chiffre(t[p]); ++p) v = v * 10 + (t[p] - '0');
+    return p - debut;
+  };
+  // "3 228,44": the space after the first digit goes.
+  const bool espace = t.size() >= 3 && t[1] == ' ' && chiffre(t[2]);
+  if (espace) {
+    v = t[0] - '0';
+    p = 2;
+  }
+  const size_t entiers = chiffres();
+  if (p == t.size()) {
+    d = Decimal_Exact{v, 0};
+    return true;
+  }
+  const char separateur = t[p];
+  if (separateur != ',' && separateur != '.') return false;
+  ++p;
+  const size_t decimales = chiffres();
+  if (p != t.size() || decimales == 0 || decimales > static_cast<size_t>(Decimales_Maximum)) return false;
+  // One to three digits (no leading 0), the separator of the source's groups and three: a group.
+  const bool groupe_de_trois = !espace && separateur == groupe && entiers <= 3 && t[0] != '0' && decimales == 3;
+  d = Decimal_Exact{v, groupe_de_trois ? 0 : static_cast<int32_t>(decimales)};
+  return true;
+}
+
+std::optional<Decimal_Exact> Lire_cours_source_exact_pas_a_pas(std::string_view texte, char groupe, char decimal) {
   std::string t(texte);
   while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.erase(0, 1);
@@ -376,6 +415,8 @@ std::optional<Decimal_Exact> Lire_cours_source_exact(std::string_view texte, cha
   const Decimal_Exact d = Lire_point_decimal_exact(t);
   return d;
 }
+
+}  // namespace relecture_detail
 
 std::optional<double> Lire_cours_source(std::string_view texte, char groupe, char decimal) {
   if (const auto exact = Lire_cours_source_exact(texte, groupe, decimal))

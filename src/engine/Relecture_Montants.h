@@ -128,6 +128,16 @@ inline bool groupe_avant_deux_derniers(std::string_view texte, char groupe, char
   return separateur && texte.size() >= 3 && texte[texte.size() - 3] == groupe;
 }
 
+// Lire_cours_source_exact for the usual shapes of a franc price, each character read once: a
+// digit and a space or not, digits, optionally a comma or a point and one to twelve digits;
+// seventeen characters at most; a comma and a point the source's group and decimal marks. True,
+// and the value that Lire_cours_source_exact_pas_a_pas gives, for every text it takes; false
+// for any other, left to it: «3 228,44» -> 322844 x 10^-2, «479,328» -> 479328 where the groups
+// are commas, 479328 x 10^-3 where they are points.
+bool Lire_cours_simple(std::string_view texte, char groupe, char decimal, Decimal_Exact& d);
+// Lire_cours_source_exact without its reading of the usual shapes.
+std::optional<Decimal_Exact> Lire_cours_source_exact_pas_a_pas(std::string_view texte, char groupe, char decimal);
+
 // Whether each of the eight bytes is a digit.
 inline bool huit_chiffres(uint64_t octets) {
   return ((octets & 0xF0F0F0F0F0F0F0F0) | (((octets + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) ==

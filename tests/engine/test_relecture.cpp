@@ -4,6 +4,7 @@
 
 #include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
+#include "engine/Compte_Rendu.h"
 #include "engine/Relecture.h"
 #include "engine/Relecture_Ecart.h"
 #include "engine/Relecture_Montants.h"
@@ -261,6 +262,78 @@ TEST(RelectureMontants, ShortAmountsReadEightBytesAtOnceAsOneByOne) {
       }
     }
   }
+}
+
+// The usual shapes of a franc price read at once as the general reading reads them, on hostile
+// texts and on every short text of digits, marks and spaces, under the sources' two forms and
+// separators the one-pass reading leaves to the general one.
+TEST(RelectureMontants, PricesOfTheUsualShapesAsTheGeneralReading) {
+  std::vector<std::string> textes = {"3 228,44",
+                                     "3 228.44",
+                                     "479,328",
+                                     "479.328",
+                                     "18881,19",
+                                     "1,234",
+                                     "1.234",
+                                     "0,125",
+                                     "0.125",
+                                     "1 234,567",
+                                     "12 345",
+                                     "3 ",
+                                     "3 ,5",
+                                     " 3,5",
+                                     "3,5 ",
+                                     "15",
+                                     "15/16",
+                                     "1 15/16",
+                                     "-12,5",
+                                     "+12,5",
+                                     "12,",
+                                     ",50",
+                                     "1,234,567",
+                                     "1.234,56",
+                                     "1,234.56",
+                                     "0",
+                                     "007,5",
+                                     "",
+                                     "1,2345678901234",
+                                     "12345678901234567",
+                                     "123456789012345678",
+                                     "1,000000000000",
+                                     "1,0000000000000",
+                                     "9 9",
+                                     "1\t234"};
+  // Every text of up to five characters among these.
+  const std::string alphabet = "01 ,.";
+  std::vector<std::string> courts = {""};
+  for (size_t n = 0; n < 5; ++n)
+    for (size_t k = courts.size(); k-- > 0;)
+      if (courts[k].size() == n)
+        for (const char c : alphabet) courts.push_back(courts[k] + c);
+  textes.insert(textes.end(), courts.begin(), courts.end());
+  size_t simples = 0;
+  for (const std::string& t : textes) {
+    for (const auto& [groupe, decimal] :
+         {std::pair{',', '.'}, std::pair{'.', ','}, std::pair{',', ','}, std::pair{' ', ','}, std::pair{'.', '.'}}) {
+      const auto general = relecture_detail::Lire_cours_source_exact_pas_a_pas(t, groupe, decimal);
+      Decimal_Exact d;
+      if (relecture_detail::Lire_cours_simple(t, groupe, decimal, d)) {
+        ++simples;
+        ASSERT_TRUE(general.has_value()) << t << " " << groupe;
+        EXPECT_EQ(d.entier, general->entier) << t << " " << groupe;
+        EXPECT_EQ(d.decimales, general->decimales) << t << " " << groupe;
+        EXPECT_EQ(d.coupe, general->coupe) << t << " " << groupe;
+        EXPECT_EQ(d.hors_limites, general->hors_limites) << t << " " << groupe;
+      }
+      const auto lu = Lire_cours_source_exact(t, groupe, decimal);
+      ASSERT_EQ(lu.has_value(), general.has_value()) << t << " " << groupe;
+      if (lu) {
+        EXPECT_EQ(lu->entier, general->entier) << t << " " << groupe;
+        EXPECT_EQ(lu->decimales, general->decimales) << t << " " << groupe;
+      }
+    }
+  }
+  EXPECT_GT(simples, 100u);
 }
 
 // The quick refusal of an amount in the other form reads as the reading character by character,
@@ -1041,6 +1114,110 @@ TEST(Relecture, ALongForcedRunThenRecordsThatConform) {
     const Resultat_Relecture rapide = comme_en_entier(entree, nouveau, "a_plus_d", Virgule_Espace);
     EXPECT_EQ(rapide.operations, 70);
     EXPECT_GE(rapide.nombre_differences, 4 * 31);
+  }
+}
+
+// An amount line kept as read, told in the words of its line composed in place: its text cited to
+// 80 bytes, whatever its bytes; its line numbers apart once the new file holds a line more (the U
+// line that Quicken 4/6 to Quicken 2000 writes before T); in one pass as in the full comparison.
+TEST(Relecture, AmountsKeptAsReadToldInTheirWords) {
+  const std::string quatre_vingts(79, '9');
+  struct Cas {
+    const char* nom;
+    std::string texte;  // the amount line's text, after its code
+  };
+  const std::vector<Cas> cas = {
+      {"Plain", "-1,234.56"},
+      {"OneByte", "x"},
+      {"EightyBytes", quatre_vingts + "x"},
+      {"EightyOneBytes", quatre_vingts + "xy"},
+      {"FarLonger", std::string(300, '7') + "x"},
+      {"BytesAboveAscii", "12,50 \x80\xAB\xBB\x85"},
+      {"SpacesAndASign", " - 1 2 3 x "},
+  };
+  auto cite = [](const std::string& t) {
+    return en_1252("« ") + t.substr(0, 80) + (t.size() > 80 ? "\x85" : "") + en_1252(" »");
+  };
+  auto dite = [&](size_t ligne, const std::string& t, size_t origine) {
+    return "Relecture, ligne " + std::to_string(ligne) + " : " + cite(t) +
+           en_1252(" est resté tel quel : ce n'est pas un montant (ligne ") + std::to_string(origine) +
+           " du fichier d'origine).\n";
+  };
+  for (const Cas& c : cas) {
+    // Quicken 4/6 to Quicken 4/6: the lines one for one.
+    const std::vector<std::string> forcee = {"!Type:Bank", "D1/15' 1", "T" + c.texte, "$" + c.texte, "^"};
+    const std::vector<std::string> ecrite = {"!Type:Bank", "D1/15'01", "T" + c.texte, "$" + c.texte, "^"};
+    for (int fois = 1; fois <= 20; fois *= 20) {
+      std::vector<std::string> entree = {forcee[0]}, nouveau = {ecrite[0]};
+      std::string attendu;
+      for (int k = 0; k < fois; ++k) {
+        attendu += dite(entree.size() + 2, "T" + c.texte, entree.size() + 2);
+        attendu += dite(entree.size() + 3, "$" + c.texte, entree.size() + 3);
+        entree.insert(entree.end(), forcee.begin() + 1, forcee.end());
+        nouveau.insert(nouveau.end(), ecrite.begin() + 1, ecrite.end());
+      }
+      const Resultat_Relecture r = comme_en_entier(entree, lignes_crlf(nouveau), "a_plus_d", Virgule_Espace, c.nom);
+      EXPECT_EQ(texte(r.differences), attendu) << c.nom;
+    }
+    // Quicken 4/6 to Quicken 2000, after a record whose T line is written as U and T.
+    test::Execution_Essai essai("a_plus_e");
+    const std::vector<std::string> entree = {"!Type:Bank", "D1/15' 1",    "T-1.234,56",  "^",
+                                             "D1/16' 1",   "T" + c.texte, "$" + c.texte, "^"};
+    essai.convertir(lignes_crlf(entree));
+    const Resultat_Relecture r = comme_en_entier(entree, essai.nouveau(), "a_plus_e", Virgule_Espace, c.nom);
+    EXPECT_EQ(texte(r.differences), dite(7, "T" + c.texte, 6) + dite(8, "$" + c.texte, 7)) << c.nom;
+  }
+}
+
+// A report in memory: what the second reading writes in it, byte for byte.
+class Ecriture_En_Memoire final : public Fichier_Ecriture {
+ public:
+  void fermer() override { vider(); }
+  void synchroniser() override {}
+  const std::string& octets() const { return octets_; }
+
+ private:
+  void deverser(const char* octets, size_t n) override { octets_.append(octets, n); }
+  std::string octets_;
+};
+
+// Given the report itself, the differences are written in it as `ecrire` is given them, the
+// first ten kept, in one pass as in the full comparison; a forced file's thousands of lines fill
+// the report's buffer many times over.
+TEST(Relecture, TheReportGivenTakesTheLinesThatEcrireWouldTake) {
+  std::vector<std::string> entree = {"!Type:Bank"}, nouveau = {"!Type:Bank"};
+  for (int k = 0; k < 3000; ++k) {
+    const std::string t = "T-" + std::to_string(1000 + k) + ".56";
+    entree.insert(entree.end(), {"D1/15' 1", t, "$" + t.substr(1), "^"});
+    nouveau.insert(nouveau.end(), {"D1/15'01", t, "$" + t.substr(1), "^"});
+    // A record missing, and one too many, among them.
+    if (k == 1500) nouveau.resize(nouveau.size() - 4);
+    if (k == 2000) nouveau.insert(nouveau.end(), {"T1,00", "^"});
+  }
+  entree.insert(entree.end(), {"!Type:Invst", "NBuy", "I100", "Q10", "T1,000.00", "O2.00", "^"});
+  nouveau.insert(nouveau.end(), {"!Type:Invst", "NBuy", "I100", "Q10", "T1,000.00", "O2.00", "^"});
+  const std::string octets = lignes_crlf(nouveau);
+  for (const bool tout_comparer : {false, true}) {
+    Resultat_Relecture par_ecrire;
+    std::string lignes;
+    par_ecrire.ecrire = [&](std::string_view d) { lignes += std::string(d) + "\r\n"; };
+    par_ecrire.gardees = 10;
+    Relecture_Nouveau_Fichier(par_ecrire, Tableau_Lignes(entree), octets, "a_plus_d", Virgule_Espace, tout_comparer);
+    Ecriture_En_Memoire fichier;
+    Compte_Rendu cr(fichier);
+    Resultat_Relecture au_compte_rendu;
+    au_compte_rendu.compte_rendu = &cr;
+    au_compte_rendu.gardees = 10;
+    Relecture_Nouveau_Fichier(au_compte_rendu, Tableau_Lignes(entree), octets, "a_plus_d", Virgule_Espace,
+                              tout_comparer);
+    fichier.fermer();
+    EXPECT_GT(lignes.size(), 4 * Fichier_Ecriture::Taille_Tampon);
+    EXPECT_EQ(fichier.octets(), lignes) << tout_comparer;
+    EXPECT_EQ(au_compte_rendu.differences, par_ecrire.differences);
+    EXPECT_EQ(au_compte_rendu.differences.size(), 10u);
+    EXPECT_EQ(au_compte_rendu.nombre_differences, par_ecrire.nombre_differences);
+    EXPECT_EQ(au_compte_rendu.operations, par_ecrire.operations);
+    EXPECT_EQ(au_compte_rendu.montants, par_ecrire.montants);
   }
 }
 
