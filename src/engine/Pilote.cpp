@@ -335,10 +335,11 @@ class Execution {
   // reading is mostly done when the file is closed. A handle that cannot be had leaves it all to
   // the reading after the close.
   void suivre_nouveau_fichier() {
-    // A file converted in spite of its amounts' form holds amounts written as read, where the walk
-    // stops: the full comparison after the close takes it from its first one, and a thread would
-    // only cost its start.
-    if (!o_.relecture || e_.Nombre_Lignes < o_.lignes_relecture_suivie || forme_forcee_) return;
+    // A file in francs converted in spite of its amounts' form holds amounts written as read, where
+    // the walk stops: the full comparison after the close takes it from its first one, and a thread
+    // would only cost its start. Securities in euros convert no amount that the form refuses.
+    if (!o_.relecture || e_.Nombre_Lignes < o_.lignes_relecture_suivie) return;
+    if (forme_forcee_ && Paire_en_francs(e_.Choix)) return;
     try {
       auto lecture = s_.fichiers.ouvrir_lecture(temporaire_);
       const size_t prevus = e_.Table_Lignes.octets().size();
@@ -353,7 +354,7 @@ class Execution {
   // the report, before its footer.
   void relire(Compte_Rendu& cr) {
     relecture_ = Resultat_Relecture{};
-    relecture_.ecrire = [&cr](std::string_view difference) { cr.ligne(difference); };
+    relecture_.compte_rendu = &cr;
     relecture_.gardees = Differences_Montrees;
     std::unique_ptr<Relecture_Suivie> suivie = std::move(suivie_);
     if (suivie == nullptr || !suivie->finir(relecture_, nouveau_->ecrits())) {
@@ -363,7 +364,7 @@ class Execution {
       fichier->fermer();
       Relecture_Nouveau_Fichier(relecture_, e_.Table_Lignes, {octets.data(), octets.size()}, e_.Choix, p_.Réglages);
     }
-    relecture_.ecrire = nullptr;
+    relecture_.compte_rendu = nullptr;
     cr.ligne(Bilan_relecture(relecture_, p_.Réglages));
     e_.Differences_Relecture = static_cast<int32_t>(std::min<int64_t>(relecture_.nombre_differences, INT32_MAX));
   }
@@ -424,8 +425,7 @@ class Execution {
   // The line last handled (an investment record takes several) ends a record or is a header: the
   // reading that follows the new file may walk up to it. Most often it is the line taken, `ligne`,
   // whose code is known.
-  void signaler_fin_de_bloc(Relecture_Suivie& suivie, const Fichier_Ecriture& nouveau, int32_t ligne,
-                            char code) const {
+  void signaler_fin_de_bloc(Relecture_Suivie& suivie, const Fichier_Ecriture& nouveau, int32_t ligne, char code) const {
     const int32_t faite = e_.Indice_Ligne;
     if (faite != ligne) code = Code_ligne(e_.Table_Lignes[static_cast<size_t>(faite - 1)]);
     if (code == '^' || code == '!') suivie.fin_de_bloc(static_cast<size_t>(faite), nouveau);

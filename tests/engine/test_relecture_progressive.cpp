@@ -194,9 +194,14 @@ std::string sans_chemin(std::string compte_rendu) {
 
 // Whole runs, the new file followed from its first line and read only after the close: the same
 // report to the byte, differences included.
+// Securities in euros are followed also when their file is converted in spite of its form.
 TEST(RelectureSuivie, AWholeRunTellsTheSameWhetherTheFileIsFollowedOrNot) {
-  for (const char* choix : {"b_plus_e", "a_plus_e", "c_plus_e"}) {
-    const std::string fichier = grand_fichier(6000, choix[0] == 'a');
+  const struct {
+    const char* choix;
+    bool q4;
+  } cas[] = {{"b_plus_e", false}, {"a_plus_e", true}, {"c_plus_e", false}, {"c_plus_e", true}};
+  for (const auto& [choix, q4] : cas) {
+    const std::string fichier = grand_fichier(6000, q4);
     std::string faux = fichier;
     faux.replace(faux.find("T-150"), 5, "T-15x");
     for (const std::string& contenu : {fichier, faux}) {
@@ -204,6 +209,8 @@ TEST(RelectureSuivie, AWholeRunTellsTheSameWhetherTheFileIsFollowedOrNot) {
       for (const int k : {0, 1}) {
         test::Execution_Essai essai(choix);
         essai.options.lignes_relecture_suivie = k == 0 ? 0 : INT32_MAX;
+        // The question of the amounts' form, for the file in the other one.
+        essai.fenetre.reponses = {Bouton_Oui};
         ASSERT_EQ(essai.convertir(contenu), Fin_Execution::Terminee) << choix;
         comptes_rendus[k] = sans_chemin(essai.compte_rendu());
         nouveaux[k] = essai.nouveau();
