@@ -28,31 +28,37 @@ enum class Forme_Montant {
 
 Forme_Montant Forme_montant(std::string_view montant);
 
-// The same answer for the amount of `longueur` bytes (at most sixteen) that ends at `fin`, from a
-// reader that holds the sixteen bytes before `fin`. Inline, for the survey of every amount line: an
-// amount without spaces around it and with two decimals, as money mostly is written (the other
-// form, whose symbol there groups by threes, cannot read it), is told by one look at those bytes
-// and its integer part alone; any other goes through Forme_montant. Bit j of each mask below tells
-// fin[j - 16]; the integer part is bits [entier, 13), the places of its separators if grouped bits
-// 1, 5 and 9.
+// The same answer for the amount of `longueur` bytes (1 to 16) that ends at `fin`, from a reader
+// that holds the sixteen bytes before `fin`. Inline, for the survey of every amount line: an amount
+// without spaces around it and with two decimals, as money mostly is written (the other form, whose
+// symbol there groups by threes, cannot read it), is told by one look at those bytes and its
+// integer part alone; any other goes through Forme_montant. Bit j of each mask below tells
+// fin[j - 16]: the decimal symbol is bit 13, the integer part bits [entier, 13), the places of its
+// separators if grouped bits 1, 5 and 9.
 [[gnu::always_inline]] inline Forme_Montant Forme_montant_seize(const char* fin, size_t longueur) {
   const char* const debut = fin - longueur;
 #ifdef ORVALIS_SSE2
-  const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fin - 16));
-  const __m128i valeurs = _mm_sub_epi8(octets, _mm_set1_epi8('0'));
-  const auto chiffres =
-      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(valeurs, _mm_set1_epi8(9)), valeurs)));
   const char symbole = fin[-3];
-  const size_t entier = longueur < 4 ? 16 : 16 - longueur + static_cast<size_t>(*debut == '-');
-  if (entier < 13 && *debut != ' ' && (chiffres & 0xC000u) == 0xC000u && (symbole == ',' || symbole == '.')) {
-    const auto separateurs =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, _mm_set1_epi8(symbole == ',' ? '.' : ','))));
-    const unsigned partie = 0x1FFFu & ~((1u << entier) - 1), groupes = 0x222u & partie;
-    const bool lisible =
-        (chiffres & partie) == partie ||
-        ((13 - entier) % 4 != 0 && (separateurs & partie) == groupes && (chiffres & partie) == (partie & ~groupes));
-    if (!lisible) return Forme_Montant::Indecise;
-    return symbole == ',' ? Forme_Montant::Virgule : Forme_Montant::Point;
+  // Below 4 bytes, or a sign and 3, no integer part is left: entier >= 13.
+  const size_t entier = 16 - longueur + static_cast<size_t>(*debut == '-');
+  if (entier < 13 && (symbole == ',' || symbole == '.')) {
+    const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fin - 16));
+    const __m128i valeurs = _mm_sub_epi8(octets, _mm_set1_epi8('0'));
+    const auto chiffres =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(valeurs, _mm_set1_epi8(9)), valeurs)));
+    const Forme_Montant forme = symbole == ',' ? Forme_Montant::Virgule : Forme_Montant::Point;
+    // Digits alone around the symbol: the amounts below a thousand, and the others ungrouped.
+    const unsigned seuls = 0xDFFFu & (0xFFFFu << entier);
+    if ((chiffres & seuls) == seuls) return forme;
+    if (*debut != ' ' && (chiffres & 0xC000u) == 0xC000u) {
+      const __m128i separateur = _mm_set1_epi8(symbole == ',' ? '.' : ',');
+      const auto separateurs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, separateur)));
+      const unsigned partie = 0x1FFFu & seuls, groupes = 0x222u & partie;
+      // One to three digits first, then groups of the separator and three digits.
+      const bool groupe = ((groupes >> entier) & 1) == 0 && (separateurs & partie) == groupes &&
+                          (chiffres & partie) == (partie ^ groupes);
+      return groupe ? forme : Forme_Montant::Indecise;
+    }
   }
 #endif
   return Forme_montant({debut, longueur});
@@ -98,16 +104,22 @@ class Releve_Formes {
     if (!ligne.empty()) ligne_codee(codes()[static_cast<unsigned char>(ligne[0])], ligne);
   }
   // A line whose first byte gives `code`; `seize_avant`: the sixteen bytes before its end can be
-  // read. Inline: a third of the lines are amounts.
-  [[gnu::always_inline]] void ligne_codee(Code code, std::string_view ligne, bool seize_avant = false) {
+  // read.
+  void ligne_codee(Code code, std::string_view ligne, bool seize_avant = false) {
     if (code == Code::Montant) {
-      const std::string_view m(ligne.data() + 1, ligne.size() - 1);  // the code never lacks
-      compter(seize_avant && !m.empty() && m.size() <= 16 ? forme_seize(m.data() + m.size(), m.size())
-                                                          : Forme_montant(m));
+      montant(ligne, seize_avant);
     } else if (code == Code::Entete) {
       entete(ligne);
     }
   }
+  // A line whose code is Montant. Inline: a third of the lines are amounts.
+  [[gnu::always_inline]] void montant(std::string_view ligne, bool seize_avant) {
+    const std::string_view m(ligne.data() + 1, ligne.size() - 1);  // the code never lacks
+    // One comparison for a length of 1 to 16: an empty amount wraps round.
+    compter(seize_avant && m.size() - 1 < 16 ? Forme_montant_seize(m.data() + m.size(), m.size()) : Forme_montant(m));
+  }
+  // A header, whose section gives the codes of the lines after it.
+  void entete(std::string_view ligne);
   const Formes_Relevees& formes() const { return formes_; }
 
  private:
@@ -115,29 +127,6 @@ class Releve_Formes {
                                 Codes_Banque = forme_detail::codes_section(true, false),
                                 Codes_Bourse = forme_detail::codes_section(false, true);
 
-  void entete(std::string_view ligne);
-
-#ifdef ORVALIS_SSE2
-  // A T line mostly repeats the U line before it: the last amount told by its sixteen bytes is kept
-  // with its form, and the same text again, of the same length, is told by one comparison.
-  struct Dernier_Montant {
-    __m128i octets = _mm_setzero_si128();
-    size_t longueur = 0;  // none yet
-    Forme_Montant forme = Forme_Montant::Indecise;
-  };
-  [[gnu::always_inline]] Forme_Montant forme_seize(const char* fin, size_t longueur) {
-    const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fin - 16));
-    const auto egaux = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, dernier_.octets)));
-    if (longueur == dernier_.longueur && egaux >> (16 - longueur) == (1U << longueur) - 1) return dernier_.forme;
-    dernier_ = {octets, longueur, Forme_montant_seize(fin, longueur)};
-    return dernier_.forme;
-  }
-  Dernier_Montant dernier_;
-#else
-  static Forme_Montant forme_seize(const char* fin, size_t longueur) {
-    return Forme_montant_seize(fin, longueur);
-  }
-#endif
   void compter(Forme_Montant forme) {
     switch (forme) {
       case Forme_Montant::Virgule: ++formes_.virgule; break;

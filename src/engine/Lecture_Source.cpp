@@ -1,8 +1,8 @@
 #include "engine/Lecture_Source.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
+#include <memory>
 
 #include "base/Faute.h"
 #include "engine/Coupe_Lignes.h"
@@ -47,13 +47,10 @@ class Lecteur {
 
  private:
   using Etendue = Tableau_Lignes::Etendue;
-  // The lines' places are written in the reader's own room, and added to the table a thousand at a
-  // time: room for as many as remain to keep, of which `ecrite` is the next free.
-  static constexpr size_t Places = 1024;
-  struct Place {
-    Etendue* ecrite;
-    Etendue* fin;
-  };
+  // The lines' places are written in the reader's own room, and added to the table thousands at a
+  // time. A line takes at least its end's byte: the lines ended in as many bytes as there are places
+  // always find room, so that no line has to ask for it.
+  static constexpr size_t Places = 8192;
 
   // The next block after what is held, in room made for it; false at the file's end. The file's
   // size and one byte more are asked for, so that a file read whole meets its end by the next reading
@@ -78,34 +75,36 @@ class Lecteur {
     return true;
   }
 
-  // The lines ended in what is held, kept until the table holds `maximum_`; false once it does and a
-  // line is left.
-  bool garder(size_t limite) {
-    const char* const t = t_.data();
-    Place place{places_.data(), places_.data()};  // the first line makes room
-    const Codes_Lignes* codes = &releve_.codes();
-    const bool tout = couper(t, coupe_, limite, rempli_, Ligne_Gardee{*this, t, place, codes});
-    table_.ajouter_lignes(places_.data(), place.ecrite, coupe_.debut);
-    return tout;
+  // The lines ended in what is held, kept until the table holds `maximum_`; false once it does and
+  // bytes are left, whose lines are only counted. Not inline: the walk through the lines has the
+  // processor's registers to itself.
+  [[gnu::noinline]] bool garder(size_t limite) {
+    while (coupe_.vu < limite) {
+      const size_t places = std::min(maximum_ - table_.size(), Places);
+      if (places == 0) return false;
+      // Whole pieces of sixteen bytes pairs, as long as there is room for them.
+      const size_t fenetre = places >= Morceau_Coupe ? places & ~(Morceau_Coupe - 1) : places;
+      Etendue* const premiere = places_.get();
+      Ligne_Gardee ligne{*this, t_.data(), premiere, &releve_.codes()};
+      couper(ligne.t, coupe_, std::min(limite, coupe_.vu + fenetre), rempli_, ligne);
+      table_.ajouter_lignes(premiere, ligne.ecrite, coupe_.debut);
+    }
+    return true;
   }
 
   // A kept line costs the look at its first byte and the writing of its place, unless that byte makes
   // it a record's end, a header or an amount. An empty line's first byte is taken to be its end's,
-  // which tells nothing. What changes from line to line is held in garder's local variables, which
+  // which tells nothing. What changes from line to line is held in members of this object, which
   // the compiler keeps in registers: no function called on the way is given them.
   struct Ligne_Gardee {
     Lecteur& lecteur;
     const char* t;
-    Place& place;
-    const Codes_Lignes*& codes;
+    Etendue* ecrite;  // the place of the next line
+    const Codes_Lignes* codes;
 
-    [[gnu::always_inline]] bool operator()(size_t debut, size_t fin, bool /*crlf*/) const {
-      if (place.ecrite == place.fin) {
-        place = lecteur.vider(place.ecrite, debut);
-        if (place.ecrite == place.fin) return false;
-      }
+    [[gnu::always_inline]] bool operator()(size_t debut, size_t fin, bool /*crlf*/) {
       const Code_Ligne code = (*codes)[static_cast<unsigned char>(t[debut])];
-      *place.ecrite++ = {static_cast<uint32_t>(debut), static_cast<uint32_t>(fin)};
+      *ecrite++ = {static_cast<uint32_t>(debut), static_cast<uint32_t>(fin)};
       if (code != Code_Ligne::Autre) [[unlikely]] {
         lecteur.ligne_codee(code, {t + debut, fin - debut}, fin >= 16);
         if (code == Code_Ligne::Entete) codes = &lecteur.releve_.codes();
@@ -113,13 +112,6 @@ class Lecteur {
       return true;
     }
   };
-
-  // The room is full up to `ecrite`, the next line starting at `suivante`: its lines go to the table,
-  // and the room is made again, empty once the table holds `maximum_` lines.
-  [[gnu::noinline]] Place vider(const Etendue* ecrite, size_t suivante) {
-    table_.ajouter_lignes(places_.data(), ecrite, suivante);
-    return {places_.data(), places_.data() + std::min(maximum_ - table_.size(), Places)};
-  }
 
   // The lines past the kept ones, only counted and looked at for a record's end.
   void compter(size_t limite) {
@@ -140,12 +132,14 @@ class Lecteur {
     }
   };
 
-  // Inline: a third of the lines are amounts.
+  // Inline: a third of the lines are amounts, a tenth record ends.
   [[gnu::always_inline]] void ligne_codee(Code_Ligne code, std::string_view ligne, bool seize_avant) {
-    if (code == Code_Ligne::Fin_Enregistrement) {
+    if (code == Code_Ligne::Montant) [[likely]] {
+      releve_.montant(ligne, seize_avant);
+    } else if (code == Code_Ligne::Fin_Enregistrement) {
       fin_enregistrement_ = true;
     } else {
-      releve_.ligne_codee(code, ligne, seize_avant);
+      releve_.entete(ligne);
     }
   }
 
@@ -182,7 +176,7 @@ class Lecteur {
   uint64_t attendu_ = 0;  // the size the file told, and one byte
   uint64_t lus_ = 0;      // bytes read from the file
   Coupe coupe_;
-  std::array<Etendue, Places> places_;
+  std::unique_ptr<Etendue[]> places_ = std::make_unique_for_overwrite<Etendue[]>(Places);
   Releve_Formes releve_;
   Source_Lue lu_;
   size_t au_dela_ = 0;  // lines past the kept ones

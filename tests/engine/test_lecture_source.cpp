@@ -111,7 +111,7 @@ TEST(Lecture_Source, GivesTheLinesOfTheLineReaderByTheThousand) {
 TEST(Lecture_Source, GivesTheLinesOfTheLineReaderOnDrawnBytes) {
   std::mt19937 tirage(1999);
   constexpr char alphabet[] = {'\r', '\n', '\r', '\n', '!', '^', 'T', 'U', '$', 'O', '1', '2', ',', '.', '-', ' ', 'a'};
-  std::uniform_int_distribution<size_t> lettre(0, sizeof alphabet - 1), longueur(0, 90);
+  std::uniform_int_distribution<size_t> lettre(0, sizeof alphabet - 1), longueur(0, 200);
   for (int n = 0; n < 300; ++n) {
     std::string octets(longueur(tirage), ' ');
     for (char& c : octets) c = alphabet[lettre(tirage)];
