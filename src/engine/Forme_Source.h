@@ -46,19 +46,19 @@ Forme_Montant Forme_montant(std::string_view montant);
     const __m128i valeurs = _mm_sub_epi8(octets, _mm_set1_epi8('0'));
     const auto chiffres =
         static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(valeurs, _mm_set1_epi8(9)), valeurs)));
-    const Forme_Montant forme = symbole == ',' ? Forme_Montant::Virgule : Forme_Montant::Point;
-    // Digits alone around the symbol: the amounts below a thousand, and the others ungrouped.
-    const unsigned seuls = 0xDFFFu & (0xFFFFu << entier);
-    if ((chiffres & seuls) == seuls) return forme;
-    if (*debut != ' ' && (chiffres & 0xC000u) == 0xC000u) {
-      const __m128i separateur = _mm_set1_epi8(symbole == ',' ? '.' : ',');
-      const auto separateurs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, separateur)));
-      const unsigned partie = 0x1FFFu & seuls, groupes = 0x222u & partie;
-      // One to three digits first, then groups of the separator and three digits.
-      const bool groupe = ((groupes >> entier) & 1) == 0 && (separateurs & partie) == groupes &&
-                          (chiffres & partie) == (partie ^ groupes);
-      return groupe ? forme : Forme_Montant::Indecise;
-    }
+    const auto masque = [&octets](char c) {
+      return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, _mm_set1_epi8(c))));
+    };
+    const bool virgule = symbole == ',';
+    const unsigned separateurs = virgule ? masque('.') : masque(',');
+    const unsigned partie = 0x1FFFu & (0xFFFFu << entier), groupes = 0x222u & partie, voulus = partie | 0xC000u;
+    // Digits alone around the symbol, or one to three digits first, then groups of the separator and
+    // three digits: both told without a branch, as amounts of either kind follow one another.
+    const bool seuls = (chiffres & voulus) == voulus;
+    const bool groupe = ((groupes >> entier) & 1) == 0 && (separateurs & partie) == groupes &&
+                        (chiffres & voulus) == (voulus ^ groupes);
+    if (seuls | groupe) return virgule ? Forme_Montant::Virgule : Forme_Montant::Point;
+    if (*debut != ' ' && (chiffres & 0xC000u) == 0xC000u) return Forme_Montant::Indecise;
   }
 #endif
   return Forme_montant({debut, longueur});
@@ -71,16 +71,19 @@ struct Formes_Relevees {
 // What a line's first byte makes of it, in either letter case, for the checks made as the file is
 // read: a header, or an amount (T, U and $ in both kinds of record, O in investment records only).
 // "^", which ends a record, is nothing to the survey but tells the QIF check (Examen_QIF) a
-// record's end: one look serves both.
+// record's end, until the check needs no more of them: one look serves both.
 enum class Code_Ligne : uint8_t { Autre, Fin_Enregistrement, Entete, Montant };
 using Codes_Lignes = std::array<Code_Ligne, 256>;
 
 namespace forme_detail {
 
-constexpr Codes_Lignes codes_section(bool banque, bool bourse) {
+enum class Section : uint8_t { Aucune, Banque, Bourse };
+
+constexpr Codes_Lignes codes_section(Section section, bool fins) {
+  const bool banque = section == Section::Banque, bourse = section == Section::Bourse;
   Codes_Lignes c{};
   c['!'] = Code_Ligne::Entete;
-  c['^'] = Code_Ligne::Fin_Enregistrement;
+  if (fins) c['^'] = Code_Ligne::Fin_Enregistrement;
   if (banque || bourse)
     for (const char m : {'T', 't', 'U', 'u', '$'}) c[static_cast<unsigned char>(m)] = Code_Ligne::Montant;
   if (bourse) c['O'] = c['o'] = Code_Ligne::Montant;
@@ -98,6 +101,12 @@ class Releve_Formes {
   // The codes of the section at hand. An empty line's first byte is taken to be its end's, CR or LF:
   // Autre, as every byte that tells the survey nothing.
   const Codes_Lignes& codes() const { return *codes_; }
+  // The QIF check needs no more record ends (the file begins with a header, or one was met): "^"
+  // is then told as any other byte, which costs nothing.
+  void sans_fins_enregistrement() {
+    fins_ = false;
+    codes_ = &Codes[static_cast<size_t>(fins_)][static_cast<size_t>(section_)];
+  }
 
   // A line of any kind, empty ones included.
   void ligne(std::string_view ligne) {
@@ -107,25 +116,35 @@ class Releve_Formes {
   // read.
   void ligne_codee(Code code, std::string_view ligne, bool seize_avant = false) {
     if (code == Code::Montant) {
-      montant(ligne, seize_avant);
+      montant(ligne.data() + ligne.size(), ligne.size() - 1, seize_avant);  // the code never lacks
     } else if (code == Code::Entete) {
       entete(ligne);
     }
   }
-  // A line whose code is Montant. Inline: a third of the lines are amounts.
-  [[gnu::always_inline]] void montant(std::string_view ligne, bool seize_avant) {
-    const std::string_view m(ligne.data() + 1, ligne.size() - 1);  // the code never lacks
+  // The amount of `longueur` bytes that ends at `fin`, on a line whose code is Montant. Inline: a
+  // third of the lines are amounts.
+  [[gnu::always_inline]] void montant(const char* fin, size_t longueur, bool seize_avant) {
     // One comparison for a length of 1 to 16: an empty amount wraps round.
-    compter(seize_avant && m.size() - 1 < 16 ? Forme_montant_seize(m.data() + m.size(), m.size()) : Forme_montant(m));
+    compter(seize_avant && longueur - 1 < 16 ? Forme_montant_seize(fin, longueur)
+                                             : Forme_montant({fin - longueur, longueur}));
   }
   // A header, whose section gives the codes of the lines after it.
   void entete(std::string_view ligne);
   const Formes_Relevees& formes() const { return formes_; }
 
  private:
-  static constexpr Codes_Lignes Codes_Aucune = forme_detail::codes_section(false, false),
-                                Codes_Banque = forme_detail::codes_section(true, false),
-                                Codes_Bourse = forme_detail::codes_section(false, true);
+  using Section = forme_detail::Section;
+  // By record ends told or not, then by section.
+  static constexpr std::array<std::array<Codes_Lignes, 3>, 2> Codes = {{
+      {forme_detail::codes_section(Section::Aucune, false), forme_detail::codes_section(Section::Banque, false),
+       forme_detail::codes_section(Section::Bourse, false)},
+      {forme_detail::codes_section(Section::Aucune, true), forme_detail::codes_section(Section::Banque, true),
+       forme_detail::codes_section(Section::Bourse, true)},
+  }};
+  void choisir(Section section) {
+    section_ = section;
+    codes_ = &Codes[static_cast<size_t>(fins_)][static_cast<size_t>(section_)];
+  }
 
   void compter(Forme_Montant forme) {
     switch (forme) {
@@ -136,7 +155,9 @@ class Releve_Formes {
   }
 
   // Lines before any header are converted as bank records.
-  const Codes_Lignes* codes_ = &Codes_Banque;
+  Section section_ = Section::Banque;
+  bool fins_ = true;
+  const Codes_Lignes* codes_ = &Codes[static_cast<size_t>(fins_)][static_cast<size_t>(section_)];
   Formes_Relevees formes_;
 };
 

@@ -71,6 +71,7 @@ class Lecteur {
       lu_.examen.octet_nul();
     }
     lu_.examen.octets(t_.data() + rempli_, n);
+    if (lu_.examen.commence_par_entete()) releve_.sans_fins_enregistrement();
     rempli_ += n;
     return true;
   }
@@ -106,8 +107,8 @@ class Lecteur {
       const Code_Ligne code = (*codes)[static_cast<unsigned char>(t[debut])];
       *ecrite++ = {static_cast<uint32_t>(debut), static_cast<uint32_t>(fin)};
       if (code != Code_Ligne::Autre) [[unlikely]] {
-        lecteur.ligne_codee(code, {t + debut, fin - debut}, fin >= 16);
-        if (code == Code_Ligne::Entete) codes = &lecteur.releve_.codes();
+        lecteur.ligne_codee(code, t, debut, fin);
+        if (code != Code_Ligne::Montant) codes = &lecteur.releve_.codes();
       }
       return true;
     }
@@ -133,13 +134,15 @@ class Lecteur {
   };
 
   // Inline: a third of the lines are amounts, a tenth record ends.
-  [[gnu::always_inline]] void ligne_codee(Code_Ligne code, std::string_view ligne, bool seize_avant) {
+  // The line t[debut, fin), whose code is not Autre.
+  [[gnu::always_inline]] void ligne_codee(Code_Ligne code, const char* t, size_t debut, size_t fin) {
     if (code == Code_Ligne::Montant) [[likely]] {
-      releve_.montant(ligne, seize_avant);
+      releve_.montant(t + fin, fin - debut - 1, fin >= 16);
     } else if (code == Code_Ligne::Fin_Enregistrement) {
       fin_enregistrement_ = true;
+      releve_.sans_fins_enregistrement();
     } else {
-      releve_.entete(ligne);
+      releve_.entete({t + debut, fin - debut});
     }
   }
 
@@ -154,7 +157,7 @@ class Lecteur {
       return;
     }
     table_.terminer_ligne(rempli_, false);
-    if (code != Code_Ligne::Autre) ligne_codee(code, {t + debut, rempli_ - debut}, rempli_ >= 16);
+    if (code != Code_Ligne::Autre) ligne_codee(code, t, debut, rempli_);
   }
 
   // Once every kept line is in, the bytes after them only serve to count the rest: the line not yet
