@@ -74,6 +74,7 @@ struct Formes_Relevees {
 // record's end, until the check needs no more of them: one look serves both.
 enum class Code_Ligne : uint8_t { Autre, Fin_Enregistrement, Entete, Montant };
 using Codes_Lignes = std::array<Code_Ligne, 256>;
+using Codes_Possibles = std::array<uint8_t, 256>;
 
 namespace forme_detail {
 
@@ -90,6 +91,12 @@ constexpr Codes_Lignes codes_section(Section section, bool fins) {
   return c;
 }
 
+constexpr Codes_Possibles possibles(const Codes_Lignes& codes) {
+  Codes_Possibles p{};
+  for (size_t b = 0; b < p.size(); ++b) p[b] = codes[b] == Code_Ligne::Autre ? 0 : 1;
+  return p;
+}
+
 }  // namespace forme_detail
 
 // The survey made line by line as the file is read, so that no second pass over the lines is needed.
@@ -101,6 +108,9 @@ class Releve_Formes {
   // The codes of the section at hand. An empty line's first byte is taken to be its end's, CR or LF:
   // Autre, as every byte that tells the survey nothing.
   const Codes_Lignes& codes() const { return *codes_; }
+  // 1 for a byte that is a code in some section, 0 for any other: the codes of investment records,
+  // which hold the others'.
+  const Codes_Possibles& codes_possibles() const { return Possibles[static_cast<size_t>(fins_)]; }
   // The QIF check needs no more record ends (the file begins with a header, or one was met): "^"
   // is then told as any other byte, which costs nothing.
   void sans_fins_enregistrement() {
@@ -141,6 +151,8 @@ class Releve_Formes {
       {forme_detail::codes_section(Section::Aucune, true), forme_detail::codes_section(Section::Banque, true),
        forme_detail::codes_section(Section::Bourse, true)},
   }};
+  static constexpr std::array<Codes_Possibles, 2> Possibles = {forme_detail::possibles(Codes[0][2]),
+                                                              forme_detail::possibles(Codes[1][2])};
   void choisir(Section section) {
     section_ = section;
     codes_ = &Codes[static_cast<size_t>(fins_)][static_cast<size_t>(section_)];

@@ -86,33 +86,42 @@ class Lecteur {
       // Whole pieces of sixteen bytes pairs, as long as there is room for them.
       const size_t fenetre = places >= Morceau_Coupe ? places & ~(Morceau_Coupe - 1) : places;
       Etendue* const premiere = places_.get();
-      Ligne_Gardee ligne{*this, t_.data(), premiere, &releve_.codes()};
+      Ligne_Gardee ligne{t_.data(), &releve_.codes_possibles(), premiere, codees_.get()};
       couper(ligne.t, coupe_, std::min(limite, coupe_.vu + fenetre), rempli_, ligne);
       table_.ajouter_lignes(premiere, ligne.ecrite, coupe_.debut);
+      lignes_codees(ligne.codee);
     }
     return true;
   }
 
-  // A kept line costs the look at its first byte and the writing of its place, unless that byte makes
-  // it a record's end, a header or an amount. An empty line's first byte is taken to be its end's,
-  // which tells nothing. What changes from line to line is held in members of this object, which
-  // the compiler keeps in registers: no function called on the way is given them.
+  // A kept line costs the look at its first byte and the writing of its place. A line whose first
+  // byte is a code in some section (a record's end, a header, an amount) is written down as well,
+  // without a branch: a third of the lines are, in an order no processor foresees. An empty line's
+  // first byte is taken to be its end's, which tells nothing. The members of this object are kept
+  // in registers: no function called on the way is given them.
   struct Ligne_Gardee {
-    Lecteur& lecteur;
     const char* t;
-    Etendue* ecrite;  // the place of the next line
-    const Codes_Lignes* codes;
+    const Codes_Possibles* possibles;
+    Etendue* ecrite;         // the place of the next line
+    const Etendue** codee;  // where the next line that may be coded is written down
 
     [[gnu::always_inline]] bool operator()(size_t debut, size_t fin, bool /*crlf*/) {
-      const Code_Ligne code = (*codes)[static_cast<unsigned char>(t[debut])];
+      *codee = ecrite;
+      codee += (*possibles)[static_cast<unsigned char>(t[debut])];
       *ecrite++ = {static_cast<uint32_t>(debut), static_cast<uint32_t>(fin)};
-      if (code != Code_Ligne::Autre) [[unlikely]] {
-        lecteur.ligne_codee(code, t, debut, fin);
-        if (code != Code_Ligne::Montant) codes = &lecteur.releve_.codes();
-      }
       return true;
     }
   };
+
+  // The lines written down, in their order, through the codes of the section at hand.
+  void lignes_codees(const Etendue* const* fin) {
+    const char* const t = t_.data();
+    for (const Etendue* const* c = codees_.get(); c != fin; ++c) {
+      const Etendue e = **c;
+      const Code_Ligne code = releve_.codes()[static_cast<unsigned char>(t[e.debut])];
+      if (code != Code_Ligne::Autre) ligne_codee(code, t, e.debut, e.fin);
+    }
+  }
 
   // The lines past the kept ones, only counted and looked at for a record's end.
   void compter(size_t limite) {
@@ -180,6 +189,7 @@ class Lecteur {
   uint64_t lus_ = 0;      // bytes read from the file
   Coupe coupe_;
   std::unique_ptr<Etendue[]> places_ = std::make_unique_for_overwrite<Etendue[]>(Places);
+  std::unique_ptr<const Etendue*[]> codees_ = std::make_unique_for_overwrite<const Etendue*[]>(Places);
   Releve_Formes releve_;
   Source_Lue lu_;
   size_t au_dela_ = 0;  // lines past the kept ones
