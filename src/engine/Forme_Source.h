@@ -152,7 +152,7 @@ class Releve_Formes {
        forme_detail::codes_section(Section::Bourse, true)},
   }};
   static constexpr std::array<Codes_Possibles, 2> Possibles = {forme_detail::possibles(Codes[0][2]),
-                                                              forme_detail::possibles(Codes[1][2])};
+                                                               forme_detail::possibles(Codes[1][2])};
   void choisir(Section section) {
     section_ = section;
     codes_ = &Codes[static_cast<size_t>(fins_)][static_cast<size_t>(section_)];

@@ -102,7 +102,7 @@ class Lecteur {
   struct Ligne_Gardee {
     const char* t;
     const Codes_Possibles* possibles;
-    Etendue* ecrite;         // the place of the next line
+    Etendue* ecrite;        // the place of the next line
     const Etendue** codee;  // where the next line that may be coded is written down
 
     [[gnu::always_inline]] bool operator()(size_t debut, size_t fin, bool /*crlf*/) {
