@@ -83,7 +83,8 @@ class Lecteur {
     while (coupe_.vu < limite) {
       const size_t places = std::min(maximum_ - table_.size(), Places);
       if (places == 0) return false;
-      // Whole pieces of sixteen bytes pairs, as long as there is room for them.
+      // A whole number of pieces as long as there is room for them: only the last bytes of what is
+      // held are then looked at in a copy.
       const size_t fenetre = places >= Morceau_Coupe ? places & ~(Morceau_Coupe - 1) : places;
       Etendue* const premiere = places_.get();
       Ligne_Gardee ligne{t_.data(), &releve_.codes_possibles(), premiere, codees_.get()};
@@ -142,8 +143,7 @@ class Lecteur {
     }
   };
 
-  // Inline: a third of the lines are amounts, a tenth record ends.
-  // The line t[debut, fin), whose code is not Autre.
+  // The line t[debut, fin), whose code is not Autre. Inline: a third of the lines are amounts.
   [[gnu::always_inline]] void ligne_codee(Code_Ligne code, const char* t, size_t debut, size_t fin) {
     if (code == Code_Ligne::Montant) [[likely]] {
       releve_.montant(t + fin, fin - debut - 1, fin >= 16);
