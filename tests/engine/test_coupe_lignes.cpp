@@ -14,6 +14,7 @@
 namespace orvalis {
 namespace {
 
+#ifdef ORVALIS_SSE2
 struct Fin {
   size_t debut, fin;
   bool crlf;
@@ -49,7 +50,6 @@ std::tuple<std::vector<Fin>, size_t, size_t> fins(const std::string& t, size_t c
   return {trouvees, coupe.debut, coupe.vu};
 }
 
-#ifdef ORVALIS_SSE2
 void comparer(const std::string& t) {
   for (size_t coupure = 0; coupure <= t.size(); ++coupure) {
     for (const size_t rempli : {coupure, t.size()}) {
