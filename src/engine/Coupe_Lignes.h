@@ -13,6 +13,10 @@
 
 namespace orvalis {
 
+// The bytes looked at in one turn, sixteen at a time where the processor can: a stretch that is a
+// whole number of them is walked where it lies, without a copy of its last bytes.
+inline constexpr size_t Morceau_Coupe = 64;
+
 // Where the line not yet ended starts, and how far its bytes have been looked through.
 struct Coupe {
   size_t debut = 0;
@@ -59,16 +63,17 @@ bool couper_par_octet(const char* t, Coupe& coupe, size_t limite, size_t rempli,
 #ifdef ORVALIS_SSE2
 namespace coupe_detail {
 
-constexpr size_t Morceau = 32;  // bytes looked at in one turn, sixteen at a time
+constexpr size_t Morceau = Morceau_Coupe;
 
 // Bit j tells whether byte p[j] is c, for the Morceau bytes at p.
 inline uint64_t masque_de(const char* p, char c) {
   const __m128i octet = _mm_set1_epi8(c);
-  const auto bas = static_cast<uint32_t>(
-      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), octet)));
-  const auto haut = static_cast<uint32_t>(
-      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), octet)));
-  return bas | uint64_t{haut} << 16;
+  const auto seize = [&](size_t k) {
+    const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+    return uint64_t{static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, octet)))} << k;
+  };
+  static_assert(Morceau == 64);
+  return seize(0) | seize(16) | seize(32) | seize(48);
 }
 
 // The ends among the bytes of a piece at `morceau`, t[i, i + Morceau), whose CRs and LFs are given,
@@ -100,15 +105,17 @@ template <size_t Pas, class Ligne>
 }
 
 // A piece looked at where it is, the byte after it held. Most files end every line alike: a piece
-// without a CR, or whose every CR is followed by an LF and every LF follows a CR of the piece (the
-// last CR's LF is the byte after it), is walked without telling its ends apart, once the line in
-// hand starts within it. Any other goes the general way.
+// without a CR, or whose every CR is followed by an LF and every LF follows a CR (the last CR's LF
+// is the byte after it), is walked without telling its ends apart. The line in hand starts before
+// the piece or at its second byte, the first being then an end already handed on: most often the
+// LF of a CR LF that straddles two pieces. Any other goes the general way.
 template <class Ligne>
 [[gnu::always_inline]] inline bool fins_en_place(const char* morceau, size_t i, size_t& debut, Ligne& ligne) {
   const uint64_t crs = masque_de(morceau, '\r'), lfs = masque_de(morceau, '\n');
-  if (debut <= i) {
-    if (crs == 0) return fins_uniformes<1>(lfs, i, debut, ligne);
-    if (lfs == ((crs << 1) & 0xFFFFFFFFu) && ((crs >> 31) == 0 || morceau[Morceau] == '\n'))
+  if (debut <= i + 1) {
+    const uint64_t premier_vu = debut > i ? 1 : 0;  // the first byte ends a line handed on
+    if (crs == 0) return fins_uniformes<1>(lfs & ~premier_vu, i, debut, ligne);
+    if (lfs == ((crs << 1) | premier_vu) && ((crs >> (Morceau - 1)) == 0 || morceau[Morceau] == '\n'))
       return fins_uniformes<2>(crs, i, debut, ligne);
   }
   return fins_du_morceau(morceau, crs, lfs, ~uint64_t{0}, i, debut, ligne);
@@ -116,7 +123,7 @@ template <class Ligne>
 
 }  // namespace coupe_detail
 
-// The same ends, sixteen bytes at a time, two sixteens a turn. The pieces whose next byte is held
+// The same ends, sixteen bytes at a time, four sixteens a turn. The pieces whose next byte is held
 // are looked at where they are; the last bytes, up to a piece, in a copy padded with zeros that
 // holds the byte after them when there is one. A line not taken leaves `coupe` at the start of its
 // piece: the ends before it are then skipped, as they stand before the line's start.
@@ -135,7 +142,8 @@ bool couper_par_seize(const char* t, Coupe& coupe, size_t limite, size_t rempli,
     alignas(16) char reste[2 * Morceau] = {};
     std::memcpy(reste, t + i, std::min(rempli - i, Morceau + 1));
     const uint64_t crs = coupe_detail::masque_de(reste, '\r'), lfs = coupe_detail::masque_de(reste, '\n');
-    if (!coupe_detail::fins_du_morceau(reste, crs, lfs, (uint64_t{1} << (limite - i)) - 1, i, debut, ligne)) {
+    const uint64_t masque = limite - i < Morceau ? (uint64_t{1} << (limite - i)) - 1 : ~uint64_t{0};
+    if (!coupe_detail::fins_du_morceau(reste, crs, lfs, masque, i, debut, ligne)) {
       coupe = {debut, i};
       return false;
     }

@@ -30,6 +30,8 @@ class Examen_QIF {
   void octet_nul() { nul_ = true; }
 
   bool est_qif() const { return !nul_ && (debut_ != Debut::Autre || fin_enregistrement_); }
+  // Record ends tell nothing more to a file that begins with a header.
+  bool commence_par_entete() const { return debut_ == Debut::Entete; }
 
  private:
   // The first byte of the first line that is not empty.

@@ -50,15 +50,15 @@ bool entier_lisible(const char* p, const char* f, char separateur) {
 void Releve_Formes::entete(std::string_view ligne) {
   const Genre_Entete genre = Genre_entete(ligne);
   if (genre == Genre_Entete::Bourse) {
-    codes_ = &Codes_Bourse;
+    choisir(Section::Bourse);
     return;
   }
-  codes_ = &Codes_Aucune;
+  choisir(Section::Aucune);
   if (genre == Genre_Entete::Liste) return;
   std::string type;
   for (const char c : sans_espaces(ligne)) type += majuscule(c);
   if (type == "!TYPE:BANK" || type == "!TYPE:CASH" || type == "!TYPE:CCARD" || type == "!TYPE:MEMORIZED")
-    codes_ = &Codes_Banque;
+    choisir(Section::Banque);
 }
 
 Forme_Montant Forme_montant(std::string_view montant) {

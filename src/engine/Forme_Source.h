@@ -28,31 +28,37 @@ enum class Forme_Montant {
 
 Forme_Montant Forme_montant(std::string_view montant);
 
-// The same answer for the amount of `longueur` bytes (at most sixteen) that ends at `fin`, from a
-// reader that holds the sixteen bytes before `fin`. Inline, for the survey of every amount line: an
-// amount without spaces around it and with two decimals, as money mostly is written (the other
-// form, whose symbol there groups by threes, cannot read it), is told by one look at those bytes
-// and its integer part alone; any other goes through Forme_montant. Bit j of each mask below tells
-// fin[j - 16]; the integer part is bits [entier, 13), the places of its separators if grouped bits
-// 1, 5 and 9.
+// The same answer for the amount of `longueur` bytes (1 to 16) that ends at `fin`, from a reader
+// that holds the sixteen bytes before `fin`. Inline, for the survey of every amount line: an amount
+// without spaces around it and with two decimals, as money mostly is written (the other form, whose
+// symbol there groups by threes, cannot read it), is told by one look at those bytes and its
+// integer part alone; any other goes through Forme_montant. Bit j of each mask below tells
+// fin[j - 16]: the decimal symbol is bit 13, the integer part bits [entier, 13), the places of its
+// separators if grouped bits 1, 5 and 9.
 [[gnu::always_inline]] inline Forme_Montant Forme_montant_seize(const char* fin, size_t longueur) {
   const char* const debut = fin - longueur;
 #ifdef ORVALIS_SSE2
-  const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fin - 16));
-  const __m128i valeurs = _mm_sub_epi8(octets, _mm_set1_epi8('0'));
-  const auto chiffres =
-      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(valeurs, _mm_set1_epi8(9)), valeurs)));
   const char symbole = fin[-3];
-  const size_t entier = longueur < 4 ? 16 : 16 - longueur + static_cast<size_t>(*debut == '-');
-  if (entier < 13 && *debut != ' ' && (chiffres & 0xC000u) == 0xC000u && (symbole == ',' || symbole == '.')) {
-    const auto separateurs =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, _mm_set1_epi8(symbole == ',' ? '.' : ','))));
-    const unsigned partie = 0x1FFFu & ~((1u << entier) - 1), groupes = 0x222u & partie;
-    const bool lisible =
-        (chiffres & partie) == partie ||
-        ((13 - entier) % 4 != 0 && (separateurs & partie) == groupes && (chiffres & partie) == (partie & ~groupes));
-    if (!lisible) return Forme_Montant::Indecise;
-    return symbole == ',' ? Forme_Montant::Virgule : Forme_Montant::Point;
+  // Below 4 bytes, or a sign and 3, no integer part is left: entier >= 13.
+  const size_t entier = 16 - longueur + static_cast<size_t>(*debut == '-');
+  if (entier < 13 && (symbole == ',' || symbole == '.')) {
+    const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fin - 16));
+    const __m128i valeurs = _mm_sub_epi8(octets, _mm_set1_epi8('0'));
+    const auto chiffres =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(valeurs, _mm_set1_epi8(9)), valeurs)));
+    const auto masque = [&octets](char c) {
+      return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, _mm_set1_epi8(c))));
+    };
+    const bool virgule = symbole == ',';
+    const unsigned separateurs = virgule ? masque('.') : masque(',');
+    const unsigned partie = 0x1FFFu & (0xFFFFu << entier), groupes = 0x222u & partie, voulus = partie | 0xC000u;
+    // Digits alone around the symbol, or one to three digits first, then groups of the separator and
+    // three digits: both told without a branch, as amounts of either kind follow one another.
+    const bool seuls = (chiffres & voulus) == voulus;
+    const bool groupe = ((groupes >> entier) & 1) == 0 && (separateurs & partie) == groupes &&
+                        (chiffres & voulus) == (voulus ^ groupes);
+    if (seuls | groupe) return virgule ? Forme_Montant::Virgule : Forme_Montant::Point;
+    if (*debut != ' ' && (chiffres & 0xC000u) == 0xC000u) return Forme_Montant::Indecise;
   }
 #endif
   return Forme_montant({debut, longueur});
@@ -65,20 +71,30 @@ struct Formes_Relevees {
 // What a line's first byte makes of it, in either letter case, for the checks made as the file is
 // read: a header, or an amount (T, U and $ in both kinds of record, O in investment records only).
 // "^", which ends a record, is nothing to the survey but tells the QIF check (Examen_QIF) a
-// record's end: one look serves both.
+// record's end, until the check needs no more of them: one look serves both.
 enum class Code_Ligne : uint8_t { Autre, Fin_Enregistrement, Entete, Montant };
 using Codes_Lignes = std::array<Code_Ligne, 256>;
+using Codes_Possibles = std::array<uint8_t, 256>;
 
 namespace forme_detail {
 
-constexpr Codes_Lignes codes_section(bool banque, bool bourse) {
+enum class Section : uint8_t { Aucune, Banque, Bourse };
+
+constexpr Codes_Lignes codes_section(Section section, bool fins) {
+  const bool banque = section == Section::Banque, bourse = section == Section::Bourse;
   Codes_Lignes c{};
   c['!'] = Code_Ligne::Entete;
-  c['^'] = Code_Ligne::Fin_Enregistrement;
+  if (fins) c['^'] = Code_Ligne::Fin_Enregistrement;
   if (banque || bourse)
     for (const char m : {'T', 't', 'U', 'u', '$'}) c[static_cast<unsigned char>(m)] = Code_Ligne::Montant;
   if (bourse) c['O'] = c['o'] = Code_Ligne::Montant;
   return c;
+}
+
+constexpr Codes_Possibles possibles(const Codes_Lignes& codes) {
+  Codes_Possibles p{};
+  for (size_t b = 0; b < p.size(); ++b) p[b] = codes[b] == Code_Ligne::Autre ? 0 : 1;
+  return p;
 }
 
 }  // namespace forme_detail
@@ -92,52 +108,56 @@ class Releve_Formes {
   // The codes of the section at hand. An empty line's first byte is taken to be its end's, CR or LF:
   // Autre, as every byte that tells the survey nothing.
   const Codes_Lignes& codes() const { return *codes_; }
+  // 1 for a byte that is a code in some section, 0 for any other: the codes of investment records,
+  // which hold the others'.
+  const Codes_Possibles& codes_possibles() const { return Possibles[static_cast<size_t>(fins_)]; }
+  // The QIF check needs no more record ends (the file begins with a header, or one was met): "^"
+  // is then told as any other byte, which costs nothing.
+  void sans_fins_enregistrement() {
+    fins_ = false;
+    codes_ = &Codes[static_cast<size_t>(fins_)][static_cast<size_t>(section_)];
+  }
 
   // A line of any kind, empty ones included.
   void ligne(std::string_view ligne) {
     if (!ligne.empty()) ligne_codee(codes()[static_cast<unsigned char>(ligne[0])], ligne);
   }
   // A line whose first byte gives `code`; `seize_avant`: the sixteen bytes before its end can be
-  // read. Inline: a third of the lines are amounts.
-  [[gnu::always_inline]] void ligne_codee(Code code, std::string_view ligne, bool seize_avant = false) {
+  // read.
+  void ligne_codee(Code code, std::string_view ligne, bool seize_avant = false) {
     if (code == Code::Montant) {
-      const std::string_view m(ligne.data() + 1, ligne.size() - 1);  // the code never lacks
-      compter(seize_avant && !m.empty() && m.size() <= 16 ? forme_seize(m.data() + m.size(), m.size())
-                                                          : Forme_montant(m));
+      montant(ligne.data() + ligne.size(), ligne.size() - 1, seize_avant);  // the code never lacks
     } else if (code == Code::Entete) {
       entete(ligne);
     }
   }
+  // The amount of `longueur` bytes that ends at `fin`, on a line whose code is Montant. Inline: a
+  // third of the lines are amounts.
+  [[gnu::always_inline]] void montant(const char* fin, size_t longueur, bool seize_avant) {
+    // One comparison for a length of 1 to 16: an empty amount wraps round.
+    compter(seize_avant && longueur - 1 < 16 ? Forme_montant_seize(fin, longueur)
+                                             : Forme_montant({fin - longueur, longueur}));
+  }
+  // A header, whose section gives the codes of the lines after it.
+  void entete(std::string_view ligne);
   const Formes_Relevees& formes() const { return formes_; }
 
  private:
-  static constexpr Codes_Lignes Codes_Aucune = forme_detail::codes_section(false, false),
-                                Codes_Banque = forme_detail::codes_section(true, false),
-                                Codes_Bourse = forme_detail::codes_section(false, true);
-
-  void entete(std::string_view ligne);
-
-#ifdef ORVALIS_SSE2
-  // A T line mostly repeats the U line before it: the last amount told by its sixteen bytes is kept
-  // with its form, and the same text again, of the same length, is told by one comparison.
-  struct Dernier_Montant {
-    __m128i octets = _mm_setzero_si128();
-    size_t longueur = 0;  // none yet
-    Forme_Montant forme = Forme_Montant::Indecise;
-  };
-  [[gnu::always_inline]] Forme_Montant forme_seize(const char* fin, size_t longueur) {
-    const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fin - 16));
-    const auto egaux = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, dernier_.octets)));
-    if (longueur == dernier_.longueur && egaux >> (16 - longueur) == (1U << longueur) - 1) return dernier_.forme;
-    dernier_ = {octets, longueur, Forme_montant_seize(fin, longueur)};
-    return dernier_.forme;
+  using Section = forme_detail::Section;
+  // By record ends told or not, then by section.
+  static constexpr std::array<std::array<Codes_Lignes, 3>, 2> Codes = {{
+      {forme_detail::codes_section(Section::Aucune, false), forme_detail::codes_section(Section::Banque, false),
+       forme_detail::codes_section(Section::Bourse, false)},
+      {forme_detail::codes_section(Section::Aucune, true), forme_detail::codes_section(Section::Banque, true),
+       forme_detail::codes_section(Section::Bourse, true)},
+  }};
+  static constexpr std::array<Codes_Possibles, 2> Possibles = {forme_detail::possibles(Codes[0][2]),
+                                                               forme_detail::possibles(Codes[1][2])};
+  void choisir(Section section) {
+    section_ = section;
+    codes_ = &Codes[static_cast<size_t>(fins_)][static_cast<size_t>(section_)];
   }
-  Dernier_Montant dernier_;
-#else
-  static Forme_Montant forme_seize(const char* fin, size_t longueur) {
-    return Forme_montant_seize(fin, longueur);
-  }
-#endif
+
   void compter(Forme_Montant forme) {
     switch (forme) {
       case Forme_Montant::Virgule: ++formes_.virgule; break;
@@ -147,7 +167,9 @@ class Releve_Formes {
   }
 
   // Lines before any header are converted as bank records.
-  const Codes_Lignes* codes_ = &Codes_Banque;
+  Section section_ = Section::Banque;
+  bool fins_ = true;
+  const Codes_Lignes* codes_ = &Codes[static_cast<size_t>(fins_)][static_cast<size_t>(section_)];
   Formes_Relevees formes_;
 };
 

@@ -1,8 +1,8 @@
 #include "engine/Lecture_Source.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
+#include <memory>
 
 #include "base/Faute.h"
 #include "engine/Coupe_Lignes.h"
@@ -47,13 +47,10 @@ class Lecteur {
 
  private:
   using Etendue = Tableau_Lignes::Etendue;
-  // The lines' places are written in the reader's own room, and added to the table a thousand at a
-  // time: room for as many as remain to keep, of which `ecrite` is the next free.
-  static constexpr size_t Places = 1024;
-  struct Place {
-    Etendue* ecrite;
-    Etendue* fin;
-  };
+  // The lines' places are written in the reader's own room, and added to the table thousands at a
+  // time. A line takes at least its end's byte: the lines ended in as many bytes as there are places
+  // always find room, so that no line has to ask for it.
+  static constexpr size_t Places = 8192;
 
   // The next block after what is held, in room made for it; false at the file's end. The file's
   // size and one byte more are asked for, so that a file read whole meets its end by the next reading
@@ -74,51 +71,57 @@ class Lecteur {
       lu_.examen.octet_nul();
     }
     lu_.examen.octets(t_.data() + rempli_, n);
+    if (lu_.examen.commence_par_entete()) releve_.sans_fins_enregistrement();
     rempli_ += n;
     return true;
   }
 
-  // The lines ended in what is held, kept until the table holds `maximum_`; false once it does and a
-  // line is left.
-  bool garder(size_t limite) {
-    const char* const t = t_.data();
-    Place place{places_.data(), places_.data()};  // the first line makes room
-    const Codes_Lignes* codes = &releve_.codes();
-    const bool tout = couper(t, coupe_, limite, rempli_, Ligne_Gardee{*this, t, place, codes});
-    table_.ajouter_lignes(places_.data(), place.ecrite, coupe_.debut);
-    return tout;
+  // The lines ended in what is held, kept until the table holds `maximum_`; false once it does and
+  // bytes are left, whose lines are only counted. Not inline: the walk through the lines has the
+  // processor's registers to itself.
+  [[gnu::noinline]] bool garder(size_t limite) {
+    while (coupe_.vu < limite) {
+      const size_t places = std::min(maximum_ - table_.size(), Places);
+      if (places == 0) return false;
+      // A whole number of pieces as long as there is room for them: only the last bytes of what is
+      // held are then looked at in a copy.
+      const size_t fenetre = places >= Morceau_Coupe ? places & ~(Morceau_Coupe - 1) : places;
+      Etendue* const premiere = places_.get();
+      Ligne_Gardee ligne{t_.data(), &releve_.codes_possibles(), premiere, codees_.get()};
+      couper(ligne.t, coupe_, std::min(limite, coupe_.vu + fenetre), rempli_, ligne);
+      table_.ajouter_lignes(premiere, ligne.ecrite, coupe_.debut);
+      lignes_codees(ligne.codee);
+    }
+    return true;
   }
 
-  // A kept line costs the look at its first byte and the writing of its place, unless that byte makes
-  // it a record's end, a header or an amount. An empty line's first byte is taken to be its end's,
-  // which tells nothing. What changes from line to line is held in garder's local variables, which
-  // the compiler keeps in registers: no function called on the way is given them.
+  // A kept line costs the look at its first byte and the writing of its place. A line whose first
+  // byte is a code in some section (a record's end, a header, an amount) is written down as well,
+  // without a branch: a third of the lines are, in an order no processor foresees. An empty line's
+  // first byte is taken to be its end's, which tells nothing. The members of this object are kept
+  // in registers: no function called on the way is given them.
   struct Ligne_Gardee {
-    Lecteur& lecteur;
     const char* t;
-    Place& place;
-    const Codes_Lignes*& codes;
+    const Codes_Possibles* possibles;
+    Etendue* ecrite;        // the place of the next line
+    const Etendue** codee;  // where the next line that may be coded is written down
 
-    [[gnu::always_inline]] bool operator()(size_t debut, size_t fin, bool /*crlf*/) const {
-      if (place.ecrite == place.fin) {
-        place = lecteur.vider(place.ecrite, debut);
-        if (place.ecrite == place.fin) return false;
-      }
-      const Code_Ligne code = (*codes)[static_cast<unsigned char>(t[debut])];
-      *place.ecrite++ = {static_cast<uint32_t>(debut), static_cast<uint32_t>(fin)};
-      if (code != Code_Ligne::Autre) [[unlikely]] {
-        lecteur.ligne_codee(code, {t + debut, fin - debut}, fin >= 16);
-        if (code == Code_Ligne::Entete) codes = &lecteur.releve_.codes();
-      }
+    [[gnu::always_inline]] bool operator()(size_t debut, size_t fin, bool /*crlf*/) {
+      *codee = ecrite;
+      codee += (*possibles)[static_cast<unsigned char>(t[debut])];
+      *ecrite++ = {static_cast<uint32_t>(debut), static_cast<uint32_t>(fin)};
       return true;
     }
   };
 
-  // The room is full up to `ecrite`, the next line starting at `suivante`: its lines go to the table,
-  // and the room is made again, empty once the table holds `maximum_` lines.
-  [[gnu::noinline]] Place vider(const Etendue* ecrite, size_t suivante) {
-    table_.ajouter_lignes(places_.data(), ecrite, suivante);
-    return {places_.data(), places_.data() + std::min(maximum_ - table_.size(), Places)};
+  // The lines written down, in their order, through the codes of the section at hand.
+  void lignes_codees(const Etendue* const* fin) {
+    const char* const t = t_.data();
+    for (const Etendue* const* c = codees_.get(); c != fin; ++c) {
+      const Etendue e = **c;
+      const Code_Ligne code = releve_.codes()[static_cast<unsigned char>(t[e.debut])];
+      if (code != Code_Ligne::Autre) ligne_codee(code, t, e.debut, e.fin);
+    }
   }
 
   // The lines past the kept ones, only counted and looked at for a record's end.
@@ -140,12 +143,15 @@ class Lecteur {
     }
   };
 
-  // Inline: a third of the lines are amounts.
-  [[gnu::always_inline]] void ligne_codee(Code_Ligne code, std::string_view ligne, bool seize_avant) {
-    if (code == Code_Ligne::Fin_Enregistrement) {
+  // The line t[debut, fin), whose code is not Autre. Inline: a third of the lines are amounts.
+  [[gnu::always_inline]] void ligne_codee(Code_Ligne code, const char* t, size_t debut, size_t fin) {
+    if (code == Code_Ligne::Montant) [[likely]] {
+      releve_.montant(t + fin, fin - debut - 1, fin >= 16);
+    } else if (code == Code_Ligne::Fin_Enregistrement) {
       fin_enregistrement_ = true;
+      releve_.sans_fins_enregistrement();
     } else {
-      releve_.ligne_codee(code, ligne, seize_avant);
+      releve_.entete({t + debut, fin - debut});
     }
   }
 
@@ -160,7 +166,7 @@ class Lecteur {
       return;
     }
     table_.terminer_ligne(rempli_, false);
-    if (code != Code_Ligne::Autre) ligne_codee(code, {t + debut, rempli_ - debut}, rempli_ >= 16);
+    if (code != Code_Ligne::Autre) ligne_codee(code, t, debut, rempli_);
   }
 
   // Once every kept line is in, the bytes after them only serve to count the rest: the line not yet
@@ -182,7 +188,8 @@ class Lecteur {
   uint64_t attendu_ = 0;  // the size the file told, and one byte
   uint64_t lus_ = 0;      // bytes read from the file
   Coupe coupe_;
-  std::array<Etendue, Places> places_;
+  std::unique_ptr<Etendue[]> places_ = std::make_unique_for_overwrite<Etendue[]>(Places);
+  std::unique_ptr<const Etendue*[]> codees_ = std::make_unique_for_overwrite<const Etendue*[]>(Places);
   Releve_Formes releve_;
   Source_Lue lu_;
   size_t au_dela_ = 0;  // lines past the kept ones

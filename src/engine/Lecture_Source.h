@@ -1,9 +1,10 @@
 #pragma once
 // The input read once for the whole run: its bytes straight into the table of lines in blocks as
 // large as the file, the line ends found sixteen bytes at a time (CR, CR LF or a lone LF, as
-// Fichier_Lecture::lire_ligne finds them), and each line handed on the way to the checks made before
-// anything is asked: is it a QIF file, in which form are its amounts written. The lines after the
-// kept ones are only counted and examined, in a buffer that stays the size of a block.
+// Fichier_Lecture::lire_ligne finds them), and the lines whose first byte may be a code handed on,
+// a few thousand lines at a time, to the checks made before anything is asked: is it a QIF file, in
+// which form are its amounts written. The lines after the kept ones are only counted and examined,
+// in a buffer that stays the size of a block.
 #include <cstddef>
 #include <cstdint>
 

@@ -14,6 +14,7 @@
 namespace orvalis {
 namespace {
 
+#ifdef ORVALIS_SSE2
 struct Fin {
   size_t debut, fin;
   bool crlf;
@@ -49,7 +50,6 @@ std::tuple<std::vector<Fin>, size_t, size_t> fins(const std::string& t, size_t c
   return {trouvees, coupe.debut, coupe.vu};
 }
 
-#ifdef ORVALIS_SSE2
 void comparer(const std::string& t) {
   for (size_t coupure = 0; coupure <= t.size(); ++coupure) {
     for (const size_t rempli : {coupure, t.size()}) {
@@ -80,6 +80,9 @@ TEST(Coupe_Lignes, ByteByByteFindsTheEndsFoundSixteenBytesAtATime) {
       std::string(31, '\r') + "\n" + std::string(33, '\n'),
       std::string(31, 'z') + "\r\n" + std::string(30, 'z') + "\r" + std::string(31, 'z') + "\r\n\r",
       std::string(63, 'z') + "\n\r\n" + std::string(32, 'z'),
+      std::string(63, 'z') + "\r\n" + std::string(62, 'z') + "\r" + std::string(63, 'z') + "\r\n\r",
+      std::string(127, '\r') + "\n" + std::string(65, '\n'),
+      std::string(64, 'z') + "\n" + std::string(63, 'z') + "\r\n" + std::string(64, 'z'),
   };
   for (const std::string& t : cas) comparer(t);
 }
@@ -92,14 +95,21 @@ TEST(Coupe_Lignes, ByteByByteFindsTheEndsOfLinesThatAllEndAlike) {
     for (const size_t n : longueurs) t += std::string(n, 'q') + fin;
     return t;
   };
-  const std::string trente_et_un(31, 'z');
+  const std::string trente_et_un(31, 'z'), soixante_trois(63, 'z');
   const std::string cas[] = {
       lignes({3, 8, 0, 12, 1, 30, 5, 7, 0, 0, 9, 20}, "\r\n"),
       lignes({3, 8, 0, 12, 1, 30, 5, 7, 0, 0, 9, 20}, "\n"),
+      lignes({3, 8, 0, 12, 1, 30, 5, 7, 0, 0, 9, 20, 11, 4, 6, 2, 40, 1, 0, 13}, "\r\n"),
       // the last CR of a piece, its LF opening the next one, or not followed by one
       trente_et_un + "\r\n" + lignes({4, 6, 10}, "\r\n"),
       trente_et_un + "\r" + lignes({4, 6, 10}, "\r\n"),
       trente_et_un + "\r" + "A" + lignes({30, 6, 10}, "\r\n"),
+      soixante_trois + "\r\n" + lignes({4, 6, 10, 30, 20}, "\r\n"),
+      soixante_trois + "\r\n" + lignes({4, 6, 10, 30, 20}, "\n"),
+      soixante_trois + "\r" + lignes({4, 6, 10, 30, 20}, "\r\n"),
+      soixante_trois + "\r" + "A" + lignes({62, 6, 10}, "\r\n"),
+      lignes({61, 62, 63, 64, 65}, "\r\n"),
+      lignes({62, 61, 63, 64, 65}, "\n"),
       std::string(30, 'z') + "\r\n" + std::string(30, 'z') + "\r\n\r\n" + lignes({2, 28}, "\r\n"),
       // one line among them ending otherwise: an LF alone, a CR alone, LF CR
       lignes({5, 9}, "\r\n") + "x\n" + lignes({6, 7, 20}, "\r\n"),
@@ -117,7 +127,7 @@ TEST(Coupe_Lignes, ByteByByteFindsTheEndsOfLinesThatAllEndAlike) {
 
 TEST(Coupe_Lignes, ByteByByteFindsTheEndsOfDrawnLinesMostlyEndingAlike) {
   std::mt19937 tirage(2003);
-  std::uniform_int_distribution<size_t> longueur(0, 35), nombre(1, 8), rare(0, 15);
+  std::uniform_int_distribution<size_t> longueur(0, 70), nombre(1, 5), rare(0, 15);
   const std::string autres[] = {"\r", "\n", "\n\r", "\r\r\n"};
   for (int n = 0; n < 200; ++n) {
     const std::string fin = n % 2 == 0 ? "\r\n" : "\n";
@@ -131,7 +141,7 @@ TEST(Coupe_Lignes, ByteByByteFindsTheEndsOfDrawnLinesMostlyEndingAlike) {
 TEST(Coupe_Lignes, ByteByByteFindsTheEndsFoundSixteenBytesAtATimeOnDrawnBytes) {
   std::mt19937 tirage(2002);
   constexpr char alphabet[] = {'\r', '\n', '\r', '\n', 'a', '^', '\0'};
-  std::uniform_int_distribution<size_t> lettre(0, sizeof alphabet - 1), longueur(0, 70);
+  std::uniform_int_distribution<size_t> lettre(0, sizeof alphabet - 1), longueur(0, 150);
   for (int n = 0; n < 300; ++n) {
     std::string t(longueur(tirage), ' ');
     for (char& c : t) c = alphabet[lettre(tirage)];

@@ -127,7 +127,7 @@ TEST(Forme_Source, EveryAmountIsToldAsThePatternsTellIt) {
   for (const std::string& m : montants) {
     const Forme_Montant attendue = forme_par_motifs(m);
     EXPECT_EQ(Forme_montant(m), attendue) << '"' << m << '"';
-    if (m.size() > 16) continue;
+    if (m.empty() || m.size() > 16) continue;
     for (const char* avant : avants) {
       const std::string octets = std::string(16, 'x') + avant + m;
       EXPECT_EQ(Forme_montant_seize(octets.data() + octets.size(), m.size()), attendue)
@@ -136,9 +136,9 @@ TEST(Forme_Source, EveryAmountIsToldAsThePatternsTellIt) {
   }
 }
 
-// The survey tells an amount that repeats the one before it without a look at it: only the same
-// text counts as the same. Neighbours that share the last bytes, differ in one byte or in length,
-// and amounts of sixteen bytes, which fill the comparison, follow one another.
+// The survey made as the file is read tells each amount line as Forme_montant does, whatever the
+// line before it: neighbours that share the last bytes, differ in one byte or in length, and amounts
+// of sixteen bytes, which fill the look at once, follow one another.
 TEST(Forme_Source, TheSurveyCountsRepeatedAmountsAsAnyOther) {
   const std::vector<std::string> suite = {
       "1.234,56",

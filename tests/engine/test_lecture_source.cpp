@@ -82,6 +82,11 @@ TEST(Lecture_Source, GivesTheLinesOfTheLineReaderWhateverTheBlocks) {
       "!Type:Bank\r\nD01/02/99\r\nT-1.234,56\r\nU-1.234,56\r\n^\r\n",
       "!Type:Bank\nT1,234.56\nT2,345.67\nT3.00\nT4.00\nT5.00\n^\n!Type:Cat\nT9,999.99\n",
       "D01/02/99\r\nT1,5\r\n^",
+      // sections changing between the amounts of one stretch: O counts in investment records only
+      "!Type:Invst\r\nO1.234,56\r\nT1,00\r\n!Type:Bank\r\nO9,999.99\r\nT2,50\r\n!Type:Cat\r\nT3,50\r\n"
+      "!type:ccard\r\nt4,50\r\nu-5,50\r\n",
+      // a record's end before any header, then amounts
+      "D1\r\nT6,50\r\n^\r\n!Type:Bank\r\nT7,50\r\n^\r\n",
       "texte\r\nsans fin d'enregistrement",
       "\r\n\r\n\r\nnon vide\r\n^\r\n",
       std::string("!Type:Bank\r\nT1\0,00\r\n^\r\n", 23),
@@ -111,7 +116,7 @@ TEST(Lecture_Source, GivesTheLinesOfTheLineReaderByTheThousand) {
 TEST(Lecture_Source, GivesTheLinesOfTheLineReaderOnDrawnBytes) {
   std::mt19937 tirage(1999);
   constexpr char alphabet[] = {'\r', '\n', '\r', '\n', '!', '^', 'T', 'U', '$', 'O', '1', '2', ',', '.', '-', ' ', 'a'};
-  std::uniform_int_distribution<size_t> lettre(0, sizeof alphabet - 1), longueur(0, 90);
+  std::uniform_int_distribution<size_t> lettre(0, sizeof alphabet - 1), longueur(0, 200);
   for (int n = 0; n < 300; ++n) {
     std::string octets(longueur(tirage), ' ');
     for (char& c : octets) c = alphabet[lettre(tirage)];
