@@ -18,7 +18,8 @@ Relecture_Suivie::Relecture_Suivie(const Tableau_Lignes& entree, std::string_vie
                                    std::unique_ptr<Fichier_Lecture> fichier, size_t taille_prevue)
     : entree_(entree), choix_(Choix), r_(r), fichier_(std::move(fichier)), octets_(std::max<size_t>(taille_prevue, 1)) {
   try {
-    fil_ = std::thread([this] { suivre(); });
+    commande_ = std::make_shared<Commande>();
+    fil_ = std::thread([this, commande = commande_] { suivre(*commande); });
   } catch (const std::system_error&) {
     // No thread to be had: the second reading waits for the close.
   }
@@ -38,11 +39,30 @@ Relecture_Suivie::~Relecture_Suivie() {
 void Relecture_Suivie::arreter() {
   if (!fil_.joinable()) return;
   {
-    const std::lock_guard<std::mutex> garde(verrou_);
-    arret_ = true;
+    const std::lock_guard<std::mutex> garde(commande_->verrou);
+    commande_->arret = true;
   }
-  signal_.notify_one();
+  commande_->signal.notify_one();
   fil_.join();
+}
+
+// A thread that waits for its next limit touches nothing more once told to stop: it is let go
+// rather than waited for. A waiting thread's processor may be given back to the host, and waiting
+// for it to run again has cost the run milliseconds. One that is walking is waited for.
+void Relecture_Suivie::reprendre() {
+  if (!fil_.joinable()) return;
+  bool en_attente = false;
+  {
+    const std::lock_guard<std::mutex> garde(commande_->verrou);
+    commande_->arret = true;
+    en_attente = commande_->attend;
+  }
+  commande_->signal.notify_one();
+  if (en_attente) {
+    fil_.detach();
+  } else {
+    fil_.join();
+  }
 }
 
 Relecture_Progressive& Relecture_Suivie::progressive() {
@@ -51,35 +71,37 @@ Relecture_Progressive& Relecture_Suivie::progressive() {
 }
 
 void Relecture_Suivie::limite(Limite l) {
+  Commande& c = *commande_;
   bool reveiller = false;
   {
-    const std::lock_guard<std::mutex> garde(verrou_);
+    const std::lock_guard<std::mutex> garde(c.verrou);
     // Woken only when it left the last limit waiting: on a busy machine a thread that its timer
     // wakes may wait for a processor, where one woken by another is moved to an idle one.
-    reveiller = attend_ && cible_.ligne > faite_;
-    cible_ = l;
+    reveiller = c.attend && c.cible.ligne > c.faite;
+    c.cible = l;
   }
-  if (reveiller) signal_.notify_one();
+  if (reveiller) c.signal.notify_one();
 }
 
 // The next limit to walk to, once the one before is walked (`faite`); false when the thread is to stop.
-bool Relecture_Suivie::attendre(size_t faite, Limite& l) {
-  std::unique_lock<std::mutex> garde(verrou_);
-  faite_ = faite;
+bool Relecture_Suivie::attendre(Commande& c, size_t faite, Limite& l) {
+  std::unique_lock<std::mutex> garde(c.verrou);
+  c.faite = faite;
   // The thread looks for a new limit every Delai_Attente rather than being woken for each: waking
   // a sleeping thread costs the converting one a call to the system and the other processor an
   // interrupt, tens of microseconds a time on a virtual machine.
-  attend_ = true;
-  while (!arret_ && cible_.ligne <= faite_) signal_.wait_for(garde, Delai_Attente);
-  attend_ = false;
-  l = cible_;
-  return !arret_;
+  c.attend = true;
+  while (!c.arret && c.cible.ligne <= c.faite) c.signal.wait_for(garde, Delai_Attente);
+  c.attend = false;
+  l = c.cible;
+  return !c.arret;
 }
 
-void Relecture_Suivie::suivre() noexcept {
+void Relecture_Suivie::suivre(Commande& c) noexcept {
   try {
     Limite l;
-    for (size_t faite = 0; attendre(faite, l); faite = l.ligne) {
+    // Once attendre() says stop, nothing of this object is touched: it may be gone.
+    for (size_t faite = 0; attendre(c, faite, l); faite = l.ligne) {
       lire_jusqu_a(l.octets);
       // Bytes handed to the system are readable: missing ones mean the file is not what was written.
       if (lus_ < l.octets) {
@@ -110,7 +132,7 @@ void Relecture_Suivie::lire_jusqu_a(uint64_t octets) {
 }
 
 bool Relecture_Suivie::finir(Resultat_Relecture& resultat, uint64_t ecrits) {
-  arreter();
+  reprendre();
   suivies_ = progressive().lignes_marchees();
   if (echec_ || fichier_ == nullptr) return false;
   try {

@@ -60,13 +60,24 @@ class alignas(64) Relecture_Suivie {
     size_t ligne = 0;     // the input's lines before it are written...
     uint64_t octets = 0;  // ...within the new file's first bytes
   };
+  // What the two threads share, under its mutex. The thread holds it as well: let go while it
+  // waits, it finds it there when it wakes, this object gone, and leaves.
+  struct Commande {
+    std::mutex verrou;
+    std::condition_variable signal;
+    Limite cible;
+    size_t faite = 0;  // the limit the thread walked to last
+    bool attend = false, arret = false;
+  };
   void limite(Limite l);
-  bool attendre(size_t faite, Limite& l);
-  void suivre() noexcept;
+  static bool attendre(Commande& c, size_t faite, Limite& l);
+  void suivre(Commande& c) noexcept;
   // Reads on until `octets` bytes are held, or the end of what the file holds now.
   void lire_jusqu_a(uint64_t octets);
   void agrandir();
   void arreter();
+  // The walk's state taken back by the caller's thread, the thread stopped.
+  void reprendre();
 
   // Made by the thread, so that what it writes at every block lies in memory of its own.
   Relecture_Progressive& progressive();
@@ -84,12 +95,7 @@ class alignas(64) Relecture_Suivie {
   // The conversion's side, written at every record: a cache line of its own, which the thread never reads.
   alignas(64) Limite derniere_;
   uint64_t remis_vus_ = 0;
-  // Shared with the thread, under verrou_.
-  alignas(64) std::mutex verrou_;
-  std::condition_variable signal_;
-  Limite cible_;
-  size_t faite_ = 0;  // the limit the thread walked to last
-  bool attend_ = false, arret_ = false;
+  std::shared_ptr<Commande> commande_;
   // The thread's own, read once it is joined.
   alignas(64) bool echec_ = false;
   size_t suivies_ = 0;

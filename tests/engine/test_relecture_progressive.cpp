@@ -2,9 +2,11 @@
 // follows the file, it finds what the reading after the close finds, to the word.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "base/Faute.h"
 #include "engine/Relecture.h"
@@ -149,6 +151,32 @@ TEST(RelectureSuivie, AFileFollowedAsItIsWrittenGivesTheFindingsOfTheReadingAfte
     EXPECT_EQ(texte(suivie(essai, v, suivies)), texte(apres));
     EXPECT_LE(suivies, essai.execution.Table_Lignes.size());
   }
+}
+
+// A thread that waits for a limit when the file closes is let go, not waited for: the reading ends
+// on the caller's thread with the findings of the reading after the close, and the thread leaves
+// by itself once this object is gone, touching nothing of it (the sanitizers watch).
+TEST(RelectureSuivie, AThreadLeftWaitingIsLetGoAndTheReadingEndsAsAfterTheClose) {
+  test::Execution_Essai essai("c_plus_e");
+  ASSERT_EQ(essai.convertir(grand_fichier(300)), Fin_Execution::Terminee);
+  const std::string nouveau = essai.nouveau();
+  const std::string chemin = essai.dossier / "~attente.tmp";
+  {
+    auto ecriture = essai.fichiers.ouvrir_ecriture(chemin);
+    auto s = std::make_unique<Relecture_Suivie>(essai.execution.Table_Lignes, "c_plus_e", Virgule_Espace,
+                                                essai.fichiers.ouvrir_lecture(chemin), 16);
+    ecriture->ecrire(nouveau);
+    ecriture->fermer();
+    // No limit given: the thread waits.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Resultat_Relecture r;
+    ASSERT_TRUE(s->finir(r, ecriture->ecrits()));
+    EXPECT_EQ(texte(r),
+              texte(Relecture_Nouveau_Fichier(essai.execution.Table_Lignes, nouveau, "c_plus_e", Virgule_Espace)));
+    EXPECT_EQ(s->lignes_suivies(), 0U);
+    s.reset();
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 // A reader that never sees the bytes written, and one whose reading fails: nothing is counted or
