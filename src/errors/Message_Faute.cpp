@@ -1,9 +1,9 @@
 #include "errors/Message_Faute.h"
 
+#include <atomic>
 #include <charconv>
 #include <cstring>
 
-#include "base/Copie_Courte.h"
 #include "base/Windows1252.h"
 
 namespace orvalis {
@@ -99,29 +99,16 @@ void Composition_Message_Faute::former_cadre(const Faute& faute, std::string_vie
   nom_ = Nom_procédure;
   avec_ligne_ = avec_ligne;
   forme_ = true;
-  (texte_ = avant_) += apres_;
-  longueur_ligne_ = 0;
+  // A number no other frame had, whichever composition made it and on whichever thread.
+  static std::atomic<uint64_t> cadres{0};
+  cadre_ = cadres.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-void Composition_Message_Faute::changer_longueur_ligne(size_t longueur) {
-  texte_.resize(avant_.size() + longueur + apres_.size());
-  copier_court(texte_.data() + avant_.size() + longueur, apres_.data(), apres_.size());
-  longueur_ligne_ = longueur;
-}
-
-[[gnu::always_inline]] inline void Composition_Message_Faute::placer_ligne(std::string_view ligne) {
-  // The text after the line moves only when the line's length changes.
-  if (ligne.size() != longueur_ligne_) changer_longueur_ligne(ligne.size());
-  copier_court(texte_.data() + avant_.size(), ligne.data(), ligne.size());
-}
-
-const std::string& Composition_Message_Faute::composer(const Faute& faute, std::string_view Nom_procédure,
-                                                       const std::string_view* Enr) {
+Message_Faute_Compose Composition_Message_Faute::composer(const Faute& faute, std::string_view Nom_procédure,
+                                                          const std::string_view* Enr) {
   const bool avec_ligne = Enr != nullptr;
   if (!meme_cadre(faute, Nom_procédure, avec_ligne)) former_cadre(faute, Nom_procédure, avec_ligne);
-  // Written in place: the text keeps its room, and most often its length, from one fault to the next.
-  placer_ligne(avec_ligne ? *Enr : std::string_view());
-  return texte_;
+  return {avant_, avec_ligne ? *Enr : std::string_view(), apres_, cadre_};
 }
 
 std::string Message_faute_execution(const Faute& faute) {

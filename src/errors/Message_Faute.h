@@ -13,36 +13,31 @@
 #include <string_view>
 
 #include "base/Faute.h"
+#include "platform/Interface_Utilisateur.h"
 
 namespace orvalis {
 
 // `Enr` null: the short form of the start-up checks, which have no input line.
 std::string Message_faute_procedure(const Faute& faute, std::string_view Nom_procédure, const std::string_view* Enr);
-// Message_faute_procedure's text composed in room kept from one fault to the next, with what stands
-// before the input line and after it: the faults of a forced run differ by their line alone.
+// Message_faute_procedure's text as its frame kept from one fault to the next and the input line:
+// the faults of a forced run differ by their line alone.
 class Composition_Message_Faute {
  public:
-  // The text, valid until the next call.
-  const std::string& composer(const Faute& faute, std::string_view Nom_procédure, const std::string_view* Enr);
+  // The message; its frame is valid until the next call.
+  Message_Faute_Compose composer(const Faute& faute, std::string_view Nom_procédure, const std::string_view* Enr);
 
  private:
   bool meme_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne) const;
   [[gnu::noinline]] void former_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne);
-  // The line written between the frame's texts in place of the last one.
-  void placer_ligne(std::string_view ligne);
-  // The text after the line moved for a line of that length.
-  [[gnu::noinline]] void changer_longueur_ligne(size_t longueur);
 
-  // The frame's texts with the last line between them, longueur_ligne_ bytes.
-  std::string texte_;
-  size_t longueur_ligne_ = 0;
   // What the frame was made for: the fault's number, description and path named, the procedure,
-  // whether a line is named; then the frame, the texts before and after the line.
+  // whether a line is named; then the frame, the texts before and after the line, and its number.
   bool forme_ = false;
   int32_t numero_ = 0;
   std::string description_, chemin_, nom_;
   bool avec_ligne_ = false;
   std::string avant_, apres_;
+  uint64_t cadre_ = 0;
 };
 
 std::string Message_faute_execution(const Faute& faute);

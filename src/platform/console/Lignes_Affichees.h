@@ -28,6 +28,25 @@ class Lignes_Affichees {
     return ecrire_autrement(sortie, cp1252);
   }
 
+  // texte_affiche(cp1252) written at `sortie` as ecrire() writes it, nothing kept: a piece of a
+  // text, whose first byte follows no CR and whose last byte no LF follows.
+  static char* ecrire_morceau(char* sortie, std::string_view cp1252);
+  // The same for an input line, most often 8 to 16 bytes copied as they are: two overlapping words.
+  [[gnu::always_inline]] static char* ecrire_ligne_morceau(char* sortie, std::string_view ligne) {
+    const size_t n = ligne.size();
+    if (n >= 8 && n <= 16) {
+      uint64_t debut = 0, fin = 0;
+      std::memcpy(&debut, ligne.data(), 8);
+      std::memcpy(&fin, ligne.data() + n - 8, 8);
+      if ((octets_a_voir(debut) | octets_a_voir(fin)) == 0) {
+        std::memcpy(sortie, &debut, 8);
+        std::memcpy(sortie + n - 8, &fin, 8);
+        return sortie + n;
+      }
+    }
+    return ecrire_morceau(sortie, ligne);
+  }
+
   // The bytes of a word, as read from memory, that are not copied as they are, each as its high
   // bit: those of the upper half and those below 14 (CR, LF and the other controls). Exact for each
   // byte, no carry running from one into the next.
