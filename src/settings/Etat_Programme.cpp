@@ -1,7 +1,6 @@
 #include "settings/Etat_Programme.h"
 
 #include <charconv>
-#include <cstring>
 
 #include "base/Copie_Courte.h"
 
@@ -31,8 +30,8 @@ namespace {
 // The text after the line moved for a line of another length, then the line written.
 [[gnu::noinline]] void changer_ligne(std::string& texte, const Message_Faute_Compose& m) {
   texte.resize(m.avant.size() + m.ligne.size() + m.apres.size());
-  std::memcpy(texte.data() + m.avant.size() + m.ligne.size(), m.apres.data(), m.apres.size());
-  std::memcpy(texte.data() + m.avant.size(), m.ligne.data(), m.ligne.size());
+  copier_court(texte.data() + m.avant.size() + m.ligne.size(), m.apres.data(), m.apres.size());
+  copier_court(texte.data() + m.avant.size(), m.ligne.data(), m.ligne.size());
 }
 
 // Texte_Message holding the frame's last message: the line alone written in place of the last one.

@@ -254,7 +254,22 @@ TEST(Console, AFrameAndItsLineShowAsTheWholeText) {
                                            std::string(300, '9'),
                                            "T1234567\r\n89",
                                            "\x80\x81\x9F\xA0\xFF"
-                                           "12345678"};
+                                           "12345678",
+                                           "\xE9",
+                                           "\r",
+                                           "\n",
+                                           "a\rb",
+                                           "ab\n",
+                                           "T1\xA0",
+                                           "\x85"
+                                           "12",
+                                           "T1\x7F",
+                                           "T1\x0D"
+                                           "2",
+                                           "T-1\xB0"
+                                           "2",
+                                           "T\x0C"
+                                           "12345"};
   std::vector<Message_Faute_Compose> messages;
   for (size_t c = 0; c < cadres.size(); ++c) {
     for (const std::string& ligne : lignes) messages.push_back({cadres[c].first, ligne, cadres[c].second, c + 1});
