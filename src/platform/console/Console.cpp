@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/Copie_Courte.h"
 #include "base/Windows1252.h"
 
 namespace orvalis {
@@ -117,7 +118,9 @@ int32_t Console_Conversion::message_faute_compose(const Message_Faute_Compose& m
   char* p = place(debut_cadre_.size() + Lignes_Affichees::Borne(m.ligne.size()) + fin_cadre_.size());
   p = copier(p, debut_cadre_);
   p = Lignes_Affichees::ecrire_ligne_morceau(p, m.ligne);
-  p = copier(p, fin_cadre_);
+  // The cause and the box's end: a few dozen bytes, moved without a call.
+  copier_court(p, fin_cadre_.data(), fin_cadre_.size());
+  p += fin_cadre_.size();
   tenus_ = static_cast<size_t>(p - tampon_.data());
   if (tenus_ >= Tampon_Maximum) vider();
   return Bouton_OK;
