@@ -299,6 +299,42 @@ TEST(Console, AFrameAndItsLineShowAsTheWholeText) {
   }
 }
 
+// The same on frames and lines drawn from the bytes that matter to the conversion, in every order:
+// breaks, bytes of the upper half, controls, plain bytes.
+TEST(Console, AFrameAndItsLineShowAsTheWholeTextWhateverTheirBytes) {
+  constexpr std::string_view Octets = "\r\n\r\na1 \xE9\x85\x80\xFF\x01\x0D\x0E\x7F";
+  uint32_t graine = 12345;
+  const auto tirer = [&graine](uint32_t n) {
+    graine = graine * 1103515245U + 12345U;
+    return (graine >> 16) % n;
+  };
+  const auto texte = [&](uint32_t longueur_max) {
+    std::string t(tirer(longueur_max + 1), ' ');
+    for (char& c : t) c = Octets[tirer(static_cast<uint32_t>(Octets.size()))];
+    return t;
+  };
+  std::string compose, entier;
+  Console_Conversion par_cadre([&](std::string_view t) { compose += t; }, false, false);
+  Console_Conversion par_texte([&](std::string_view t) { entier += t; }, false, false);
+  std::string avant = texte(40), apres = texte(40);
+  uint64_t cadre = 1;
+  for (int32_t k = 0; k < 4000; ++k) {
+    if (tirer(8) == 0) {
+      avant = texte(40);
+      apres = texte(40);
+      ++cadre;
+    }
+    const std::string ligne = texte(24);
+    const Message_Faute_Compose m{avant, ligne, apres, cadre};
+    const std::string tout = m.texte();
+    par_cadre.message_faute_compose(m, tout, {});
+    par_texte.message_faute(tout, {});
+    par_cadre.vider();
+    par_texte.vider();
+    ASSERT_EQ(compose, entier) << k;
+  }
+}
+
 // A forced run's thousands of messages are written a bounded piece at a time, every byte kept.
 TEST(Console, HeldMessagesAreWrittenWhenTheyFillTheRoom) {
   std::vector<size_t> morceaux;
