@@ -91,6 +91,9 @@ struct Contexte final : Contexte_Montants {
   int32_t message_faute(const std::string& texte, const Reference_Aide& aide) override {
     return Message_faute_programme(programme, services.fenetre, texte, aide);
   }
+  int32_t message_faute_compose(const Message_Faute_Compose& m, const Reference_Aide& aide) override {
+    return Message_faute_programme(programme, services.fenetre, m, aide);
+  }
   void faute_signalée() override { ++execution.Fautes_Signalées; }
 
   Etat_Programme& programme;

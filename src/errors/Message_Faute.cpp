@@ -1,9 +1,8 @@
 #include "errors/Message_Faute.h"
 
+#include <atomic>
 #include <charconv>
-#include <cstring>
 
-#include "base/Copie_Courte.h"
 #include "base/Windows1252.h"
 
 namespace orvalis {
@@ -19,34 +18,11 @@ void ajouter_debut(std::string& texte, int32_t numero) {
   texte.append(chiffres, fin);
 }
 
-// The path a fault's message names: a file fault's, when known.
-std::string_view chemin_nomme(const Faute& faute) {
-  return faute.de_fichier() ? std::string_view(faute.chemin()) : std::string_view();
-}
-
 // "Cause : " and the description, then " : " and the path of a file fault.
 void ajouter_cause(std::string& texte, const Faute& faute) {
   texte += "Cause : ";
   texte += faute.description();
   if (!chemin_nomme(faute).empty()) (texte += " : ") += faute.chemin();
-}
-
-uint64_t mot(const char* p) {
-  uint64_t w = 0;
-  std::memcpy(&w, p, 8);
-  return w;
-}
-
-// A procedure's name and a fault's description are a few dozen bytes: compared a word at a time
-// without a call, the last word overlapping the one before.
-[[gnu::always_inline]] inline bool egaux(std::string_view a, std::string_view b) {
-  const size_t n = a.size();
-  if (n != b.size()) return false;
-  const char *x = a.data(), *y = b.data();
-  if (n < 8 || n > 32) return n == 0 || std::memcmp(x, y, n) == 0;
-  uint64_t differences = (mot(x) ^ mot(y)) | (mot(x + n - 8) ^ mot(y + n - 8));
-  if (n > 16) differences |= (mot(x + 8) ^ mot(y + 8)) | (mot(x + n - 16) ^ mot(y + n - 16));
-  return differences == 0;
 }
 
 // Room for the whole message at once.
@@ -81,13 +57,6 @@ std::string Message_faute_procedure(const Faute& faute, std::string_view Nom_pro
   return texte;
 }
 
-[[gnu::always_inline]] inline bool Composition_Message_Faute::meme_cadre(const Faute& faute,
-                                                                         std::string_view Nom_procédure,
-                                                                         bool avec_ligne) const {
-  return forme_ && numero_ == faute.numero() && avec_ligne_ == avec_ligne && egaux(nom_, Nom_procédure) &&
-         egaux(description_, faute.description()) && egaux(chemin_, chemin_nomme(faute));
-}
-
 void Composition_Message_Faute::former_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne) {
   avant_.clear();
   ajouter_avant_ligne(avant_, faute, Nom_procédure, avec_ligne);
@@ -99,29 +68,9 @@ void Composition_Message_Faute::former_cadre(const Faute& faute, std::string_vie
   nom_ = Nom_procédure;
   avec_ligne_ = avec_ligne;
   forme_ = true;
-  (texte_ = avant_) += apres_;
-  longueur_ligne_ = 0;
-}
-
-void Composition_Message_Faute::changer_longueur_ligne(size_t longueur) {
-  texte_.resize(avant_.size() + longueur + apres_.size());
-  copier_court(texte_.data() + avant_.size() + longueur, apres_.data(), apres_.size());
-  longueur_ligne_ = longueur;
-}
-
-[[gnu::always_inline]] inline void Composition_Message_Faute::placer_ligne(std::string_view ligne) {
-  // The text after the line moves only when the line's length changes.
-  if (ligne.size() != longueur_ligne_) changer_longueur_ligne(ligne.size());
-  copier_court(texte_.data() + avant_.size(), ligne.data(), ligne.size());
-}
-
-const std::string& Composition_Message_Faute::composer(const Faute& faute, std::string_view Nom_procédure,
-                                                       const std::string_view* Enr) {
-  const bool avec_ligne = Enr != nullptr;
-  if (!meme_cadre(faute, Nom_procédure, avec_ligne)) former_cadre(faute, Nom_procédure, avec_ligne);
-  // Written in place: the text keeps its room, and most often its length, from one fault to the next.
-  placer_ligne(avec_ligne ? *Enr : std::string_view());
-  return texte_;
+  // A number no other frame had, whichever composition made it and on whichever thread.
+  static std::atomic<uint64_t> cadres{0};
+  cadre_ = cadres.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 std::string Message_faute_execution(const Faute& faute) {

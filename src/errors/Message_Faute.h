@@ -9,40 +9,67 @@
 //   a run's failure  «L’erreur n°  53 a été provoquée. » CR «Cause : Fichier introuvable : C:\TEMP\Cpte01.QIF»
 // A file fault names its path after the description; any other fault ends with the description.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "base/Faute.h"
+#include "platform/Interface_Utilisateur.h"
 
 namespace orvalis {
 
 // `Enr` null: the short form of the start-up checks, which have no input line.
 std::string Message_faute_procedure(const Faute& faute, std::string_view Nom_procédure, const std::string_view* Enr);
-// Message_faute_procedure's text composed in room kept from one fault to the next, with what stands
-// before the input line and after it: the faults of a forced run differ by their line alone.
+// The path a fault's message names: a file fault's, when known.
+inline std::string_view chemin_nomme(const Faute& faute) {
+  return faute.de_fichier() ? std::string_view(faute.chemin()) : std::string_view();
+}
+
+// Message_faute_procedure's text as its frame kept from one fault to the next and the input line:
+// the faults of a forced run differ by their line alone.
 class Composition_Message_Faute {
  public:
-  // The text, valid until the next call.
-  const std::string& composer(const Faute& faute, std::string_view Nom_procédure, const std::string_view* Enr);
+  // The message; its frame is valid until the next call. Inlined where the handler tells a fault:
+  // a forced run's faults take the kept frame, found with a few comparisons.
+  [[gnu::always_inline]] Message_Faute_Compose composer(const Faute& faute, std::string_view Nom_procédure,
+                                                        const std::string_view* Enr) {
+    const bool avec_ligne = Enr != nullptr;
+    if (!meme_cadre(faute, Nom_procédure, avec_ligne)) former_cadre(faute, Nom_procédure, avec_ligne);
+    return {avant_, avec_ligne ? *Enr : std::string_view(), apres_, cadre_};
+  }
 
  private:
-  bool meme_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne) const;
+  [[gnu::always_inline]] bool meme_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne) const {
+    return forme_ && numero_ == faute.numero() && avec_ligne_ == avec_ligne && egaux(nom_, Nom_procédure) &&
+           egaux(description_, faute.description()) && egaux(chemin_, chemin_nomme(faute));
+  }
   [[gnu::noinline]] void former_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne);
-  // The line written between the frame's texts in place of the last one.
-  void placer_ligne(std::string_view ligne);
-  // The text after the line moved for a line of that length.
-  [[gnu::noinline]] void changer_longueur_ligne(size_t longueur);
 
-  // The frame's texts with the last line between them, longueur_ligne_ bytes.
-  std::string texte_;
-  size_t longueur_ligne_ = 0;
+  // A procedure's name and a fault's description are a few dozen bytes: compared a word at a time
+  // without a call, the last word overlapping the one before.
+  [[gnu::always_inline]] static bool egaux(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char *x = a.data(), *y = b.data();
+    if (n < 8 || n > 32) return n == 0 || std::memcmp(x, y, n) == 0;
+    uint64_t differences = (mot(x) ^ mot(y)) | (mot(x + n - 8) ^ mot(y + n - 8));
+    if (n > 16) differences |= (mot(x + 8) ^ mot(y + 8)) | (mot(x + n - 16) ^ mot(y + n - 16));
+    return differences == 0;
+  }
+  static uint64_t mot(const char* p) {
+    uint64_t w = 0;
+    std::memcpy(&w, p, 8);
+    return w;
+  }
+
   // What the frame was made for: the fault's number, description and path named, the procedure,
-  // whether a line is named; then the frame, the texts before and after the line.
+  // whether a line is named; then the frame, the texts before and after the line, and its number.
   bool forme_ = false;
   int32_t numero_ = 0;
   std::string description_, chemin_, nom_;
   bool avec_ligne_ = false;
   std::string avant_, apres_;
+  uint64_t cadre_ = 0;
 };
 
 std::string Message_faute_execution(const Faute& faute);

@@ -28,6 +28,10 @@ class Rapport_Fautes {
     static const std::string titre(Titre_Faute);
     return message(texte, Style_OK, titre, aide);
   }
+  // The same message as the handler composes it: by default its whole text, told as above.
+  virtual int32_t message_faute_compose(const Message_Faute_Compose& m, const Reference_Aide& aide) {
+    return message_faute(m.texte(), aide);
+  }
   // Called once for each fault the handler has shown.
   virtual void faute_signalée() {}
 };

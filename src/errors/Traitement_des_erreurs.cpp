@@ -26,7 +26,7 @@ class Composition_Prise {
 
 [[gnu::always_inline]] inline void dire(Rapport_Fautes& r, Composition_Message_Faute& composition,
                                         std::string_view Nom_procédure, const Faute& faute) {
-  r.message_faute(composition.composer(faute, Nom_procédure, r.Enregistrement()), faute.aide());
+  r.message_faute_compose(composition.composer(faute, Nom_procédure, r.Enregistrement()), faute.aide());
 }
 
 // Apart, so that the kept composition's path holds no room for another.

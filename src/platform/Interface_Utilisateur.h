@@ -26,6 +26,21 @@ constexpr int32_t Bouton_OK = 1;
 // The title of the box of a fault that a procedure tells.
 constexpr std::string_view Titre_Faute = "Erreur";
 
+// A fault message as the handler composes it (Windows-1252): the text before the input line, the
+// line (empty when the message names none) and the text after it. A forced run's messages differ by
+// their line alone: `cadre` names the texts before and after, the same number standing for the
+// same texts for the whole program; never 0.
+struct Message_Faute_Compose {
+  std::string_view avant, ligne, apres;
+  uint64_t cadre = 0;
+
+  std::string texte() const {
+    std::string t;
+    t.reserve(avant.size() + ligne.size() + apres.size());
+    return t.append(avant).append(ligne).append(apres);
+  }
+};
+
 class Boite_Message {
  public:
   virtual ~Boite_Message() = default;
@@ -38,6 +53,12 @@ class Boite_Message {
   virtual int32_t message_faute(const std::string& texte, const Reference_Aide& aide) {
     static const std::string titre(Titre_Faute);
     return message(texte, Style_OK, titre, aide);
+  }
+  // The same message handed as its frame and its line besides its whole text `texte`: a front end
+  // that shows every fault alike may keep what it made of the frame and convert the line alone.
+  virtual int32_t message_faute_compose(const Message_Faute_Compose& /*message*/, const std::string& texte,
+                                        const Reference_Aide& aide) {
+    return message_faute(texte, aide);
   }
 };
 

@@ -26,7 +26,10 @@ struct Etat_Programme {
   Reglages_Numeriques Réglages;
   // Fault and message state.
   std::string_view Procédure_Courante;  // a static name
-  std::string Texte_Message;
+  std::string Texte_Message;            // written by Message_programme and Message_faute_programme alone
+  // The frame of the fault message Texte_Message holds (Message_Faute_Compose::cadre), 0 for any
+  // other text: the next message of that frame writes its line alone there.
+  uint64_t Cadre_Texte_Message = 0;
   int32_t Style_Message = 0;
   std::string Reponse_Message;
   // The settings folder and file, found at start-up; Ini_cassé is "O" once the start-up repaired the file.
@@ -42,6 +45,11 @@ int32_t Message_programme(Etat_Programme& p, Boite_Message& boite, const std::st
 // The same for the message of a fault that the handler tells (style 0, titled "Erreur"), which
 // the box may hold with the next ones.
 int32_t Message_faute_programme(Etat_Programme& p, Boite_Message& boite, const std::string& texte,
+                                const Reference_Aide& aide);
+
+// The same for a fault message handed as its frame and its line: Texte_Message receives the line
+// alone when it holds that frame's last message.
+int32_t Message_faute_programme(Etat_Programme& p, Boite_Message& boite, const Message_Faute_Compose& m,
                                 const Reference_Aide& aide);
 
 // The fault reporting of the start-up: no input line, the messages in the box given, each shown at

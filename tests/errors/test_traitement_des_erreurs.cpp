@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Faute.h"
@@ -80,6 +81,49 @@ TEST(Traitement_des_erreurs, EachMessageIsTheWholeTextWhateverCameBefore) {
       EXPECT_EQ(r.titres.back(), "Erreur");
     }
     EXPECT_EQ(r.fautes, static_cast<int32_t>(cas.size()));
+  }
+}
+
+// A message reaches the reporter as its frame and its line: one number for one frame, another for
+// every other, and the line alone between them.
+TEST(Traitement_des_erreurs, AFramesNumberNamesItsTexts) {
+  struct Rapport_Cadres final : Rapport_Fautes {
+    std::string_view procedure, ligne;
+    std::vector<uint64_t> cadres;
+    std::vector<std::string> avants, apres;
+    std::string_view& Procédure_Courante() override { return procedure; }
+    const std::string_view* Enregistrement() const override { return &ligne; }
+    int32_t message(const std::string&, int32_t, const std::string&, const Reference_Aide&) override { return 1; }
+    int32_t message_faute_compose(const Message_Faute_Compose& m, const Reference_Aide&) override {
+      EXPECT_EQ(m.ligne, ligne);
+      EXPECT_EQ(m.ligne.data(), ligne.data());
+      EXPECT_NE(m.cadre, 0U);
+      cadres.push_back(m.cadre);
+      avants.emplace_back(m.avant);
+      apres.emplace_back(m.apres);
+      return 1;
+    }
+  } r;
+  const std::vector<std::pair<Faute, std::string_view>> fautes = {
+      {Faute(Type_incompatible), "P"},    {Faute(Type_incompatible), "P"}, {Faute(Type_incompatible), "Q"},
+      {Faute(Depassement_capacite), "Q"}, {Faute(Type_incompatible), "P"}, {Faute(Type_incompatible), "P"},
+  };
+  for (const auto& [faute, nom] : fautes) {
+    r.ligne = nom == "P" ? "T1,234.56" : "T1";
+    Traitement_des_erreurs(r, nom, faute);
+  }
+  ASSERT_EQ(r.cadres.size(), fautes.size());
+  for (size_t a = 0; a < fautes.size(); ++a) {
+    for (size_t b = 0; b < fautes.size(); ++b) {
+      const bool memes_textes = r.avants[a] == r.avants[b] && r.apres[a] == r.apres[b];
+      // The frame is made again when another came between: the same texts may have a new number.
+      if (r.cadres[a] == r.cadres[b]) {
+        EXPECT_TRUE(memes_textes) << a << " " << b;
+      }
+      if (b == a + 1 && memes_textes) {
+        EXPECT_EQ(r.cadres[a], r.cadres[b]) << a;
+      }
+    }
   }
 }
 

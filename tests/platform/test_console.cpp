@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Windows1252.h"
@@ -220,6 +221,120 @@ TEST(Console, FaultMessagesWaitAndComeOutInOrder) {
   EXPECT_EQ(sortie, "\rTraitement en cours.\x1b[K\n" + une);
 }
 
+// A fault message handed as its frame and its line shows as its whole text shows, whatever the
+// frame and the line hold (breaks at their edges, bytes of the upper half, controls, lines of
+// every length), whatever frame came before, with the progress line open or not.
+TEST(Console, AFrameAndItsLineShowAsTheWholeText) {
+  const std::vector<std::pair<std::string, std::string>> cadres = {
+      {en_1252("L’erreur n°  13 a été provoquée par la procédure P sur l 'enregistrement :\r-> "),
+       "\rCause : Type incompatible"},
+      {en_1252("L’erreur n°  13 a été provoquée par la procédure Vérification"), "\rCause : Type incompatible"},
+      {"avant\r", "\napres"},  // a CR LF across each edge of an empty line, or of the line
+      {"avant\r", "apres"},
+      {"avant", "\napres"},
+      {"", ""},
+      {"a\r\nb\n\rc", "\r\r\nd\x85\xE9"},
+  };
+  const std::vector<std::string> lignes = {"T1,234.56",
+                                           "T-1,234.56",
+                                           "",
+                                           "T",
+                                           "T123456",
+                                           "T1234567",
+                                           "T1234567890123456",
+                                           "T123456789012345",
+                                           "T12345\xE9",
+                                           "\xE9t\xE9 1234567",
+                                           "T12\r34567",
+                                           "T1234\n567",
+                                           "\nT1234567",
+                                           "T1234567\r",
+                                           "\r\n",
+                                           "T12345\x01",
+                                           std::string(300, '9'),
+                                           "T1234567\r\n89",
+                                           "\x80\x81\x9F\xA0\xFF"
+                                           "12345678",
+                                           "\xE9",
+                                           "\r",
+                                           "\n",
+                                           "a\rb",
+                                           "ab\n",
+                                           "T1\xA0",
+                                           "\x85"
+                                           "12",
+                                           "T1\x7F",
+                                           "T1\x0D"
+                                           "2",
+                                           "T-1\xB0"
+                                           "2",
+                                           "T\x0C"
+                                           "12345"};
+  std::vector<Message_Faute_Compose> messages;
+  for (size_t c = 0; c < cadres.size(); ++c) {
+    for (const std::string& ligne : lignes) messages.push_back({cadres[c].first, ligne, cadres[c].second, c + 1});
+  }
+  // In order, then the frame changing at every message.
+  std::vector<Message_Faute_Compose> alternes;
+  for (size_t l = 0; l < lignes.size(); ++l) {
+    for (size_t c = 0; c < cadres.size(); ++c) alternes.push_back(messages[c * lignes.size() + l]);
+  }
+  for (const auto& suite : {messages, alternes}) {
+    for (const bool en_place : {false, true}) {
+      std::string compose, entier;
+      Console_Conversion par_cadre([&](std::string_view t) { compose += t; }, false, en_place);
+      Console_Conversion par_texte([&](std::string_view t) { entier += t; }, false, en_place);
+      for (const Message_Faute_Compose& m : suite) {
+        SCOPED_TRACE(vers_utf8(m.texte()));
+        par_cadre.etat("Traitement en cours.");
+        par_texte.etat("Traitement en cours.");
+        const std::string texte = m.texte();
+        EXPECT_EQ(par_cadre.message_faute_compose(m, texte, {}), Bouton_OK);
+        EXPECT_EQ(par_texte.message_faute(texte, {}), Bouton_OK);
+        par_cadre.vider();
+        par_texte.vider();
+        ASSERT_EQ(compose, entier);
+      }
+    }
+  }
+}
+
+// The same on frames and lines drawn from the bytes that matter to the conversion, in every order:
+// breaks, bytes of the upper half, controls, plain bytes.
+TEST(Console, AFrameAndItsLineShowAsTheWholeTextWhateverTheirBytes) {
+  constexpr std::string_view Octets = "\r\n\r\na1 \xE9\x85\x80\xFF\x01\x0D\x0E\x7F";
+  uint32_t graine = 12345;
+  const auto tirer = [&graine](uint32_t n) {
+    graine = graine * 1103515245U + 12345U;
+    return (graine >> 16) % n;
+  };
+  const auto texte = [&](uint32_t longueur_max) {
+    std::string t(tirer(longueur_max + 1), ' ');
+    for (char& c : t) c = Octets[tirer(static_cast<uint32_t>(Octets.size()))];
+    return t;
+  };
+  std::string compose, entier;
+  Console_Conversion par_cadre([&](std::string_view t) { compose += t; }, false, false);
+  Console_Conversion par_texte([&](std::string_view t) { entier += t; }, false, false);
+  std::string avant = texte(40), apres = texte(40);
+  uint64_t cadre = 1;
+  for (int32_t k = 0; k < 4000; ++k) {
+    if (tirer(8) == 0) {
+      avant = texte(40);
+      apres = texte(40);
+      ++cadre;
+    }
+    const std::string ligne = texte(24);
+    const Message_Faute_Compose m{avant, ligne, apres, cadre};
+    const std::string tout = m.texte();
+    par_cadre.message_faute_compose(m, tout, {});
+    par_texte.message_faute(tout, {});
+    par_cadre.vider();
+    par_texte.vider();
+    ASSERT_EQ(compose, entier) << k;
+  }
+}
+
 // A forced run's thousands of messages are written a bounded piece at a time, every byte kept.
 TEST(Console, HeldMessagesAreWrittenWhenTheyFillTheRoom) {
   std::vector<size_t> morceaux;
@@ -259,6 +374,12 @@ TEST(Boite_Message, AFaultMessageIsByDefaultABoxTitledErreur) {
   } boite;
   EXPECT_EQ(boite.message_faute("x\ry", {}), Bouton_OK);
   EXPECT_EQ(boite.texte, "x\ry");
+  EXPECT_EQ(boite.titre, "Erreur");
+  EXPECT_EQ(boite.style, Style_OK);
+  // Handed as its frame and its line, it shows the whole text given.
+  boite.style = -1;
+  EXPECT_EQ(boite.message_faute_compose({"x\r", "T1", "\ry", 1}, "x\rT1\ry", {}), Bouton_OK);
+  EXPECT_EQ(boite.texte, "x\rT1\ry");
   EXPECT_EQ(boite.titre, "Erreur");
   EXPECT_EQ(boite.style, Style_OK);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/Copie_Courte.h"
 #include "base/Windows1252.h"
 
 namespace orvalis {
@@ -89,6 +90,38 @@ int32_t Console_Conversion::message(const std::string& texte, int32_t style, con
 
 int32_t Console_Conversion::message_faute(const std::string& texte, const Reference_Aide& /*aide*/) {
   tenir_boite(Titre_Faute, texte, Bouton_OK);
+  if (tenus_ >= Tampon_Maximum) vider();
+  return Bouton_OK;
+}
+
+void Console_Conversion::retenir_cadre(const Message_Faute_Compose& m) {
+  const auto affiche = [](std::string_view cp1252, std::string_view avant, std::string_view apres) {
+    std::string utf8(avant.size() + Lignes_Affichees::Borne(cp1252.size()) + apres.size(), '\0');
+    char* p = copier(utf8.data(), avant);
+    p = copier(Lignes_Affichees::ecrire_morceau(p, cp1252), apres);
+    utf8.resize(static_cast<size_t>(p - utf8.data()));
+    return utf8;
+  };
+  debut_cadre_ = affiche(m.avant, std::string(Titre_Faute) + ": ", "");
+  fin_cadre_ = affiche(m.apres, "", "\n\n");
+  // A CR ending the text before the line, or an LF starting the text after it, makes one break with
+  // the line's edge or with each other.
+  cadre_fragile_ = (!m.avant.empty() && m.avant.back() == '\r') || (!m.apres.empty() && m.apres.front() == '\n');
+  cadre_ = m.cadre;
+}
+
+int32_t Console_Conversion::message_faute_compose(const Message_Faute_Compose& m, const std::string& texte,
+                                                  const Reference_Aide& aide) {
+  if (m.cadre != cadre_ || m.cadre == 0) retenir_cadre(m);
+  if (cadre_fragile_) return message_faute(texte, aide);
+  fermer_ligne_en_place();
+  char* p = place(debut_cadre_.size() + Lignes_Affichees::Borne(m.ligne.size()) + fin_cadre_.size());
+  p = copier(p, debut_cadre_);
+  p = Lignes_Affichees::ecrire_ligne_morceau(p, m.ligne);
+  // The cause and the box's end: a few dozen bytes, moved without a call.
+  copier_court(p, fin_cadre_.data(), fin_cadre_.size());
+  p += fin_cadre_.size();
+  tenus_ = static_cast<size_t>(p - tampon_.data());
   if (tenus_ >= Tampon_Maximum) vider();
   return Bouton_OK;
 }

@@ -38,6 +38,10 @@ class Console_Conversion final : public Interface_Execution {
   int32_t message(const std::string& texte, int32_t style, const std::string& titre,
                   const Reference_Aide& aide) override;
   int32_t message_faute(const std::string& texte, const Reference_Aide& aide) override;
+  // Held as message_faute(texte) holds it: the frame's lines as made for its last message, the line
+  // between them converted alone.
+  int32_t message_faute_compose(const Message_Faute_Compose& m, const std::string& texte,
+                                const Reference_Aide& aide) override;
   std::string dossier_choisi() override { return dossier_; }
   std::string fichier_choisi() override { return fichier_; }
   void etat(const std::string& texte) override;
@@ -58,6 +62,8 @@ class Console_Conversion final : public Interface_Execution {
   // Room for n more bytes after those held.
   char* place(size_t n);
   void tenir(std::string_view utf8);
+  // What the console shows of a fault message's frame, made for its first message.
+  [[gnu::noinline]] void retenir_cadre(const Message_Faute_Compose& m);
 
   Sortie sortie_;
   bool remplacer_;
@@ -69,6 +75,12 @@ class Console_Conversion final : public Interface_Execution {
   std::string tampon_;
   size_t tenus_ = 0;
   Lignes_Affichees textes_;
+  // The last fault message's frame (its number) as shown: "Erreur: " and the text before the line,
+  // the text after it and the box's end. Fragile when a CR LF may stand across the line's edges,
+  // the message then converted whole.
+  uint64_t cadre_ = 0;
+  bool cadre_fragile_ = false;
+  std::string debut_cadre_, fin_cadre_;
 };
 
 }  // namespace orvalis

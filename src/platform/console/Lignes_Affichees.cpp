@@ -125,6 +125,19 @@ char* Lignes_Affichees::ecrire_ligne_changee(char* sortie, std::string_view text
   return nouvelle.sortie + suite_utf8;
 }
 
+char* Lignes_Affichees::ecrire_morceau(char* sortie, std::string_view texte) {
+  char* p = sortie;
+  for (size_t debut = 0;;) {
+    const Ligne_Ecrite ligne = ecrire_ligne(texte, debut, p);
+    p = ligne.sortie;
+    if (ligne.fin == texte.size()) return p;
+    // CR LF is one line break, as a lone CR or LF is.
+    const bool cr_lf = texte[ligne.fin] == '\r' && ligne.fin + 1 < texte.size() && texte[ligne.fin + 1] == '\n';
+    debut = ligne.fin + (cr_lf ? 2 : 1);
+    *p++ = '\n';
+  }
+}
+
 char* Lignes_Affichees::ecrire_tout(char* sortie, std::string_view texte) {
   lignes_.clear();
   char* p = sortie;

@@ -28,6 +28,21 @@ class Lignes_Affichees {
     return ecrire_autrement(sortie, cp1252);
   }
 
+  // texte_affiche(cp1252) written at `sortie` as ecrire() writes it, nothing kept: a piece of a
+  // text, whose first byte follows no CR and whose last byte no LF follows.
+  static char* ecrire_morceau(char* sortie, std::string_view cp1252);
+  // The same for an input line, most often 1 to 16 bytes copied as they are: checked and moved a
+  // few bytes at a time, without a call.
+  [[gnu::always_inline]] static char* ecrire_ligne_morceau(char* sortie, std::string_view ligne) {
+    const size_t n = ligne.size();
+    if (n == 0) return sortie;
+    if (n <= 16 && courte_telle_quelle(ligne.data(), n)) {
+      copier_court(sortie, ligne.data(), n);
+      return sortie + n;
+    }
+    return ecrire_morceau(sortie, ligne);
+  }
+
   // The bytes of a word, as read from memory, that are not copied as they are, each as its high
   // bit: those of the upper half and those below 14 (CR, LF and the other controls). Exact for each
   // byte, no carry running from one into the next.
@@ -93,6 +108,26 @@ class Lignes_Affichees {
     uint64_t differences = difference(0) | difference(n - 8);
     if (n > 16) differences |= difference(8) | difference(n - 16);
     return differences == 0;
+  }
+  // Whether the n bytes at p, 1 to 16, are all copied as they are: two overlapping words, two
+  // overlapping halves, or the three bytes, as copier_court moves them.
+  [[gnu::always_inline]] static bool courte_telle_quelle(const char* p, size_t n) {
+    uint64_t debut = 0, fin = 0;
+    if (n >= 8) {
+      std::memcpy(&debut, p, 8);
+      std::memcpy(&fin, p + n - 8, 8);
+    } else if (n >= 4) {
+      uint32_t d = 0, f = 0;
+      std::memcpy(&d, p, 4);
+      std::memcpy(&f, p + n - 4, 4);
+      debut = d | uint64_t{0x2020202000000000};  // the other half of spaces, copied as they are
+      fin = f | uint64_t{0x2020202000000000};
+    } else {
+      const auto octet = [](char c) { return uint64_t{static_cast<unsigned char>(c)}; };
+      debut = octet(p[0]) | octet(p[n / 2]) << 8 | octet(p[n - 1]) << 16 | uint64_t{0x2020202020000000};
+      fin = debut;
+    }
+    return (octets_a_voir(debut) | octets_a_voir(fin)) == 0;
   }
   // ecrire() on any other text.
   [[gnu::noinline]] char* ecrire_autrement(char* sortie, std::string_view cp1252);
