@@ -33,6 +33,10 @@ class Rapport_Console final : public Rapport_Fautes {
   int32_t message_faute(const std::string& texte, const Reference_Aide& aide) override {
     return Message_faute_programme(programme_, console_, texte, aide);
   }
+  // The run's own way, as Contexte does it: the frame and the line handed on apart.
+  int32_t message_faute_compose(const Message_Faute_Compose& m, const Reference_Aide& aide) override {
+    return Message_faute_programme(programme_, console_, m, aide);
+  }
 
   std::string_view ligne;
 
