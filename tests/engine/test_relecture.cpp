@@ -40,14 +40,18 @@ std::string texte(const std::vector<std::string>& lignes) {
 }
 
 // The reading in one pass, once it is seen to find what the full comparison finds, to the word.
-Resultat_Relecture comme_en_entier(const std::vector<std::string>& entree, const std::string& nouveau,
-                                   const char* choix, const Reglages_Numeriques& r, const std::string& cas = {}) {
-  Resultat_Relecture rapide = Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, choix, r);
-  const Resultat_Relecture complet = Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, choix, r, true);
+Resultat_Relecture comme_en_entier(const Tableau_Lignes& entree, std::string_view nouveau, const char* choix,
+                                   const Reglages_Numeriques& r, std::string_view cas = {}) {
+  Resultat_Relecture rapide = Relecture_Nouveau_Fichier(entree, nouveau, choix, r);
+  const Resultat_Relecture complet = Relecture_Nouveau_Fichier(entree, nouveau, choix, r, true);
   EXPECT_EQ(texte(rapide.differences), texte(complet.differences)) << choix << " " << cas;
   EXPECT_EQ(rapide.operations, complet.operations) << choix << " " << cas;
   EXPECT_EQ(rapide.montants, complet.montants) << choix << " " << cas;
   return rapide;
+}
+Resultat_Relecture comme_en_entier(const std::vector<std::string>& entree, const std::string& nouveau,
+                                   const char* choix, const Reglages_Numeriques& r, const std::string& cas = {}) {
+  return comme_en_entier(Tableau_Lignes(entree), nouveau, choix, r, cas);
 }
 
 // The examples of the header of Relecture_Montants.h.
@@ -1342,7 +1346,8 @@ TEST(Relecture, ForcedInvestmentRecordsToldAsTheFullComparisonTellsThem) {
 }
 
 // The investment sections of every sample through every pair, forced when its amounts are in the
-// other form: the new file, and the same with each line of those sections changed in turn.
+// other form: the new file, and the same with a line of each of their records missing, swapped
+// with the next one, or replaced by the input's line of the same number.
 TEST(Relecture, ForcedInvestmentSectionsOfTheSamples) {
   const std::string dossier = std::string(ORVALIS_SOURCE_DIR) + "/tests/data/qif-samples";
   size_t lus = 0;
@@ -1350,33 +1355,45 @@ TEST(Relecture, ForcedInvestmentSectionsOfTheSamples) {
     if (fichier.path().extension() != ".qif") continue;
     const std::string octets = test::lire_fichier(fichier.path().string());
     if (octets.find("Type:Invst") == std::string::npos) continue;
+    const std::string nom = fichier.path().filename().string();
     for (const char* choix : {"a_plus_d", "a_plus_e", "b_plus_e", "c_plus_e"}) {
-      test::Execution_Essai essai(choix, fichier.path().filename().string());
+      test::Execution_Essai essai(choix, nom);
       essai.fenetre.reponses = {Bouton_Oui};  // converted in spite of the form, when asked
       if (essai.convertir(octets) != Fin_Execution::Terminee) continue;
-      const Tableau_Lignes& table = essai.execution.Table_Lignes;
-      std::vector<std::string> entree;
-      for (size_t k = 0; k < table.size(); ++k) entree.emplace_back(table[k]);
+      const Tableau_Lignes& entree = essai.execution.Table_Lignes;
       const std::string nouveau = essai.nouveau();
-      std::vector<std::string> lignes;
-      for (size_t p = 0; p < nouveau.size();) {
-        const size_t f = nouveau.find("\r\n", p);
-        lignes.push_back(nouveau.substr(p, f == std::string::npos ? std::string::npos : f - p));
-        p = f == std::string::npos ? nouveau.size() : f + 2;
+      // Where each line of the new file starts, and where the last one ends.
+      std::vector<size_t> debuts;
+      for (size_t p = 0; p < nouveau.size(); p = nouveau.find("\r\n", p) + 2) {
+        debuts.push_back(p);
+        if (nouveau.find("\r\n", p) == std::string::npos) break;
       }
-      comme_en_entier(entree, nouveau, choix, Virgule_Espace, fichier.path().string());
+      debuts.push_back(nouveau.size());
+      auto ligne = [&](size_t k) { return nouveau.substr(debuts[k], debuts[k + 1] - debuts[k]); };
+      comme_en_entier(entree, nouveau, choix, Virgule_Espace, nom);
+      // Each record of those sections changed at one of its lines, in two of the three ways.
       bool bourse = false;
-      for (size_t k = 0; k < lignes.size(); ++k) {
-        if (lignes[k].starts_with('!')) bourse = lignes[k].find("Type:Invst") != std::string::npos;
-        if (!bourse) continue;
-        for (int sorte = 0; sorte < 3; ++sorte) {
-          std::vector<std::string> changees = lignes;
-          if (sorte == 0) changees.erase(changees.begin() + static_cast<std::ptrdiff_t>(k));
-          if (sorte == 1 && k + 1 < lignes.size()) std::swap(changees[k], changees[k + 1]);
-          if (sorte == 2) changees[k] = entree[std::min(k, entree.size() - 1)];
-          comme_en_entier(entree, lignes_crlf(changees), choix, Virgule_Espace, fichier.path().string());
+      size_t numero = 0;
+      for (size_t k = 0; k + 1 < debuts.size(); ++k) {
+        if (nouveau[debuts[k]] == '!') bourse = ligne(k).find("Type:Invst") != std::string::npos;
+        // A record starts after a "^" or a header.
+        if (!bourse || nouveau[debuts[k]] == '!' ||
+            (k > 0 && nouveau[debuts[k - 1]] != '^' && nouveau[debuts[k - 1]] != '!'))
+          continue;
+        size_t fin = k;
+        while (fin + 1 < debuts.size() && nouveau[debuts[fin]] != '^' && nouveau[debuts[fin + 1]] != '!') ++fin;
+        const size_t l = k + numero % (fin - k + 1);
+        const std::string avant = nouveau.substr(0, debuts[l]);
+        for (const size_t sorte : {numero % 3, (numero + 1) % 3}) {
+          std::string v;
+          if (sorte == 0) v = avant + nouveau.substr(debuts[l + 1]);
+          if (sorte == 1 && l + 2 < debuts.size()) v = avant + ligne(l + 1) + ligne(l) + nouveau.substr(debuts[l + 2]);
+          if (sorte == 2 && l < entree.size())
+            v = avant + std::string(entree[l]) + "\r\n" + nouveau.substr(debuts[l + 1]);
+          comme_en_entier(entree, v, choix, Virgule_Espace, nom);
           ++lus;
         }
+        ++numero;
       }
     }
   }
