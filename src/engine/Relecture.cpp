@@ -268,6 +268,13 @@ std::optional<Decimal_Exact> francs_source(std::string_view texte, const Regles&
          francs_source(texte, r).has_value();
 }
 
+// The same for a text that is not blank, one in the other amount form seen at once as none: in a
+// file forced into that form, nearly all of them.
+[[gnu::always_inline]] inline bool montant_de_la_source(std::string_view texte, const Regles& r) {
+  return !relecture_detail::groupe_avant_deux_derniers(texte, r.groupe_source, r.decimal_source) &&
+         est_un_montant(texte, r);
+}
+
 // An amount line's text that the expectations take as no number (Non_Nombre), for the franc pairs.
 bool pas_un_montant(std::string_view texte, const Regles& r) {
   // The other form's decimal mark where the source has its groups: no number, and not blank.
@@ -1209,7 +1216,7 @@ class Comparaison {
     const std::string_view texte = apres_code(t);
     // An empty amount is worked out from the price: the full comparison's.
     if (blanc(texte)) return false;
-    if (est_un_montant(texte, regles_)) {
+    if (montant_de_la_source(texte, regles_)) {
       if (m == fin || !montant_conforme(regles_, 'U', t, nouvelles_[m], precedent)) return false;
       ++m;
       ++compte;
@@ -1227,7 +1234,7 @@ class Comparaison {
     if (m == fin) return false;
     const std::string_view l = x.ligne, s = nouvelles_[m], texte = apres_code(l);
     if (blanc(texte)) return false;
-    if (est_un_montant(texte, regles_)) {
+    if (montant_de_la_source(texte, regles_)) {
       if (!montant_conforme(regles_, c, l, s, precedent)) return false;
       ++compte;
     } else if (meme_ligne(s, l)) {
@@ -1981,8 +1988,7 @@ bool conforme_nulle_part(const Regles& regles, const Lecteur& lecteur, const Tab
     for (size_t k = b.debut; k < b.fin; ++k) {
       const std::string_view l = entree[k], texte = apres_code(l);
       const char c = code_de(l);
-      if ((c == 'U' || c == 'T' || c == '$' || c == 'O') && !blanc(texte) && !est_un_montant(texte, regles))
-        return true;
+      if ((c == 'U' || c == 'T' || c == '$' || c == 'O') && pas_un_montant(texte, regles)) return true;
     }
     return false;
   }
