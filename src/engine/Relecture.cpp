@@ -391,14 +391,16 @@ bool montant_conforme(const Regles& r, char code, std::string_view l, std::strin
   return !s.empty() && code_egal(s[0], code) && precedent.relire(r, apres_code(l), apres_code(s), m) && m.dans_arrondi;
 }
 
-// A price within half a unit of the last decimal of its band.
-bool cours_conforme(const Regles& r, std::string_view l, std::string_view s) {
+// A price within half a unit of the last decimal of its band, its franc value read.
+bool cours_conforme(const Decimal_Exact& francs, std::string_view s) {
   if (s.empty() || majuscule(s[0]) != 'I') return false;
-  const auto francs = cours_francs(apres_code(l), r);
-  if (!francs) return false;
-  const int32_t k = Decimales_cours(*francs);
+  const int32_t k = Decimales_cours(francs);
   const auto ecrit = Lire_cours_ecrit(apres_code(s));
-  return ecrit && Convertible(*francs, k) && Dans_arrondi(*francs, *ecrit, k);
+  return ecrit && Convertible(francs, k) && Dans_arrondi(francs, *ecrit, k);
+}
+bool cours_conforme(const Regles& r, std::string_view l, std::string_view s) {
+  const auto francs = cours_francs(apres_code(l), r);
+  return francs && cours_conforme(*francs, s);
 }
 
 // The lines of a record in francs, one a code, in the order they are written.
@@ -1195,11 +1197,13 @@ class Comparaison {
     const std::string_view l = x.ligne, s = nouvelles_[m];
     switch (c) {
       case 'D': ++m; return regles_.a_plus_d ? date_q6_egale(l, s) : meme_ligne(l, s);
-      case 'I':
+      case 'I': {
         ++m;
         ++compte;
         // A price that is no number is expected as read.
-        return cours_francs(apres_code(l), regles_) ? cours_conforme(regles_, l, s) : meme_ligne(s, l);
+        const auto francs = cours_francs(apres_code(l), regles_);
+        return francs ? cours_conforme(*francs, s) : meme_ligne(s, l);
+      }
       case 'T':
         if (regles_.a_plus_e && !copie_u(l, fin, m, precedent, compte)) return false;
         return montant_force(c, x, fin, m, precedent, compte);
