@@ -392,7 +392,7 @@ bool montant_conforme(const Regles& r, char code, std::string_view l, std::strin
 }
 
 // A price within half a unit of the last decimal of its band, its franc value read.
-bool cours_conforme(const Decimal_Exact& francs, std::string_view s) {
+[[gnu::always_inline]] inline bool cours_conforme(const Decimal_Exact& francs, std::string_view s) {
   if (s.empty() || majuscule(s[0]) != 'I') return false;
   const int32_t k = Decimales_cours(francs);
   const auto ecrit = Lire_cours_ecrit(apres_code(s));
