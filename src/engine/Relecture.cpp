@@ -268,6 +268,13 @@ std::optional<Decimal_Exact> francs_source(std::string_view texte, const Regles&
          francs_source(texte, r).has_value();
 }
 
+// The same for a text that is not blank, one in the other amount form seen at once as none: in a
+// file forced into that form, nearly all of them.
+[[gnu::always_inline]] inline bool montant_de_la_source(std::string_view texte, const Regles& r) {
+  return !relecture_detail::groupe_avant_deux_derniers(texte, r.groupe_source, r.decimal_source) &&
+         est_un_montant(texte, r);
+}
+
 // An amount line's text that the expectations take as no number (Non_Nombre), for the franc pairs.
 bool pas_un_montant(std::string_view texte, const Regles& r) {
   // The other form's decimal mark where the source has its groups: no number, and not blank.
@@ -376,6 +383,42 @@ std::optional<Decimal_Exact> cours_francs(std::string_view texte, const Regles& 
   d.coupe = true;
   return d;
 }
+
+// An amount within its rounding, on a line of the code given.
+bool montant_conforme(const Regles& r, char code, std::string_view l, std::string_view s,
+                      Montant_Precedent& precedent) {
+  Montant_Relu m;
+  return !s.empty() && code_egal(s[0], code) && precedent.relire(r, apres_code(l), apres_code(s), m) && m.dans_arrondi;
+}
+
+// A price within half a unit of the last decimal of its band, its franc value read.
+[[gnu::always_inline]] inline bool cours_conforme(const Decimal_Exact& francs, std::string_view s) {
+  if (s.empty() || majuscule(s[0]) != 'I') return false;
+  const int32_t k = Decimales_cours(francs);
+  const auto ecrit = Lire_cours_ecrit(apres_code(s));
+  return ecrit && Convertible(francs, k) && Dans_arrondi(francs, *ecrit, k);
+}
+bool cours_conforme(const Regles& r, std::string_view l, std::string_view s) {
+  const auto francs = cours_francs(apres_code(l), r);
+  return francs && cours_conforme(*francs, s);
+}
+
+// The lines of a record in francs, one a code, in the order they are written.
+constexpr std::string_view ordre_bourse = "DNYIQCUTPMOL$";
+// The place of each code in that order, found without a search.
+constexpr uint8_t Hors_Ordre = 0xFF;
+constexpr std::array<uint8_t, 256> places_bourse = [] {
+  std::array<uint8_t, 256> places{};
+  places.fill(Hors_Ordre);
+  for (size_t k = 0; k < ordre_bourse.size(); ++k)
+    places[static_cast<unsigned char>(ordre_bourse[k])] = static_cast<uint8_t>(k);
+  return places;
+}();
+struct Case {
+  std::string_view ligne;
+  int32_t source = 0;
+};
+using Cases_Bourse = std::array<Case, ordre_bourse.size()>;
 
 class Lecteur {
  public:
@@ -704,56 +747,22 @@ class Lecteur {
     if (!suivante(s)) return false;
     switch (code) {
       case 'D': return r_->a_plus_d ? date_q6_egale(l, s) : meme_ligne(l, s);
-      case 'I': ++compte; return cours_conforme(l, s);
+      case 'I': ++compte; return cours_conforme(*r_, l, s);
       case 'T':
         if (r_->a_plus_e) {
           // Quicken 4/6 to Quicken 2000: a U line with T's amount, before T.
           ++compte;
-          if (!montant_conforme('U', l, s, precedent) || !suivante(s)) return false;
+          if (!montant_conforme(*r_, 'U', l, s, precedent) || !suivante(s)) return false;
           ++compte;
-          return montant_conforme('T', l, s, precedent);
+          return montant_conforme(*r_, 'T', l, s, precedent);
         }
         [[fallthrough]];
       case 'U':
       case '$':
-      case 'O': ++compte; return montant_conforme(code, l, s, precedent);
+      case 'O': ++compte; return montant_conforme(*r_, code, l, s, precedent);
       default: return meme_ligne(l, s);
     }
   }
-
-  // An amount within its rounding, on a line of the code given.
-  bool montant_conforme(char code, std::string_view l, std::string_view s, Montant_Precedent& precedent) const {
-    Montant_Relu m;
-    return !s.empty() && code_egal(s[0], code) && precedent.relire(*r_, apres_code(l), apres_code(s), m) &&
-           m.dans_arrondi;
-  }
-
-  // A price within half a unit of the last decimal of its band.
-  bool cours_conforme(std::string_view l, std::string_view s) const {
-    if (s.empty() || majuscule(s[0]) != 'I') return false;
-    const auto francs = cours_francs(apres_code(l), *r_);
-    if (!francs) return false;
-    const int32_t k = Decimales_cours(*francs);
-    const auto ecrit = Lire_cours_ecrit(apres_code(s));
-    return ecrit && Convertible(*francs, k) && Dans_arrondi(*francs, *ecrit, k);
-  }
-
-  // The lines of a record in francs, one a code, in the order they are written.
-  static constexpr std::string_view ordre_bourse = "DNYIQCUTPMOL$";
-  // The place of each code in that order, found without a search.
-  static constexpr uint8_t Hors_Ordre = 0xFF;
-  static constexpr std::array<uint8_t, 256> places_bourse = [] {
-    std::array<uint8_t, 256> places{};
-    places.fill(Hors_Ordre);
-    for (size_t k = 0; k < ordre_bourse.size(); ++k)
-      places[static_cast<unsigned char>(ordre_bourse[k])] = static_cast<uint8_t>(k);
-    return places;
-  }();
-  struct Case {
-    std::string_view ligne;
-    int32_t source = 0;
-  };
-  using Cases_Bourse = std::array<Case, ordre_bourse.size()>;
 
   void bourse_francs(const Tableau_Lignes& entree, Bloc b, Attentes_Bloc& a) {
     Cases_Bourse cases{};
@@ -1119,18 +1128,150 @@ class Comparaison {
   }
   // The lines that tel_quel_en_un_passage found, told.
   void dire_tel_quel(Bloc b, Bloc n, Resultat_Relecture& resultat) const {
-    for (const size_t k : tels_quels_) {
-      const size_t m = n.debut + k;
-      const auto source = static_cast<int32_t>(b.debut + k + 1);
-      // Both files' line numbers are nearly always the same: written once, then.
-      const Entier_Ecrit ligne(static_cast<int64_t>(m + 1));
-      const std::optional<Entier_Ecrit> autre =
-          static_cast<int64_t>(m + 1) == source ? std::nullopt : std::optional<Entier_Ecrit>(source);
-      dire(resultat, Ligne_Tel_Quel(ligne.vue(), nouvelles_[m], autre ? autre->vue() : ligne.vue()));
+    for (const size_t k : tels_quels_)
+      dire_tel_quel_a(resultat, n.debut + k, nouvelles_[n.debut + k], static_cast<int32_t>(b.debut + k + 1));
+  }
+
+  // An investment record in francs of a file forced into the other amount form, in one pass: its
+  // lines come once each, in upper case, and are the new file's block `n` in the order they are
+  // written (as bourse_francs_lue reads them), an amount line that holds no number of the
+  // source's form kept as read or rewritten all the same. The full comparison of its expectations
+  // finds there those lines, in their order, and nothing else: their number, which
+  // dire_bourse_forcee tells; `montants`, the amounts it counts. None for any other record.
+  size_t bourse_forcee_en_un_passage(const Tableau_Lignes& entree, Bloc b, Bloc n, int64_t& montants) {
+    Cases_Bourse cases{};
+    Case fin;
+    if (!regles_.francs || !cases_uniques(entree, b, cases, fin)) return 0;
+    forcees_.clear();
+    Montant_Precedent precedent;
+    int64_t compte = 0;
+    size_t m = n.debut;
+    for (size_t p = 0; p < ordre_bourse.size(); ++p)
+      if (!cases[p].ligne.empty() && !ligne_forcee(ordre_bourse[p], cases[p], n.fin, m, precedent, compte)) return 0;
+    if (!fin.ligne.empty() && (m == n.fin || !meme_ligne(nouvelles_[m++], fin.ligne))) return 0;
+    if (m != n.fin) return 0;
+    montants = compte;
+    return forcees_.size();
+  }
+  // The lines that bourse_forcee_en_un_passage found, told as the full comparison tells them.
+  void dire_bourse_forcee(Resultat_Relecture& resultat) {
+    for (const Ligne_Forcee& f : forcees_) {
+      const std::string_view s = nouvelles_[f.ligne];
+      if (!f.changee) {
+        dire_tel_quel_a(resultat, f.ligne, s, f.source);
+        continue;
+      }
+      Ligne_Ecart l;
+      changee(l, f.ligne, s, f.lue, f.source);
+      if (!l.deborde()) {
+        resultat.ajouter(l.vue());
+        continue;
+      }
+      tampon_.clear();
+      changee(tampon_, f.ligne, s, f.lue, f.source);
+      resultat.ajouter(tampon_);
     }
   }
 
  private:
+  // The lines of a record, each in the case of its code, in upper case and once; its "^" line in `fin`.
+  static bool cases_uniques(const Tableau_Lignes& entree, Bloc b, Cases_Bourse& cases, Case& fin) {
+    for (size_t k = b.debut; k < b.fin; ++k) {
+      const std::string_view l = entree[k];
+      if (l.empty()) return false;
+      if (l[0] == '^') {
+        fin = {l, static_cast<int32_t>(k + 1)};
+        continue;
+      }
+      const uint8_t p = places_bourse[static_cast<unsigned char>(l[0])];
+      if (p == Hors_Ordre || !cases[p].ligne.empty()) return false;
+      cases[p] = {l, static_cast<int32_t>(k + 1)};
+    }
+    return true;
+  }
+
+  // One line `x` of code `c` of that record against the new file's line(s) from `m`, which moves
+  // past them, up to `fin`.
+  bool ligne_forcee(char c, const Case& x, size_t fin, size_t& m, Montant_Precedent& precedent, int64_t& compte) {
+    if (m == fin) return false;
+    const std::string_view l = x.ligne, s = nouvelles_[m];
+    switch (c) {
+      case 'D': ++m; return regles_.a_plus_d ? date_q6_egale(l, s) : meme_ligne(l, s);
+      case 'I': {
+        ++m;
+        ++compte;
+        // A price that is no number is expected as read.
+        const auto francs = cours_francs(apres_code(l), regles_);
+        return francs ? cours_conforme(*francs, s) : meme_ligne(s, l);
+      }
+      case 'T':
+        if (regles_.a_plus_e && !copie_u(l, fin, m, precedent, compte)) return false;
+        return montant_force(c, x, fin, m, precedent, compte);
+      case 'U':
+      case '$':
+      case 'O': return montant_force(c, x, fin, m, precedent, compte);
+      default: ++m; return meme_ligne(l, s);
+    }
+  }
+
+  // Quicken 4/6 to Quicken 2000: the U line that a T line brings before it. When T holds no
+  // number it is T's text, and may be absent: told as nothing either way.
+  bool copie_u(std::string_view t, size_t fin, size_t& m, Montant_Precedent& precedent, int64_t& compte) {
+    const std::string_view texte = apres_code(t);
+    // An empty amount is worked out from the price: the full comparison's.
+    if (blanc(texte)) return false;
+    if (montant_de_la_source(texte, regles_)) {
+      if (m == fin || !montant_conforme(regles_, 'U', t, nouvelles_[m], precedent)) return false;
+      ++m;
+      ++compte;
+      return true;
+    }
+    if (m < fin && nouvelles_[m].starts_with('U') && meme_ligne(apres_code(nouvelles_[m]), texte)) ++m;
+    return true;
+  }
+
+  // An amount line `x` of code `c`: within its rounding when it holds a number; else kept as read
+  // (counted, told), or rewritten all the same, told as a line changed (not counted) when no later
+  // line of the block can be taken for it: each code comes once, but for the U line that Quicken
+  // 2000 brings before T.
+  bool montant_force(char c, const Case& x, size_t fin, size_t& m, Montant_Precedent& precedent, int64_t& compte) {
+    if (m == fin) return false;
+    const std::string_view l = x.ligne, s = nouvelles_[m], texte = apres_code(l);
+    if (blanc(texte)) return false;
+    if (montant_de_la_source(texte, regles_)) {
+      if (!montant_conforme(regles_, c, l, s, precedent)) return false;
+      ++compte;
+    } else if (meme_ligne(s, l)) {
+      ++compte;
+      forcees_.push_back({m, x.source, l, false});
+    } else if (!s.empty() && s[0] == c && !(c == 'U' && regles_.a_plus_e)) {
+      forcees_.push_back({m, x.source, l, true});
+    } else {
+      return false;
+    }
+    ++m;
+    return true;
+  }
+
+  // «Relecture, ligne 18 : « O3.765,95 » au lieu de « O247.03 » (ligne 18 du fichier d'origine).»
+  template <class Texte>
+  static void changee(Texte& t, size_t m, std::string_view s, std::string_view lue, int32_t source) {
+    debut_de_ligne(t, m);
+    citer(t, s);
+    t += " au lieu de ";
+    citer(t, lue);
+    origine(t, source);
+  }
+
+  // An amount line kept as read, the new file's line `m`, its text `s`, the input's line `source`.
+  static void dire_tel_quel_a(Resultat_Relecture& resultat, size_t m, std::string_view s, int32_t source) {
+    // Both files' line numbers are nearly always the same: written once, then.
+    const Entier_Ecrit ligne(static_cast<int64_t>(m + 1));
+    const std::optional<Entier_Ecrit> autre =
+        static_cast<int64_t>(m + 1) == source ? std::nullopt : std::optional<Entier_Ecrit>(source);
+    dire(resultat, Ligne_Tel_Quel(ligne.vue(), s, autre ? autre->vue() : ligne.vue()));
+  }
+
   size_t comparer_bloc(const Attentes_Bloc& a, Bloc b, Ecarts_Retenus* messages, int64_t* montants) {
     messages_ = messages;
     ecarts_ = 0;
@@ -1532,6 +1673,13 @@ class Comparaison {
   Ecarts_Retenus* messages_ = nullptr;
   Ecarts_Retenus retenus_;
   std::vector<size_t> tels_quels_;  // the lines of the block that tel_quel_en_un_passage found
+  struct Ligne_Forcee {
+    size_t ligne;  // of the new file
+    int32_t source;
+    std::string_view lue;
+    bool changee;  // rewritten, not kept as read
+  };
+  std::vector<Ligne_Forcee> forcees_;  // those that bourse_forcee_en_un_passage found
   std::string tampon_;
   size_t ecarts_ = 0;
   int64_t montants_ = 0;
@@ -1834,11 +1982,21 @@ struct Attentes_Suivantes {
 };
 
 // Whether the input's block `b`, read in the state of `lecteur`, conforms to no block of the new
-// file that starts with a line other than a header: a header, or a bank record that holds an
-// amount line kept as read (jamais_conforme of its expectations), seen without them.
+// file that starts with a line other than a header: a header, or a record that holds an amount
+// line kept as read (jamais_conforme of its expectations), seen without them.
 bool conforme_nulle_part(const Regles& regles, const Lecteur& lecteur, const Tableau_Lignes& entree, Bloc b) {
   if (entree[b.debut].starts_with('!')) return true;
-  if (!lecteur.en_banque() || lecteur.memorises() || !regles.francs) return false;
+  if (lecteur.memorises() || !regles.francs) return false;
+  if (lecteur.en_bourse()) {
+    // Of an investment record, its U, T, $ and O lines; one that is not blank and holds no number.
+    for (size_t k = b.debut; k < b.fin; ++k) {
+      const std::string_view l = entree[k], texte = apres_code(l);
+      const char c = code_de(l);
+      if ((c == 'U' || c == 'T' || c == '$' || c == 'O') && pas_un_montant(texte, regles)) return true;
+    }
+    return false;
+  }
+  if (!lecteur.en_banque()) return false;
   for (size_t k = b.debut; k < b.fin; ++k) {
     // Quicken 4/6 to Quicken 2000 keeps such a U line as it may keep any: no difference.
     const std::string_view l = entree[k];
@@ -1846,6 +2004,17 @@ bool conforme_nulle_part(const Regles& regles, const Lecteur& lecteur, const Tab
     if ((c == 'T' || c == '$' || (c == 'U' && !regles.a_plus_e)) && pas_un_montant(apres_code(l), regles)) return true;
   }
   return false;
+}
+
+// Whether the block after `bi` cannot stand in its place (conforme_nulle_part), as the full
+// comparison would look for it were `bi` missing from the new file: `suivant` is then that block.
+bool suivant_ailleurs(const Regles& regles, const Lecteur& lecteur, const Tableau_Lignes& entree, Bloc bi,
+                      Bloc& suivant) {
+  if (bi.fin >= entree.size()) return true;
+  const Bloc apres = bloc_a(entree, bi.fin);
+  if (!conforme_nulle_part(regles, lecteur, entree, apres)) return false;
+  suivant = apres;
+  return true;
 }
 
 // A bank record `bi` of a file forced into the other amount form, told in one pass
@@ -1860,16 +2029,27 @@ bool bancaire_forcee(Resultat_Relecture& resultat, const Tableau_Lignes& entree,
     return false;
   bool operation = false;
   const size_t ecarts = comparaison.tel_quel_en_un_passage(entree, bi, lu.blocs[j], operation);
-  if (ecarts == 0) return false;
   // Its block is no block too many (it conforms nowhere); the next one must not be its own.
-  if (bi.fin < entree.size()) {
-    const Bloc apres = bloc_a(entree, bi.fin);
-    if (!conforme_nulle_part(regles, lecteur, entree, apres)) return false;
-    suivant = apres;
-  }
+  if (ecarts == 0 || !suivant_ailleurs(regles, lecteur, entree, bi, suivant)) return false;
   if (operation) ++resultat.operations;
   comparaison.dire_tel_quel(bi, lu.blocs[j], resultat);
   resultat.montants += static_cast<int64_t>(ecarts);
+  ++j;
+  return true;
+}
+
+// The same for an investment record in francs (Comparaison::bourse_forcee_en_un_passage).
+bool bourse_forcee(Resultat_Relecture& resultat, const Tableau_Lignes& entree, const Nouveau_Fichier_Lu& lu,
+                   const Regles& regles, const Lecteur& lecteur, Comparaison& comparaison, Bloc bi, size_t& j,
+                   Bloc& suivant) {
+  if (j >= lu.blocs.size() || !lecteur.en_bourse() || entree[bi.debut].starts_with('!')) return false;
+  int64_t montants = 0;
+  if (comparaison.bourse_forcee_en_un_passage(entree, bi, lu.blocs[j], montants) == 0 ||
+      !suivant_ailleurs(regles, lecteur, entree, bi, suivant))
+    return false;
+  ++resultat.operations;
+  comparaison.dire_bourse_forcee(resultat);
+  resultat.montants += montants;
   ++j;
   return true;
 }
@@ -1936,7 +2116,8 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
     }
     ++recales;
     if (!tout_comparer && suivant.debut != bi.debut &&
-        bancaire_forcee(resultat, entree, lu, regles, lecteur, comparaison, bi, j, suivant.bloc))
+        (bancaire_forcee(resultat, entree, lu, regles, lecteur, comparaison, bi, j, suivant.bloc) ||
+         bourse_forcee(resultat, entree, lu, regles, lecteur, comparaison, bi, j, suivant.bloc)))
       continue;
     suivant.attentes_de(lecteur, entree, bi, a);
     if (a.lignes.empty()) continue;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
@@ -39,14 +40,18 @@ std::string texte(const std::vector<std::string>& lignes) {
 }
 
 // The reading in one pass, once it is seen to find what the full comparison finds, to the word.
-Resultat_Relecture comme_en_entier(const std::vector<std::string>& entree, const std::string& nouveau,
-                                   const char* choix, const Reglages_Numeriques& r, const std::string& cas = {}) {
-  Resultat_Relecture rapide = Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, choix, r);
-  const Resultat_Relecture complet = Relecture_Nouveau_Fichier(Tableau_Lignes(entree), nouveau, choix, r, true);
+Resultat_Relecture comme_en_entier(const Tableau_Lignes& entree, std::string_view nouveau, const char* choix,
+                                   const Reglages_Numeriques& r, std::string_view cas = {}) {
+  Resultat_Relecture rapide = Relecture_Nouveau_Fichier(entree, nouveau, choix, r);
+  const Resultat_Relecture complet = Relecture_Nouveau_Fichier(entree, nouveau, choix, r, true);
   EXPECT_EQ(texte(rapide.differences), texte(complet.differences)) << choix << " " << cas;
   EXPECT_EQ(rapide.operations, complet.operations) << choix << " " << cas;
   EXPECT_EQ(rapide.montants, complet.montants) << choix << " " << cas;
   return rapide;
+}
+Resultat_Relecture comme_en_entier(const std::vector<std::string>& entree, const std::string& nouveau,
+                                   const char* choix, const Reglages_Numeriques& r, const std::string& cas = {}) {
+  return comme_en_entier(Tableau_Lignes(entree), nouveau, choix, r, cas);
 }
 
 // The examples of the header of Relecture_Montants.h.
@@ -1258,6 +1263,141 @@ TEST(Relecture, ManyDifferencesAllInTheReportTheFirstTenInTheMessage) {
   ASSERT_FALSE(essai.fenetre.messages.empty());
   EXPECT_EQ(essai.fenetre.messages[0].texte, bilan + premieres + "\n" + en_1252("… et ") + "2 autres.");
   EXPECT_EQ(essai.execution.Differences_Relecture, 12);
+}
+
+// Investment records of a file forced into the other amount form: amount lines kept as read, or
+// rewritten all the same (the commission), prices converted or not numbers, amounts that read in
+// both forms, empty ones worked out, codes twice or in lower case, lines out of the order,
+// records cut by a header or by the file's end. `autre`: the amounts in the other form, for the
+// pair whose source writes 1,234.56.
+std::vector<std::string> bourse_forcee(bool autre) {
+  std::vector<std::string> l = {
+      "!Type:Invst", "D1/10' 0", "NBuy", "YLyonnaise Eaux", "I3 228,44", "Q700", "U2,260,155.03", "T2,260,155.03",
+      "O247.03", "^", "D5/20' 0", "NDiv", "YLyonnaise Eaux", "U3,984.33", "T3,984.33", "L[Compte courant]", "^",
+      // The lines out of their written order.
+      "D7/21/98", "NReinvDiv", "YDanone", "I18881,19", "Q1675", "U31,626,102.72", "T31,626,102.72", "CX",
+      "Mfacture n\xB0 12", "O109.47", "^",
+      // T alone: Quicken 2000 brings a U line before it.
+      "NSellX", "YSICAV", "I73,073083", "Q988", "T-72,195.21", "$-72,195.21", "O12.50", "^",
+      // Amounts that read in both forms, or in neither.
+      "NSell", "T100", "O12.00", "^", "NBuy", "Tabc", "$xyz", "Oxyz", "^", "NBuy", "U-1,234.56", "T-1,234.57", "^",
+      // A record kept as read (-28.69 is no number of the form 1.234,56) whose new lines are
+      // those of the next one (-188,20 F is -28.69 euros): were it missing, the next one stands
+      // in its place.
+      "NBuy", "T-28.69", "^", "NBuy", "T-188,20", "^",
+      // Empty amounts, worked out from the price, or zero.
+      "NBuy", "I12,5", "Q10", "T", "O1.50", "^", "NBuy", "T-1,234.56", "O", "^", "NBuy", "I", "Q3", "T-12.34", "^",
+      // A price that is no number, codes twice or in lower case, a line of no code.
+      "NBuy", "Ix", "Q3", "T-12.34", "^", "NBuy", "I100", "U-1,234.56", "u-1,234.56", "^", "NBuy", "t-5.00", "o1.00",
+      "^", "NBuy", "T-5.00", "T-6.00", "^", "NBuy", "T-5.00", "X", "^", "NBuy", "T-5.00", "", "^",
+      // Cut by a header, and by the file's end.
+      "NBuy", "T-1,234.56", "O2.00", "!Type:Bank", "D1/15' 1", "T-1.00", "^", "!Type:Invst", "NBuy", "I100",
+      "T-9,999.99", "O1.00"};
+  if (autre)
+    for (std::string& x : l)
+      if (x.size() > 1 && std::strchr("UTO$I", x[0]) != nullptr)
+        for (char& c : x) c = c == ',' ? '.' : c == '.' ? ',' : c;
+  return l;
+}
+
+// The new file, and the same with each line changed in turn (as variantes does), swapped with
+// the next one, or given another code, and with each record missing.
+std::vector<std::string> variantes_bourse(const std::string& nouveau) {
+  std::vector<std::string> v = variantes(nouveau), lignes;
+  for (size_t p = 0; p < nouveau.size();) {
+    const size_t f = nouveau.find("\r\n", p);
+    lignes.push_back(nouveau.substr(p, f == std::string::npos ? std::string::npos : f - p));
+    p = f == std::string::npos ? nouveau.size() : f + 2;
+  }
+  for (size_t k = 0; k + 1 < lignes.size(); ++k) {
+    std::vector<std::string> changees = lignes;
+    // The record that starts here missing.
+    if (k == 0 || lignes[k - 1] == "^") {
+      size_t fin = k;
+      while (fin < lignes.size() && lignes[fin] != "^") ++fin;
+      changees.erase(changees.begin() + static_cast<std::ptrdiff_t>(k),
+                     changees.begin() + static_cast<std::ptrdiff_t>(std::min(fin + 1, lignes.size())));
+      v.push_back(lignes_crlf(changees));
+      changees = lignes;
+    }
+    std::swap(changees[k], changees[k + 1]);
+    v.push_back(lignes_crlf(changees));
+    changees = lignes;
+    if (!changees[k].empty()) changees[k][0] = changees[k][0] == 'O' ? 'T' : 'O';
+    v.push_back(lignes_crlf(changees));
+  }
+  return v;
+}
+
+// Those records converted, then their new file changed in turn: each told in one pass as the
+// full comparison tells it, to the word, under both regional settings' decimal marks.
+TEST(Relecture, ForcedInvestmentRecordsToldAsTheFullComparisonTellsThem) {
+  size_t differences = 0;
+  for (const char* choix : {"a_plus_d", "a_plus_e", "b_plus_e"}) {
+    const std::vector<std::string> entree = bourse_forcee(std::string_view(choix) == "b_plus_e");
+    test::Execution_Essai essai(choix);
+    essai.fenetre.reponses = {Bouton_Oui};  // converted in spite of the form
+    ASSERT_EQ(essai.convertir(lignes_crlf(entree)), Fin_Execution::Terminee) << choix;
+    for (const std::string& v : variantes_bourse(essai.nouveau()))
+      for (const Reglages_Numeriques& r : {Reglages_Connus[0], Reglages_Connus[2]})
+        differences += comme_en_entier(entree, v, choix, r, v).differences.size();
+  }
+  EXPECT_GT(differences, 0u);
+}
+
+// The investment sections of every sample through every pair, forced when its amounts are in the
+// other form: the new file, and the same with a line of each of their records missing, swapped
+// with the next one, or replaced by the input's line of the same number.
+TEST(Relecture, ForcedInvestmentSectionsOfTheSamples) {
+  const std::string dossier = std::string(ORVALIS_SOURCE_DIR) + "/tests/data/qif-samples";
+  size_t lus = 0;
+  for (const auto& fichier : std::filesystem::directory_iterator(dossier)) {
+    if (fichier.path().extension() != ".qif") continue;
+    const std::string octets = test::lire_fichier(fichier.path().string());
+    if (octets.find("Type:Invst") == std::string::npos) continue;
+    const std::string nom = fichier.path().filename().string();
+    for (const char* choix : {"a_plus_d", "a_plus_e", "b_plus_e", "c_plus_e"}) {
+      test::Execution_Essai essai(choix, nom);
+      essai.fenetre.reponses = {Bouton_Oui};  // converted in spite of the form, when asked
+      if (essai.convertir(octets) != Fin_Execution::Terminee) continue;
+      const Tableau_Lignes& entree = essai.execution.Table_Lignes;
+      const std::string nouveau = essai.nouveau();
+      // Where each line of the new file starts, and where the last one ends.
+      std::vector<size_t> debuts;
+      for (size_t p = 0; p < nouveau.size(); p = nouveau.find("\r\n", p) + 2) {
+        debuts.push_back(p);
+        if (nouveau.find("\r\n", p) == std::string::npos) break;
+      }
+      debuts.push_back(nouveau.size());
+      auto ligne = [&](size_t k) { return nouveau.substr(debuts[k], debuts[k + 1] - debuts[k]); };
+      comme_en_entier(entree, nouveau, choix, Virgule_Espace, nom);
+      // Each record of those sections changed at one of its lines, in two of the three ways.
+      bool bourse = false;
+      size_t numero = 0;
+      for (size_t k = 0; k + 1 < debuts.size(); ++k) {
+        if (nouveau[debuts[k]] == '!') bourse = ligne(k).find("Type:Invst") != std::string::npos;
+        // A record starts after a "^" or a header.
+        if (!bourse || nouveau[debuts[k]] == '!' ||
+            (k > 0 && nouveau[debuts[k - 1]] != '^' && nouveau[debuts[k - 1]] != '!'))
+          continue;
+        size_t fin = k;
+        while (fin + 1 < debuts.size() && nouveau[debuts[fin]] != '^' && nouveau[debuts[fin + 1]] != '!') ++fin;
+        const size_t l = k + numero % (fin - k + 1);
+        const std::string avant = nouveau.substr(0, debuts[l]);
+        for (const size_t sorte : {numero % 3, (numero + 1) % 3}) {
+          std::string v;
+          if (sorte == 0) v = avant + nouveau.substr(debuts[l + 1]);
+          if (sorte == 1 && l + 2 < debuts.size()) v = avant + ligne(l + 1) + ligne(l) + nouveau.substr(debuts[l + 2]);
+          if (sorte == 2 && l < entree.size())
+            v = avant + std::string(entree[l]) + "\r\n" + nouveau.substr(debuts[l + 1]);
+          comme_en_entier(entree, v, choix, Virgule_Espace, nom);
+          ++lus;
+        }
+        ++numero;
+      }
+    }
+  }
+  EXPECT_GT(lus, 0u);
 }
 
 }  // namespace
