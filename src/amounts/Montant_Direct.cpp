@@ -204,24 +204,55 @@ bool Lire_montant_simple(std::string_view t, Forme_Texte forme, Montant_Francs& 
 
 namespace {
 
+// The conversion of an amount read: false, `m` left as it was, for cents beyond 32 bits.
+[[gnu::always_inline]] inline bool convertir_lu(const Montant_Francs& lu, Montant_Converti& m) {
+  const double francs = lu.valeur();
+  int32_t centimes = 0;
+  if (!Centimes_Euro_32_bits(francs, centimes)) return false;
+  m.francs = francs;
+  m.centimes = centimes;
+  m.dix_milliemes = dix_milliemes_de(lu, francs);
+  return true;
+}
+
 // The reading and the conversion for one form, in one piece.
 template <char groupe, char decimal>
 Lecture_Directe convertir(std::string_view t, Montant_Converti& m) {
   return lire<groupe, decimal>(t, [&m](const Montant_Francs& lu) {
-    const double francs = lu.valeur();
-    int32_t centimes = 0;
-    if (!Centimes_Euro_32_bits(francs, centimes)) return Lecture_Directe::Autre;
-    m.francs = francs;
-    m.centimes = centimes;
-    m.dix_milliemes = dix_milliemes_de(lu, francs);
-    return Lecture_Directe::Simple;
+    return convertir_lu(lu, m) ? Lecture_Directe::Simple : Lecture_Directe::Autre;
   });
+}
+
+// The digits of a plain amount of Quicken 4/6's form [p, fin), its sign left out, as the general
+// reading of a US source takes them: every comma removed, the first point the decimal one, the
+// reading stopped at a second point. The text's fifteen digits at most are each read exactly.
+Montant_Francs lu_comme_US(const char* p, const char* fin, bool negatif) {
+  Montant_Francs m{negatif, 0, 0};
+  bool point = false;
+  for (; p != fin; ++p) {
+    const uint64_t d = valeur_chiffre(*p);
+    if (d <= 9) {
+      m.mantisse = m.mantisse * 10 + d;
+      m.decimales += point ? 1 : 0;
+    } else if (*p == '.') {
+      if (point) break;
+      point = true;
+    }
+  }
+  return m;
 }
 
 }  // namespace
 
 Lecture_Directe Convertir_montant(std::string_view t, Forme_Texte forme, Montant_Converti& m) {
   return forme == Forme_Texte::US ? convertir<',', '.'>(t, m) : convertir<'.', ','>(t, m);
+}
+
+bool Convertir_Q4_lu_comme_US(std::string_view t, Montant_Converti& m) {
+  Montant_Francs q4;
+  if (!lire_simple<'.', ','>(t, q4)) return false;
+  const char* const debut = t.data() + (q4.negatif ? 1 : 0);
+  return convertir_lu(lu_comme_US(debut, t.data() + t.size(), q4.negatif), m);
 }
 
 bool Convertir_montant_simple(std::string_view t, Forme_Texte forme, Montant_Converti& m) {

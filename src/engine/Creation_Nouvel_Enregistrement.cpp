@@ -27,31 +27,52 @@ bool reglages_ordinaires(const Etat_Programme& p) {
          g != '.' && g != ',';
 }
 
-// The forms of the direct path under the run's settings: false when it may not take its amounts.
-bool formes_directes(Contexte& c, Forme_Texte& source, Forme_Texte& cible) {
-  const Formes_Directes& f = Formes_du_run(c);
-  source = f.source;
-  cible = f.cible;
-  return f.permises;
+// A text that the source's reading does not take, for the pair that converts the amounts of the
+// other form (Autre_forme_convertie): a plain amount of Quicken 4/6's form as its general path
+// reads it. False for any other pair or text. Out of line: the runs in the source's form do not
+// save the registers it needs.
+[[gnu::noinline]] bool convertir_autre_forme(const Formes_Directes& f, std::string_view lu, Montant_Converti& m) {
+  return Autre_forme_convertie(f) && Convertir_Q4_lu_comme_US(lu, m);
 }
 
 // The euro cents of a plain amount; false for any other text, or cents beyond 32 bits.
-bool centimes_directs(std::string_view Montant, Forme_Texte source, int64_t& centimes) {
+bool centimes_directs(const Formes_Directes& f, std::string_view Montant, int64_t& centimes) {
   Montant_Converti m;
-  if (!Convertir_montant_simple(Montant, source, m)) return false;
+  if (!Convertir_montant_simple(Montant, f.source, m) && !convertir_autre_forme(f, Montant, m)) return false;
   centimes = m.centimes;
   return true;
 }
 
 // The direct path's conversion: the cents of a plain amount, written in the target's form.
 bool euros_directs(Contexte& c, std::string_view Montant, int64_t ajustement, Texte_Centimes& texte, Fixe4* euros) {
-  Forme_Texte source, cible;
+  const Formes_Directes& f = Formes_du_run(c);
   int64_t centimes = 0;
-  if (!formes_directes(c, source, cible) || !centimes_directs(Montant, source, centimes)) return false;
+  if (!f.permises || !centimes_directs(f, Montant, centimes)) return false;
   centimes += ajustement;
   if (euros != nullptr) euros->dix_milliemes = centimes * 100;
-  Ecrire_centimes(centimes, cible, texte);
+  Ecrire_centimes(centimes, f.cible, texte);
   return true;
+}
+
+// A line's conversion retained for the lines that repeat it, and its text in the target's form:
+// with `ajustement` cents added, the text of the line alone.
+[[gnu::always_inline]] inline const Texte_Centimes* texte_retenu(Contexte& c, std::string_view lu,
+                                                                 const Montant_Converti& m, int64_t ajustement) {
+  Montant_Retenu& retenu = c.montant_retenu;
+  const Forme_Texte cible = c.formes_directes.cible;
+  retenu.retenir(lu, m);
+  Ecrire_centimes(m.centimes, cible, retenu.euros);
+  if (ajustement == 0) return &retenu.euros;
+  Ecrire_centimes(m.centimes + ajustement, cible, retenu.euros_ajustes);
+  return &retenu.euros_ajustes;
+}
+
+// A line of the other form that the pair converts (Autre_forme_convertie), read once and retained
+// as a line of the source's form is; null for any other text.
+[[gnu::noinline]] const Texte_Centimes* euros_autre_forme(Contexte& c, std::string_view lu, int64_t ajustement) {
+  Montant_Converti m;
+  if (!convertir_autre_forme(c.formes_directes, lu, m)) return nullptr;
+  return texte_retenu(c, lu, m, ajustement);
 }
 
 // The euros of a plain amount line in the target's form, `ajustement` cents added: a split or a
@@ -62,8 +83,9 @@ const Texte_Centimes* euros_de_la_ligne(Contexte& c, std::string_view lu, int64_
   const Formes_Directes& formes = c.formes_directes;
   Montant_Retenu& retenu = c.montant_retenu;
   int64_t centimes = 0;
-  // The lines of a forced run in the other form, told before the plan or the last line is looked at.
-  if (Centimes_autre_forme(lu, formes.source)) {
+  // The lines of a forced run in the other form that the pair refuses, told before the plan or the
+  // last line is looked at.
+  if (Centimes_autre_forme(lu, formes.source) && !Autre_forme_convertie(formes)) {
     lecture = Lecture_Directe::Hors_forme;
     return nullptr;
   }
@@ -76,11 +98,9 @@ const Texte_Centimes* euros_de_la_ligne(Contexte& c, std::string_view lu, int64_
   } else {
     Montant_Converti m;
     lecture = Convertir_montant(lu, formes.source, m);
-    if (lecture != Lecture_Directe::Simple) return nullptr;
-    retenu.retenir(lu, m);
-    Ecrire_centimes(m.centimes, formes.cible, retenu.euros);
-    if (ajustement == 0) return &retenu.euros;
-    centimes = m.centimes;
+    if (lecture != Lecture_Directe::Simple)
+      return Autre_forme_convertie(formes) ? euros_autre_forme(c, lu, ajustement) : nullptr;
+    return texte_retenu(c, lu, m, ajustement);
   }
   Ecrire_centimes(centimes + ajustement, formes.cible, retenu.euros_ajustes);
   return &retenu.euros_ajustes;
