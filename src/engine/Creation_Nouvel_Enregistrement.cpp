@@ -29,9 +29,8 @@ bool reglages_ordinaires(const Etat_Programme& p) {
 
 // A text that the source's reading does not take, for the pair that converts the amounts of the
 // other form (Autre_forme_convertie): a plain amount of Quicken 4/6's form as its general path
-// reads it. False for any other pair or text. Out of line: the runs in the source's form do not
-// save the registers it needs.
-[[gnu::noinline]] bool convertir_autre_forme(const Formes_Directes& f, std::string_view lu, Montant_Converti& m) {
+// reads it. False for any other pair or text.
+bool convertir_autre_forme(const Formes_Directes& f, std::string_view lu, Montant_Converti& m) {
   return Autre_forme_convertie(f) && Convertir_Q4_lu_comme_US(lu, m);
 }
 
@@ -68,10 +67,17 @@ bool euros_directs(Contexte& c, std::string_view Montant, int64_t ajustement, Te
 }
 
 // A line of the other form that the pair converts (Autre_forme_convertie), read once and retained
-// as a line of the source's form is; null for any other text.
+// as a line of the source's form is; null for any other text. Out of line: the lines of the
+// source's form do not save the registers it needs.
 [[gnu::noinline]] const Texte_Centimes* euros_autre_forme(Contexte& c, std::string_view lu, int64_t ajustement) {
+  Montant_Retenu& retenu = c.montant_retenu;
+  if (retenu.est(lu)) {
+    if (ajustement == 0) return &retenu.euros;
+    Ecrire_centimes(retenu.centimes + ajustement, c.formes_directes.cible, retenu.euros_ajustes);
+    return &retenu.euros_ajustes;
+  }
   Montant_Converti m;
-  if (!convertir_autre_forme(c.formes_directes, lu, m)) return nullptr;
+  if (!Convertir_Q4_lu_comme_US(lu, m)) return nullptr;
   return texte_retenu(c, lu, m, ajustement);
 }
 
@@ -83,9 +89,9 @@ const Texte_Centimes* euros_de_la_ligne(Contexte& c, std::string_view lu, int64_
   const Formes_Directes& formes = c.formes_directes;
   Montant_Retenu& retenu = c.montant_retenu;
   int64_t centimes = 0;
-  // The lines of a forced run in the other form that the pair refuses, told before the plan or the
-  // last line is looked at.
-  if (Centimes_autre_forme(lu, formes.source) && !Autre_forme_convertie(formes)) {
+  // The lines of a forced run in the other form, told before the plan or the last line is looked
+  // at: a pair in francs refuses them, the other converts them (euros_autre_forme).
+  if (Centimes_autre_forme(lu, formes.source)) {
     lecture = Lecture_Directe::Hors_forme;
     return nullptr;
   }
@@ -98,8 +104,7 @@ const Texte_Centimes* euros_de_la_ligne(Contexte& c, std::string_view lu, int64_
   } else {
     Montant_Converti m;
     lecture = Convertir_montant(lu, formes.source, m);
-    if (lecture != Lecture_Directe::Simple)
-      return Autre_forme_convertie(formes) ? euros_autre_forme(c, lu, ajustement) : nullptr;
+    if (lecture != Lecture_Directe::Simple) return nullptr;
     return texte_retenu(c, lu, m, ajustement);
   }
   Ecrire_centimes(centimes + ajustement, formes.cible, retenu.euros_ajustes);
@@ -281,7 +286,8 @@ bool Ligne_Montant_directe(Contexte& c, int64_t ajustement) {
   const Formes_Directes& formes = Formes_du_run(c);
   if (Code.size() != 1 || lu.size() > Longueur_Max_Montant_Simple || !formes.permises) return false;
   Lecture_Directe lecture = Lecture_Directe::Simple;
-  const Texte_Centimes* const euros = euros_de_la_ligne(c, lu, ajustement, lecture);
+  const Texte_Centimes* euros = euros_de_la_ligne(c, lu, ajustement, lecture);
+  if (euros == nullptr && Autre_forme_convertie(formes)) euros = euros_autre_forme(c, lu, ajustement);
   if (euros != nullptr) {
     ligne_convertie(c, Code[0], lu, *euros, formes.a_plus_e);
     return true;
