@@ -223,23 +223,39 @@ Lecture_Directe convertir(std::string_view t, Montant_Converti& m) {
   });
 }
 
-// The digits of a plain amount of Quicken 4/6's form [p, fin), its sign left out, as the general
-// reading of a US source takes them: every comma removed, the first point the decimal one, the
-// reading stopped at a second point. The text's fifteen digits at most are each read exactly.
-Montant_Francs lu_comme_US(const char* p, const char* fin, bool negatif) {
-  Montant_Francs m{negatif, 0, 0};
-  bool point = false;
-  for (; p != fin; ++p) {
-    const uint64_t d = valeur_chiffre(*p);
-    if (d <= 9) {
-      m.mantisse = m.mantisse * 10 + d;
-      m.decimales += point ? 1 : 0;
-    } else if (*p == '.') {
-      if (point) break;
-      point = true;
+// A plain amount of Quicken 4/6's form [p, fin), its sign left out, read in one pass as the
+// general reading of a US source takes it: every comma removed, the first point the decimal one,
+// the reading stopped at a second point. So the first group after a point gives three decimals,
+// the digits after the comma are decimals after one group, whole digits after none, and nothing
+// after two or more. False for any other text; the text's fifteen digits at most are read exactly.
+bool lire_Q4_comme_US(const char* p, const char* fin, Montant_Francs& m) {
+  const char* const debut = p;
+  uint64_t valeur = 0;
+  p = lire_chiffres(p, fin, valeur);
+  int32_t chiffres = static_cast<int32_t>(p - debut), decimales = 0, groupes = 0;
+  if (p != fin && *p == '.') {
+    if (chiffres == 0 || chiffres > 3 || *debut == '0') return false;
+    for (; p != fin && *p == '.'; p += 4, chiffres += 3) {
+      if (fin - p < 4 || !chiffre(p[1]) || !chiffre(p[2]) || !chiffre(p[3])) return false;
+      if (groupes++ != 0) continue;
+      valeur = valeur * 1000 + valeur_chiffre(p[1]) * 100 + valeur_chiffre(p[2]) * 10 + valeur_chiffre(p[3]);
+      decimales = 3;
     }
+    if (p != fin && chiffre(*p)) return false;
   }
-  return m;
+  if (p != fin && *p == ',') {
+    const char* const apres_virgule = ++p;
+    uint64_t suite = valeur;  // wraps past 19 digits, which the count refuses
+    p = lire_chiffres(p, fin, suite);
+    const auto n = static_cast<int32_t>(p - apres_virgule);
+    chiffres += n;
+    if (groupes < 2) valeur = suite;
+    if (groupes == 1) decimales += n;
+  }
+  if (p != fin || chiffres == 0 || chiffres > Chiffres_Exacts) return false;
+  m.mantisse = valeur;
+  m.decimales = decimales;
+  return true;
 }
 
 }  // namespace
@@ -249,10 +265,12 @@ Lecture_Directe Convertir_montant(std::string_view t, Forme_Texte forme, Montant
 }
 
 bool Convertir_Q4_lu_comme_US(std::string_view t, Montant_Converti& m) {
-  Montant_Francs q4;
-  if (!lire_simple<'.', ','>(t, q4)) return false;
-  const char* const debut = t.data() + (q4.negatif ? 1 : 0);
-  return convertir_lu(lu_comme_US(debut, t.data() + t.size(), q4.negatif), m);
+  const char* p = t.data();
+  const char* const fin = p + t.size();
+  Montant_Francs lu;
+  lu.negatif = p != fin && *p == '-';
+  if (lu.negatif) ++p;
+  return lire_Q4_comme_US(p, fin, lu) && convertir_lu(lu, m);
 }
 
 bool Convertir_montant_simple(std::string_view t, Forme_Texte forme, Montant_Converti& m) {

@@ -134,6 +134,9 @@ TEST(ConvertirQ4LuCommeUS, GivesTheGeneralReadingOfAUsSource) {
     const double francs = Lecture_point_decimal(general);
     int32_t centimes = 0;
     const bool dans_32_bits = Centimes_Euro_32_bits(francs, centimes);
+    // Taken: exactly the plain amounts of Quicken 4/6's form whose cents fit.
+    Montant_Francs q4;
+    EXPECT_EQ(c.pris, Lire_montant_simple(c.texte, Forme_Texte::Quicken_4_6, q4) && dans_32_bits) << c.texte;
     if (!c.pris) {
       EXPECT_EQ(m.centimes, -1) << c.texte;
       continue;
