@@ -204,24 +204,73 @@ bool Lire_montant_simple(std::string_view t, Forme_Texte forme, Montant_Francs& 
 
 namespace {
 
+// The conversion of an amount read: false, `m` left as it was, for cents beyond 32 bits.
+[[gnu::always_inline]] inline bool convertir_lu(const Montant_Francs& lu, Montant_Converti& m) {
+  const double francs = lu.valeur();
+  int32_t centimes = 0;
+  if (!Centimes_Euro_32_bits(francs, centimes)) return false;
+  m.francs = francs;
+  m.centimes = centimes;
+  m.dix_milliemes = dix_milliemes_de(lu, francs);
+  return true;
+}
+
 // The reading and the conversion for one form, in one piece.
 template <char groupe, char decimal>
 Lecture_Directe convertir(std::string_view t, Montant_Converti& m) {
   return lire<groupe, decimal>(t, [&m](const Montant_Francs& lu) {
-    const double francs = lu.valeur();
-    int32_t centimes = 0;
-    if (!Centimes_Euro_32_bits(francs, centimes)) return Lecture_Directe::Autre;
-    m.francs = francs;
-    m.centimes = centimes;
-    m.dix_milliemes = dix_milliemes_de(lu, francs);
-    return Lecture_Directe::Simple;
+    return convertir_lu(lu, m) ? Lecture_Directe::Simple : Lecture_Directe::Autre;
   });
+}
+
+// A plain amount of Quicken 4/6's form [p, fin), its sign left out, read in one pass as the
+// general reading of a US source takes it: every comma removed, the first point the decimal one,
+// the reading stopped at a second point. So the first group after a point gives three decimals,
+// the digits after the comma are decimals after one group, whole digits after none, and nothing
+// after two or more. False for any other text; the text's fifteen digits at most are read exactly.
+bool lire_Q4_comme_US(const char* p, const char* fin, Montant_Francs& m) {
+  const char* const debut = p;
+  uint64_t valeur = 0;
+  p = lire_chiffres(p, fin, valeur);
+  int32_t chiffres = static_cast<int32_t>(p - debut), decimales = 0, groupes = 0;
+  if (p != fin && *p == '.') {
+    if (chiffres == 0 || chiffres > 3 || *debut == '0') return false;
+    for (; p != fin && *p == '.'; p += 4, chiffres += 3) {
+      if (fin - p < 4 || !chiffre(p[1]) || !chiffre(p[2]) || !chiffre(p[3])) return false;
+      if (groupes++ != 0) continue;
+      valeur = valeur * 1000 + valeur_chiffre(p[1]) * 100 + valeur_chiffre(p[2]) * 10 + valeur_chiffre(p[3]);
+      decimales = 3;
+    }
+    if (p != fin && chiffre(*p)) return false;
+  }
+  if (p != fin && *p == ',') {
+    const char* const apres_virgule = ++p;
+    uint64_t suite = valeur;  // wraps past 19 digits, which the count refuses
+    p = lire_chiffres(p, fin, suite);
+    const auto n = static_cast<int32_t>(p - apres_virgule);
+    chiffres += n;
+    if (groupes < 2) valeur = suite;
+    if (groupes == 1) decimales += n;
+  }
+  if (p != fin || chiffres == 0 || chiffres > Chiffres_Exacts) return false;
+  m.mantisse = valeur;
+  m.decimales = decimales;
+  return true;
 }
 
 }  // namespace
 
 Lecture_Directe Convertir_montant(std::string_view t, Forme_Texte forme, Montant_Converti& m) {
   return forme == Forme_Texte::US ? convertir<',', '.'>(t, m) : convertir<'.', ','>(t, m);
+}
+
+bool Convertir_Q4_lu_comme_US(std::string_view t, Montant_Converti& m) {
+  const char* p = t.data();
+  const char* const fin = p + t.size();
+  Montant_Francs lu;
+  lu.negatif = p != fin && *p == '-';
+  if (lu.negatif) ++p;
+  return lire_Q4_comme_US(p, fin, lu) && convertir_lu(lu, m);
 }
 
 bool Convertir_montant_simple(std::string_view t, Forme_Texte forme, Montant_Converti& m) {

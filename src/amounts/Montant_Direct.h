@@ -59,6 +59,14 @@ bool Convertir_montant_simple(std::string_view texte, Forme_Texte forme, Montant
 enum class Lecture_Directe : uint8_t { Simple, Hors_forme, Autre };
 Lecture_Directe Convertir_montant(std::string_view texte, Forme_Texte forme, Montant_Converti& m);
 
+// A plain amount of Quicken 4/6's form read as the general path of a US source reads it, which
+// removes every comma and reads the point-decimal form up to a second point: for the pair of
+// securities in euros, which converts the amounts of a file in the other form rather than refusing
+// them, «-1.234,56» is -1.23456 francs, «-331,75» -33175, «12,5» 125, «1.234.567,89» 1.234. False,
+// `m` left as it was, for any other text (a plain amount of Quicken 4/6's form only: «1.234.56»,
+// «1,234.56», « 12,50» are not), or cents beyond 32 bits.
+bool Convertir_Q4_lu_comme_US(std::string_view texte, Montant_Converti& m);
+
 // The shape told above, by itself: the form's group separator (`groupe`) before the last two
 // characters, both digits.
 inline bool Centimes_autre_forme(std::string_view texte, char groupe) {

@@ -27,31 +27,58 @@ bool reglages_ordinaires(const Etat_Programme& p) {
          g != '.' && g != ',';
 }
 
-// The forms of the direct path under the run's settings: false when it may not take its amounts.
-bool formes_directes(Contexte& c, Forme_Texte& source, Forme_Texte& cible) {
-  const Formes_Directes& f = Formes_du_run(c);
-  source = f.source;
-  cible = f.cible;
-  return f.permises;
+// A text that the source's reading does not take, for the pair that converts the amounts of the
+// other form (Autre_forme_convertie): a plain amount of Quicken 4/6's form as its general path
+// reads it. False for any other pair or text.
+bool convertir_autre_forme(const Formes_Directes& f, std::string_view lu, Montant_Converti& m) {
+  return Autre_forme_convertie(f) && Convertir_Q4_lu_comme_US(lu, m);
 }
 
 // The euro cents of a plain amount; false for any other text, or cents beyond 32 bits.
-bool centimes_directs(std::string_view Montant, Forme_Texte source, int64_t& centimes) {
+bool centimes_directs(const Formes_Directes& f, std::string_view Montant, int64_t& centimes) {
   Montant_Converti m;
-  if (!Convertir_montant_simple(Montant, source, m)) return false;
+  if (!Convertir_montant_simple(Montant, f.source, m) && !convertir_autre_forme(f, Montant, m)) return false;
   centimes = m.centimes;
   return true;
 }
 
 // The direct path's conversion: the cents of a plain amount, written in the target's form.
 bool euros_directs(Contexte& c, std::string_view Montant, int64_t ajustement, Texte_Centimes& texte, Fixe4* euros) {
-  Forme_Texte source, cible;
+  const Formes_Directes& f = Formes_du_run(c);
   int64_t centimes = 0;
-  if (!formes_directes(c, source, cible) || !centimes_directs(Montant, source, centimes)) return false;
+  if (!f.permises || !centimes_directs(f, Montant, centimes)) return false;
   centimes += ajustement;
   if (euros != nullptr) euros->dix_milliemes = centimes * 100;
-  Ecrire_centimes(centimes, cible, texte);
+  Ecrire_centimes(centimes, f.cible, texte);
   return true;
+}
+
+// A line's conversion retained for the lines that repeat it, and its text in the target's form:
+// with `ajustement` cents added, the text of the line alone.
+[[gnu::always_inline]] inline const Texte_Centimes* texte_retenu(Contexte& c, std::string_view lu,
+                                                                 const Montant_Converti& m, int64_t ajustement) {
+  Montant_Retenu& retenu = c.montant_retenu;
+  const Forme_Texte cible = c.formes_directes.cible;
+  retenu.retenir(lu, m);
+  Ecrire_centimes(m.centimes, cible, retenu.euros);
+  if (ajustement == 0) return &retenu.euros;
+  Ecrire_centimes(m.centimes + ajustement, cible, retenu.euros_ajustes);
+  return &retenu.euros_ajustes;
+}
+
+// A line of the other form that the pair converts (Autre_forme_convertie), read once and retained
+// as a line of the source's form is; null for any other text. Out of line: the lines of the
+// source's form do not save the registers it needs.
+[[gnu::noinline]] const Texte_Centimes* euros_autre_forme(Contexte& c, std::string_view lu, int64_t ajustement) {
+  Montant_Retenu& retenu = c.montant_retenu;
+  if (retenu.est(lu)) {
+    if (ajustement == 0) return &retenu.euros;
+    Ecrire_centimes(retenu.centimes + ajustement, c.formes_directes.cible, retenu.euros_ajustes);
+    return &retenu.euros_ajustes;
+  }
+  Montant_Converti m;
+  if (!Convertir_Q4_lu_comme_US(lu, m)) return nullptr;
+  return texte_retenu(c, lu, m, ajustement);
 }
 
 // The euros of a plain amount line in the target's form, `ajustement` cents added: a split or a
@@ -62,7 +89,8 @@ const Texte_Centimes* euros_de_la_ligne(Contexte& c, std::string_view lu, int64_
   const Formes_Directes& formes = c.formes_directes;
   Montant_Retenu& retenu = c.montant_retenu;
   int64_t centimes = 0;
-  // The lines of a forced run in the other form, told before the plan or the last line is looked at.
+  // The lines of a forced run in the other form, told before the plan or the last line is looked
+  // at: a pair in francs refuses them, the other converts them (euros_autre_forme).
   if (Centimes_autre_forme(lu, formes.source)) {
     lecture = Lecture_Directe::Hors_forme;
     return nullptr;
@@ -77,10 +105,7 @@ const Texte_Centimes* euros_de_la_ligne(Contexte& c, std::string_view lu, int64_
     Montant_Converti m;
     lecture = Convertir_montant(lu, formes.source, m);
     if (lecture != Lecture_Directe::Simple) return nullptr;
-    retenu.retenir(lu, m);
-    Ecrire_centimes(m.centimes, formes.cible, retenu.euros);
-    if (ajustement == 0) return &retenu.euros;
-    centimes = m.centimes;
+    return texte_retenu(c, lu, m, ajustement);
   }
   Ecrire_centimes(centimes + ajustement, formes.cible, retenu.euros_ajustes);
   return &retenu.euros_ajustes;
@@ -261,7 +286,8 @@ bool Ligne_Montant_directe(Contexte& c, int64_t ajustement) {
   const Formes_Directes& formes = Formes_du_run(c);
   if (Code.size() != 1 || lu.size() > Longueur_Max_Montant_Simple || !formes.permises) return false;
   Lecture_Directe lecture = Lecture_Directe::Simple;
-  const Texte_Centimes* const euros = euros_de_la_ligne(c, lu, ajustement, lecture);
+  const Texte_Centimes* euros = euros_de_la_ligne(c, lu, ajustement, lecture);
+  if (euros == nullptr && Autre_forme_convertie(formes)) euros = euros_autre_forme(c, lu, ajustement);
   if (euros != nullptr) {
     ligne_convertie(c, Code[0], lu, *euros, formes.a_plus_e);
     return true;

@@ -26,10 +26,11 @@ namespace orvalis {
 // The line in hand (c.execution.Enr, its code c.execution.Code). `ajustement` cents are added to
 // the conversion of this line (a split that takes the rounding difference of its record).
 // Its two paths. The direct one takes a plain amount under ordinary regional settings (those of
-// Montant_Euro_direct) and writes each of its lines in one piece, and, for a pair in francs, writes
-// as read and tells (fault 13) a text that the plain reading knows by its shape to be no number of
-// the source's form (Lecture_Directe::Hors_forme); it returns false, nothing written, for any other
-// line, which the general one takes with its fault handler.
+// Montant_Euro_direct; of the other form too where Autre_forme_convertie holds) and writes each of
+// its lines in one piece, and, for a pair in francs, writes as read and tells (fault 13) a text
+// that the plain reading knows by its shape to be no number of the source's form
+// (Lecture_Directe::Hors_forme); it returns false, nothing written, for any other line, which the
+// general one takes with its fault handler.
 bool Ligne_Montant_directe(Contexte& c, int64_t ajustement = 0);
 void Ligne_Montant_generale(Contexte& c, int64_t ajustement = 0);
 inline void Création_Nouvel_Enregistrement(Contexte& c, int64_t ajustement = 0) {
@@ -45,6 +46,12 @@ bool Paire_en_francs(std::string_view Choix);
 const Formes_Directes& Formes_trouvees(Contexte& c);
 inline const Formes_Directes& Formes_du_run(Contexte& c) {
   return c.formes_directes.connues ? c.formes_directes : Formes_trouvees(c);
+}
+// Whether the general path converts the amounts of the other form rather than refusing them: the
+// pair of securities in euros, whose source is read in the US form, checks no amount's shape, and
+// reads a Quicken 4/6 text as Convertir_Q4_lu_comme_US does.
+inline bool Autre_forme_convertie(const Formes_Directes& f) {
+  return !f.francs && f.source == Forme_Texte::US;
 }
 
 // Empty, or spaces only: an amount of zero.
@@ -65,10 +72,11 @@ void Preparer_Montant(Contexte& c, std::string& Montant);
 // the point-decimal form in place.
 void Montant_Euro(Contexte& c, std::string& Montant, std::string& Nouveau_Montant, int64_t ajustement = 0,
                   Fixe4* euros = nullptr);
-// The direct path alone: false, nothing written, when the amount is not plain, its cents do not
-// fit 32 bits, or the regional settings are not ordinary (a decimal symbol other than ",", a
-// thousands separator missing, of another value than the one found at start-up, or a digit, a
-// sign, a point or a comma), the general path's bytes being then other than the target's forms.
+// The direct path alone: false, nothing written, when the amount is not plain (of the source's
+// form, or of Quicken 4/6's where Autre_forme_convertie holds), its cents do not fit 32 bits, or
+// the regional settings are not ordinary (a decimal symbol other than ",", a thousands separator
+// missing, of another value than the one found at start-up, or a digit, a sign, a point or a
+// comma), the general path's bytes being then other than the target's forms.
 bool Montant_Euro_direct(Contexte& c, std::string_view Montant, int64_t ajustement, std::string& Nouveau_Montant,
                          Fixe4* euros = nullptr);
 // The general path alone.

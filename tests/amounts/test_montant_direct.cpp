@@ -82,6 +82,74 @@ TEST(LireMontantSimple, ReadsThePlainAmountsOfTheFormIntoTheirDigits) {
   }
 }
 
+// A plain amount of Quicken 4/6's form in a run of a US source: the value that the general reading
+// gives once every comma is removed (the point-decimal reading, which stops at a second point), on
+// the shapes of that form and hostile texts around them.
+TEST(ConvertirQ4LuCommeUS, GivesTheGeneralReadingOfAUsSource) {
+  const struct {
+    const char* texte;
+    bool pris;
+    double francs = 0;
+  } cas[] = {
+      {"-1.234,56", true, -1.23456},
+      {"-331,75", true, -33175},
+      {"12,5", true, 125},
+      {",50", true, 50},
+      {"-,05", true, -5},
+      {"12,", true, 12},
+      {"1.234", true, 1.234},
+      {"1.234,567", true, 1.234567},
+      {"1.234.567,89", true, 1.234},  // the reading stops at the second point
+      {"12.345.678.901,23", true, 12.345},
+      {"-0,00", true, -0.0},
+      {"123.456.789.012,345", true, 123.456},
+      {"1408640,00", true, 140864000},  // cents within 32 bits
+      {"1408660,00", false},            // beyond them (fault 6 on the general path)
+      {"1234567890123,456", false},     // 16 digits
+      {"1.234.567.890.123,4567", false},
+      {"1,234.56", false},
+      {"1.234.56", false},
+      {"1.23,45", false},
+      {"1.2345,67", false},
+      {"0.123,45", false},
+      {".123,45", false},
+      {"1.234.,56", false},
+      {"1,2,3", false},
+      {"1,5e3", false},
+      {"1.234,56E2", false},
+      {"+1.234,56", false},
+      {" 1.234,56", false},
+      {"1.234,56 ", false},
+      {"1 234,56", false},
+      {"- 12,50", false},
+      {"", false},
+      {"-", false},
+      {",", false},
+  };
+  for (const auto& c : cas) {
+    Montant_Converti m{-1, -1, -1};
+    ASSERT_EQ(Convertir_Q4_lu_comme_US(c.texte, m), c.pris) << "«" << c.texte << "»";
+    std::string general = c.texte;
+    std::erase(general, ',');
+    const double francs = Lecture_point_decimal(general);
+    int32_t centimes = 0;
+    const bool dans_32_bits = Centimes_Euro_32_bits(francs, centimes);
+    // Taken: exactly the plain amounts of Quicken 4/6's form whose cents fit.
+    Montant_Francs q4;
+    EXPECT_EQ(c.pris, Lire_montant_simple(c.texte, Forme_Texte::Quicken_4_6, q4) && dans_32_bits) << c.texte;
+    if (!c.pris) {
+      EXPECT_EQ(m.centimes, -1) << c.texte;
+      continue;
+    }
+    ASSERT_TRUE(dans_32_bits) << c.texte;
+    EXPECT_EQ(m.francs, c.francs) << c.texte;
+    EXPECT_EQ(std::signbit(m.francs), std::signbit(c.francs)) << c.texte;
+    EXPECT_EQ(m.francs, francs) << c.texte;
+    EXPECT_EQ(m.centimes, centimes) << c.texte;
+    EXPECT_EQ(m.dix_milliemes, std::llround(francs * 10000.0)) << c.texte;
+  }
+}
+
 // The reading and the conversion at once give what the reading, the value, the cents and the
 // rounded ten-thousandths give one after the other, on hostile amounts of both forms: the exact
 // ten-thousandths of the text's digits are those of the rounding.

@@ -99,6 +99,26 @@ const std::vector<std::string> montants = {
     "-,12",
     "1..12",
     "1,2,34",
+    // the other form, which the pair of securities in euros converts as its general path reads it
+    // and the pairs in francs refuse: grouping in the wrong places, exponents, overflow, 16 digits
+    "-331,75",
+    "12,5",
+    "-,05",
+    "12,",
+    "1.234,567",
+    "1.234.567,89",
+    "-12.345.678.901,23",
+    "1408640,00",
+    "1408660,00",
+    "-99.999.999.999,00",
+    "1234567890123,456",
+    "1.23,45",
+    "1.2345,67",
+    "0.123,45",
+    ".123,45",
+    "1.234.,56",
+    "1,5e3",
+    "1.234,56E2",
     "12.50CX",
     "Therefore",
     "0x1F",
@@ -192,8 +212,9 @@ TEST(MontantDirect, TheDirectLineWritesTheGeneralLinesBytes) {
 }
 
 // The direct path is no check that cannot fail: under ordinary settings it takes every plain amount
-// of the source's form, and refuses every other text.
-TEST(MontantDirect, TakesThePlainAmountsOfTheSourcesFormOnly) {
+// of the source's form, and, for the pair of securities in euros, of Quicken 4/6's form; it refuses
+// every other text.
+TEST(MontantDirect, TakesThePlainAmountsThatThePairConverts) {
   const struct {
     const char* choix;
     const char* montant;
@@ -217,7 +238,14 @@ TEST(MontantDirect, TakesThePlainAmountsOfTheSourcesFormOnly) {
       {"a_plus_e", "12.345.678,90", true},
       {"a_plus_d", "-1,234.56", false},
       {"c_plus_e", "1,234.56", true},
-      {"c_plus_e", "1.234,56", false},
+      {"c_plus_e", "1.234,56", true},
+      {"c_plus_e", "1.234.567,89", true},
+      {"c_plus_e", "1408660,00", false},
+      {"c_plus_e", "1234567890123,456", false},
+      {"c_plus_e", "1.23,45", false},
+      {"c_plus_e", " 1.234,56", false},
+      {"b_plus_e", "-331,75", false},
+      {"a_plus_d", "-331.75", false},
   };
   for (const auto& c : cas) {
     Banc_Essai banc(c.choix);
@@ -231,6 +259,12 @@ TEST(MontantDirect, TakesThePlainAmountsOfTheSourcesFormOnly) {
   Banc_Essai q4("a_plus_d");
   ASSERT_TRUE(Montant_Euro_direct(q4.contexte(), "-12.345.678,90", 0, euros));
   EXPECT_EQ(euros, "-1.882.086,62");
+  // The other form as the general path of a US source reads it: -1.23456 and -33175 francs.
+  Banc_Essai euros_titres("c_plus_e");
+  ASSERT_TRUE(Montant_Euro_direct(euros_titres.contexte(), "-1.234,56", 0, euros));
+  EXPECT_EQ(euros, "-0.19");
+  ASSERT_TRUE(Montant_Euro_direct(euros_titres.contexte(), "-331,75", 0, euros));
+  EXPECT_EQ(euros, "-5,057.50");
 }
 
 }  // namespace
