@@ -2,6 +2,7 @@
 // Most pieces a line is made of are a few bytes: two overlapping fixed-size moves, which read and
 // write nothing outside the piece, cost less than a call to memcpy.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace orvalis {
@@ -25,16 +26,31 @@ inline void copier_court(char* vers, const char* de, size_t n) {
   }
 }
 
-// Whether the n bytes at a and b are the same, by the same moves: most texts compared are short.
-inline bool egal_court(const char* a, const char* b, size_t n) {
-  const auto egaux = [a, b](size_t debut, size_t taille) {
-    return std::memcmp(a + debut, b + debut, taille) == 0;  // of a fixed size: no call
+// Whether the n bytes at a and b are the same, without a call: most texts compared are short. A
+// word at a time, the last word overlapping the one before; below eight bytes, two overlapping
+// half-words or the bytes themselves.
+[[gnu::always_inline]] inline bool egal_court(const char* a, const char* b, size_t n) {
+  const auto mot = [](const char* p) {
+    uint64_t m = 0;
+    std::memcpy(&m, p, sizeof m);
+    return m;
   };
-  if (n >= 16 && n <= 32) return egaux(0, 16) && egaux(n - 16, 16);
-  if (n >= 8 && n < 16) return egaux(0, 8) && egaux(n - 8, 8);
-  if (n >= 4 && n < 8) return egaux(0, 4) && egaux(n - 4, 4);
-  if (n > 0 && n < 4) return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
-  return n == 0 || std::memcmp(a, b, n) == 0;
+  if (n >= 8) {
+    for (size_t k = 0; k + 8 < n; k += 8)
+      if (mot(a + k) != mot(b + k)) return false;
+    return mot(a + n - 8) == mot(b + n - 8);
+  }
+  if (n >= 4) {
+    const auto demi = [](const char* p) {
+      uint32_t m = 0;
+      std::memcpy(&m, p, sizeof m);
+      return m;
+    };
+    return demi(a) == demi(b) && demi(a + n - 4) == demi(b + n - 4);
+  }
+  for (size_t k = 0; k < n; ++k)
+    if (a[k] != b[k]) return false;
+  return true;
 }
 
 }  // namespace orvalis

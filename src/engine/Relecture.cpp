@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "amounts/Formes_Nombres.h"
+#include "base/Copie_Courte.h"
 #include "base/Windows1252.h"
 #include "engine/Compte_Rendu.h"
 #include "engine/Relecture_Ecart.h"
@@ -105,37 +106,9 @@ std::string_view sans_espaces_finaux(std::string_view t) {
   return t;
 }
 
-// Eight bytes of a text, read as one word.
-uint64_t mot(const char* p) {
-  uint64_t m = 0;
-  std::memcpy(&m, p, sizeof m);
-  return m;
-}
-
-// The same `n` bytes: a line, nearly always short, compared a word at a time without a call, the
-// last word overlapping the one before it; below eight bytes, two overlapping half-words.
-[[gnu::always_inline]] inline bool memes_octets(const char* a, const char* b, size_t n) {
-  if (n >= 8) {
-    for (size_t k = 0; k + 8 < n; k += 8)
-      if (mot(a + k) != mot(b + k)) return false;
-    return mot(a + n - 8) == mot(b + n - 8);
-  }
-  if (n >= 4) {
-    auto demi = [](const char* p) {
-      uint32_t m = 0;
-      std::memcpy(&m, p, sizeof m);
-      return m;
-    };
-    return demi(a) == demi(b) && demi(a + n - 4) == demi(b + n - 4);
-  }
-  for (size_t k = 0; k < n; ++k)
-    if (a[k] != b[k]) return false;
-  return true;
-}
-
 // The same line on both sides.
 [[gnu::always_inline]] inline bool meme_ligne(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && memes_octets(a.data(), b.data(), a.size());
+  return a.size() == b.size() && egal_court(a.data(), b.data(), a.size());
 }
 
 // A Quicken 6 year: the space right after the first apostrophe stands for "0".
@@ -144,11 +117,11 @@ bool date_q6_egale(std::string_view lue, std::string_view ecrite) {
   // A date is a few bytes: looked through without a call.
   size_t p = 0;
   while (p < lue.size() && lue[p] != '\'') ++p;
-  if (p + 1 >= lue.size() || lue[p + 1] != ' ') return memes_octets(lue.data(), ecrite.data(), lue.size());
+  if (p + 1 >= lue.size() || lue[p + 1] != ' ') return egal_court(lue.data(), ecrite.data(), lue.size());
   // The bytes before and after the year's space, and the "0" in its place.
   const size_t apres = p + 2;
-  return ecrite[p + 1] == '0' && memes_octets(lue.data(), ecrite.data(), p + 1) &&
-         memes_octets(lue.data() + apres, ecrite.data() + apres, lue.size() - apres);
+  return ecrite[p + 1] == '0' && egal_court(lue.data(), ecrite.data(), p + 1) &&
+         egal_court(lue.data() + apres, ecrite.data() + apres, lue.size() - apres);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -2181,7 +2154,7 @@ void comparer_la_suite(Resultat_Relecture& resultat, const Tableau_Lignes& entre
     return egaux_seize(a, b) == 0xFFFFU && ((egaux_seize(a + 16, b + 16) | (0xFFFFU << (n - 16))) & 0xFFFFU) == 0xFFFFU;
 #endif
   static_cast<void>(lisibles);
-  return memes_octets(a, b, n);
+  return egal_court(a, b, n);
 }
 
 // The input's line `l` and its CR LF at `q` of the new file `t`, `q` moved past them.

@@ -9,10 +9,10 @@
 //   a run's failure  «L’erreur n°  53 a été provoquée. » CR «Cause : Fichier introuvable : C:\TEMP\Cpte01.QIF»
 // A file fault names its path after the description; any other fault ends with the description.
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "base/Copie_Courte.h"
 #include "base/Faute.h"
 #include "platform/Interface_Utilisateur.h"
 
@@ -45,21 +45,9 @@ class Composition_Message_Faute {
   }
   [[gnu::noinline]] void former_cadre(const Faute& faute, std::string_view Nom_procédure, bool avec_ligne);
 
-  // A procedure's name and a fault's description are a few dozen bytes: compared a word at a time
-  // without a call, the last word overlapping the one before.
-  [[gnu::always_inline]] static bool egaux(std::string_view a, std::string_view b) {
-    const size_t n = a.size();
-    if (n != b.size()) return false;
-    const char *x = a.data(), *y = b.data();
-    if (n < 8 || n > 32) return n == 0 || std::memcmp(x, y, n) == 0;
-    uint64_t differences = (mot(x) ^ mot(y)) | (mot(x + n - 8) ^ mot(y + n - 8));
-    if (n > 16) differences |= (mot(x + 8) ^ mot(y + 8)) | (mot(x + n - 16) ^ mot(y + n - 16));
-    return differences == 0;
-  }
-  static uint64_t mot(const char* p) {
-    uint64_t w = 0;
-    std::memcpy(&w, p, 8);
-    return w;
+  // A procedure's name and a fault's description are a few dozen bytes: compared without a call.
+  static bool egaux(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && egal_court(a.data(), b.data(), a.size());
   }
 
   // What the frame was made for: the fault's number, description and path named, the procedure,

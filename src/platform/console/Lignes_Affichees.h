@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Copie_Courte.h"  // copier_court
+#include "base/Copie_Courte.h"
 
 namespace orvalis {
 
@@ -81,7 +81,7 @@ class Lignes_Affichees {
     std::memcpy(&debut, ligne, 8);
     std::memcpy(&fin, ligne + n - 8, 8);
     if ((octets_a_voir(debut) | octets_a_voir(fin)) != 0 ||
-        !memes_octets(ligne + n, cp1252_.data() + gardee.fin, reste) ||
+        !egal_court(ligne + n, cp1252_.data() + gardee.fin, reste) ||
         std::memcmp(texte.data(), cp1252_.data(), gardee.debut) != 0) {
       return nullptr;
     }
@@ -94,20 +94,6 @@ class Lignes_Affichees {
     const size_t suite_utf8 = utf8_.size() - gardee.fin_utf8;
     copier_court(p, utf8_.data() + gardee.fin_utf8, suite_utf8);
     return p + suite_utf8;
-  }
-  // Whether the n bytes at a and b are the same: those of 8 to 32 bytes, a fault's cause, a word at
-  // a time without a call, the last word overlapping the one before.
-  [[gnu::always_inline]] static bool memes_octets(const char* a, const char* b, size_t n) {
-    if (n < 8 || n > 32) return n == 0 || std::memcmp(a, b, n) == 0;
-    const auto difference = [a, b](size_t rang) {
-      uint64_t x = 0, y = 0;
-      std::memcpy(&x, a + rang, 8);
-      std::memcpy(&y, b + rang, 8);
-      return x ^ y;
-    };
-    uint64_t differences = difference(0) | difference(n - 8);
-    if (n > 16) differences |= difference(8) | difference(n - 16);
-    return differences == 0;
   }
   // Whether the n bytes at p, 1 to 16, are all copied as they are: two overlapping words, two
   // overlapping halves, or the three bytes, as copier_court moves them.
