@@ -36,20 +36,10 @@ Relecture_Suivie::~Relecture_Suivie() {
   }
 }
 
-void Relecture_Suivie::arreter() {
-  if (!fil_.joinable()) return;
-  {
-    const std::lock_guard<std::mutex> garde(commande_->verrou);
-    commande_->arret = true;
-  }
-  commande_->signal.notify_one();
-  fil_.join();
-}
-
 // A thread that waits for its next limit touches nothing more once told to stop: it is let go
 // rather than waited for. A waiting thread's processor may be given back to the host, and waiting
 // for it to run again has cost the run milliseconds. One that is walking is waited for.
-void Relecture_Suivie::reprendre() {
+void Relecture_Suivie::arreter() {
   if (!fil_.joinable()) return;
   bool en_attente = false;
   {
@@ -132,7 +122,7 @@ void Relecture_Suivie::lire_jusqu_a(uint64_t octets) {
 }
 
 bool Relecture_Suivie::finir(Resultat_Relecture& resultat, uint64_t ecrits) {
-  reprendre();
+  arreter();
   suivies_ = progressive().lignes_marchees();
   if (echec_ || fichier_ == nullptr) return false;
   try {

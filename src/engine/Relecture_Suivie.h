@@ -27,7 +27,7 @@ class alignas(64) Relecture_Suivie {
   // first made for its bytes. `entree` and `r` stay unchanged until finir() or the end.
   Relecture_Suivie(const Tableau_Lignes& entree, std::string_view Choix, const Reglages_Numeriques& r,
                    std::unique_ptr<Fichier_Lecture> fichier, size_t taille_prevue);
-  // The thread stopped and joined, its handle closed.
+  // The thread stopped (waited for, or let go if it waits), its handle closed.
   ~Relecture_Suivie();
   Relecture_Suivie(const Relecture_Suivie&) = delete;
   Relecture_Suivie& operator=(const Relecture_Suivie&) = delete;
@@ -75,9 +75,8 @@ class alignas(64) Relecture_Suivie {
   // Reads on until `octets` bytes are held, or the end of what the file holds now.
   void lire_jusqu_a(uint64_t octets);
   void agrandir();
+  // The thread stopped, its walk's state then the caller's.
   void arreter();
-  // The walk's state taken back by the caller's thread, the thread stopped.
-  void reprendre();
 
   // Made by the thread, so that what it writes at every block lies in memory of its own.
   Relecture_Progressive& progressive();
@@ -96,7 +95,7 @@ class alignas(64) Relecture_Suivie {
   alignas(64) Limite derniere_;
   uint64_t remis_vus_ = 0;
   std::shared_ptr<Commande> commande_;
-  // The thread's own, read once it is joined.
+  // The thread's own, read once it is stopped.
   alignas(64) bool echec_ = false;
   size_t suivies_ = 0;
   std::thread fil_;
