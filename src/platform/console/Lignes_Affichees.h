@@ -77,19 +77,14 @@ class Lignes_Affichees {
     const size_t n = texte.size() - reste - gardee.debut;
     if (texte.size() < gardee.debut + reste || n < 8 || n > 16) return nullptr;
     const char* ligne = texte.data() + gardee.debut;
-    uint64_t debut = 0, fin = 0;
-    std::memcpy(&debut, ligne, 8);
-    std::memcpy(&fin, ligne + n - 8, 8);
-    if ((octets_a_voir(debut) | octets_a_voir(fin)) != 0 ||
-        !egal_court(ligne + n, cp1252_.data() + gardee.fin, reste) ||
+    if (!courte_telle_quelle(ligne, n) || !egal_court(ligne + n, cp1252_.data() + gardee.fin, reste) ||
         std::memcmp(texte.data(), cp1252_.data(), gardee.debut) != 0) {
       return nullptr;
     }
     char* p = sortie;
     std::memcpy(p, utf8_.data(), gardee.debut_utf8);
     p += gardee.debut_utf8;
-    std::memcpy(p, &debut, 8);
-    std::memcpy(p + n - 8, &fin, 8);
+    copier_court(p, ligne, n);
     p += n;
     const size_t suite_utf8 = utf8_.size() - gardee.fin_utf8;
     copier_court(p, utf8_.data() + gardee.fin_utf8, suite_utf8);
