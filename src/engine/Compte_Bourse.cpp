@@ -114,7 +114,7 @@ class Parcours {
   // stored as it moves, for the driver and for a fault that ends the record.
   void parcourir() {
     Genre& genre = static_cast<Genre&>(*this);
-    const Tableau_Lignes& table = e_.Table_Lignes;
+    const Tableau_Lignes& table = e_.lignes();
     const int32_t derniere = e_.Nombre_Lignes;
     int32_t indice = e_.Indice_Ligne;
     std::string_view ligne = table[static_cast<size_t>(indice - 1)];

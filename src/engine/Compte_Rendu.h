@@ -50,6 +50,13 @@ class Compte_Rendu {
   void terminer_ligne_entamee() {
     if (entamee_) ligne("");
   }
+  bool entamee() const { return entamee_; }
+  // Goes on from where `autre`, the report of the part of the run just written after this one's
+  // lines, stands: its line begun or not, and its last block's number.
+  void reprendre(const Compte_Rendu& autre) {
+    entamee_ = autre.entamee_;
+    numero_ = autre.numero_;
+  }
 
   // The trace of an amount, written in one place for every amount: «Code T -1,234.56 F = », then
   // «-188.21 €» and the line's end. A conversion that fails between the two leaves the line ended

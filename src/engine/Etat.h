@@ -29,6 +29,9 @@ struct Etat_Execution {
   // run writes the members below at every line: a cache line of its own, that neither takes from
   // the other.
   alignas(64) Tableau_Lignes Table_Lignes;
+  // The lines a part of a run converted on another thread reads: those of the run's own state.
+  const Tableau_Lignes* Lignes_Partagees = nullptr;
+  const Tableau_Lignes& lignes() const { return Lignes_Partagees != nullptr ? *Lignes_Partagees : Table_Lignes; }
   alignas(64) int32_t Nombre_Lignes = 0;
   int32_t Indice_Ligne = 0;
   int32_t Numero_Transaction = 0;
@@ -49,6 +52,8 @@ struct Etat_Execution {
   int32_t Fautes_Signalées = 0;
   // Differences found by the second reading of the new file.
   int32_t Differences_Relecture = 0;
+  // The parts of a large run that other threads converted, written as they made them.
+  int32_t Parties_Paralleles = 0;
 };
 
 // The services a run talks to: those of the system, and the front end that started it.
@@ -75,6 +80,10 @@ struct Formes_Directes {
   Forme_Texte source = Forme_Texte::US, cible = Forme_Texte::US;
 };
 
+// Raised by a message of a part of the run converted on another thread: the run's own thread
+// converts that part again, where its messages are shown in their order.
+struct Morceau_Abandonne {};
+
 // What every conversion procedure receives besides its own parameters. Its faults are shown in the
 // run's window with the line in hand, and counted.
 struct Contexte final : Contexte_Montants {
@@ -85,16 +94,22 @@ struct Contexte final : Contexte_Montants {
   const std::string_view* Enregistrement() const override { return &execution.Enr; }
   int32_t message(const std::string& texte, int32_t style, const std::string& titre,
                   const Reference_Aide& aide) override {
+    if (sans_messages) throw Morceau_Abandonne{};
     return Message_programme(programme, services.fenetre, texte, style, titre, aide);
   }
   // A fault's message may wait in the console's buffer with the ones after it.
   int32_t message_faute(const std::string& texte, const Reference_Aide& aide) override {
+    if (sans_messages) throw Morceau_Abandonne{};
     return Message_faute_programme(programme, services.fenetre, texte, aide);
   }
   int32_t message_faute_compose(const Message_Faute_Compose& m, const Reference_Aide& aide) override {
+    if (sans_messages) throw Morceau_Abandonne{};
     return Message_faute_programme(programme, services.fenetre, m, aide);
   }
-  void faute_signalée() override { ++execution.Fautes_Signalées; }
+  void faute_signalée() override {
+    if (sans_messages) throw Morceau_Abandonne{};
+    ++execution.Fautes_Signalées;
+  }
 
   Etat_Programme& programme;
   Etat_Execution& execution;
@@ -103,6 +118,7 @@ struct Contexte final : Contexte_Montants {
   Compte_Rendu* compte_rendu;  // the execution report, open during the writing phase
   Formes_Directes formes_directes;
   Montant_Retenu montant_retenu;  // the last amount line's, for the direct path
+  bool sans_messages = false;     // a part converted on another thread: a message abandons it
 };
 
 }  // namespace orvalis

@@ -32,7 +32,7 @@ void montant(Contexte& c) {
 bool autre_compte_suit(const Contexte& c) {
   const Etat_Execution& e = c.execution;
   for (int32_t i = e.Indice_Ligne + 1; i <= e.Nombre_Lignes; ++i) {
-    const std::string_view ligne = e.Table_Lignes[static_cast<size_t>(i - 1)];
+    const std::string_view ligne = e.lignes()[static_cast<size_t>(i - 1)];
     const char code = ligne.empty() ? ' ' : majuscule(ligne[0]);
     if (code == '^' || code == '!') return false;
     if (code == 'T' && !Montant_lisible(ligne.substr(1), c.programme.Version_Source)) return true;

@@ -5,20 +5,21 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include "amounts/Formes_Nombres.h"
 #include "base/Windows1252.h"
 #include "engine/Code_Ligne.h"
-#include "engine/Compte_Bourse.h"
 #include "engine/Compte_Rendu.h"
+#include "engine/Conversion_Parallele.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
 #include "engine/Forme_Source.h"
 #include "engine/Lecture_Source.h"
-#include "engine/Lignes_Bancaires.h"
-#include "engine/Listes.h"
 #include "engine/Relecture.h"
 #include "engine/Relecture_Suivie.h"
 #include "engine/Sections.h"
+#include "engine/Traitement_Ligne.h"
 #include "errors/Message_Faute.h"
 #include "settings/Versions.h"
 
@@ -67,6 +68,8 @@ class Suivi_Lignes {
       : f_(f), avancement_(seuils), fin_(lignes), pas_(std::max<int32_t>(1, lignes / Valeurs_Barre)) {}
 
   bool a_dire(int32_t ligne) const { return ligne >= prochain_; }
+  // The next line to tell.
+  int32_t prochain() const { return prochain_; }
   [[gnu::noinline]] void dire(int32_t ligne) {
     if (ligne >= prochaine_barre_ || ligne == fin_) {
       f_.progression(ligne);
@@ -298,9 +301,12 @@ class Execution {
     e_.Cours.clear();
     e_.Fautes_Signalées = 0;
     e_.Differences_Relecture = 0;
+    e_.Parties_Paralleles = 0;
     cr.entete(p_, e_);
     f_.progression_commencee(e_.Nombre_Lignes);
+    partager_conversion();
     traiter_lignes(c);
+    parallele_.reset();
     fin_ecriture_ = true;
     nouveau_->fermer();
     if (o_.relecture) relire(cr);
@@ -389,36 +395,93 @@ class Execution {
     }
   }
 
-  // Every line in turn, from the table. An investment record takes the lines after its first one
-  // itself, the loop going on after its last. Only a header is looked at for its kind: the other
-  // lines go straight to the procedure of the section in hand (which the end of an account's block
-  // in a list may change).
+  // Every line in turn, from the table; in a large run, the parts that other threads converted
+  // written in their turn, each where the run is found in the state foreseen at its start.
   void traiter_lignes(Contexte& c) {
-    // Held in registers rather than read again through the members at each line.
-    Etat_Execution& e = e_;
-    const int32_t fin = e.Nombre_Lignes;
-    Suivi_Lignes suivi(f_, e.Seuils, fin);
-    Relecture_Suivie* const suivie = suivie_.get();
-    const Fichier_Ecriture& nouveau = *nouveau_;
+    Suivi_Lignes suivi(f_, e_.Seuils, e_.Nombre_Lignes);
     // The code is one character, set in place: the procedures read it, and an investment record
     // sets it for the lines it takes on its own.
-    e.Code.assign(1, ' ');
-    for (e.Indice_Ligne = 1; e.Indice_Ligne <= fin; ++e.Indice_Ligne) {
+    e_.Code.assign(1, ' ');
+    if (parallele_ == nullptr) {
+      traiter_suite(c, suivi, 1, e_.Nombre_Lignes);
+      return;
+    }
+    int32_t suivante = traiter_suite(c, suivi, 1, parallele_->morceau(0).fin);
+    for (size_t k = 1; parallele_->existe(k); ++k) {
+      const Morceau& m = parallele_->morceau(k);
+      const Morceau_Converti* converti = parallele_->prendre(k);
+      if (converti != nullptr && suivante == m.debut && Etat_prevu(m, e_, *compte_rendu_)) {
+        ecrire_morceau(m, *converti, suivi);
+        suivante = m.fin + 1;
+      } else {
+        suivante = traiter_suite(c, suivi, suivante, m.fin);
+      }
+      parallele_->rendre(k);
+    }
+  }
+
+  // Lines `debut` to `fin`, and those that an investment record takes after them; the next line.
+  int32_t traiter_suite(Contexte& c, Suivi_Lignes& suivi, int32_t debut, int32_t fin) {
+    // Held in registers rather than read again through the members at each line.
+    Etat_Execution& e = e_;
+    Relecture_Suivie* const suivie = suivie_.get();
+    const Fichier_Ecriture& nouveau = *nouveau_;
+    for (e.Indice_Ligne = debut; e.Indice_Ligne <= fin; ++e.Indice_Ligne) {
       const int32_t ligne = e.Indice_Ligne;
       if (suivi.a_dire(ligne)) suivi.dire(ligne);
       const std::string_view Enr = e.Table_Lignes[static_cast<size_t>(ligne - 1)];
       e.Enr = Enr;
       const char code = Code_ligne(Enr);
       e.Code[0] = code;
-      if (code == '!')
-        traiter_entete(c);
-      else if (e.Section_Liste)
-        Traitement_Ligne_Liste(c);
-      else if (e.Section_Bourse != 0)
-        Traitement_Compte_Bourse(c);
-      else
-        Traitement_Ligne_Bancaire(c);
+      Traiter_ligne(c, code);
       if (suivie != nullptr) signaler_fin_de_bloc(*suivie, nouveau, ligne, code);
+    }
+    return e.Indice_Ligne;
+  }
+
+  // A part that another thread converted: its bytes, the state it ends in, the progress told as
+  // at each of its lines, and its end to the reading that follows the new file.
+  void ecrire_morceau(const Morceau& m, const Morceau_Converti& converti, Suivi_Lignes& suivi) {
+    for (const Ecriture_Memoire::Bloc& bloc : converti.nouveau->blocs())
+      nouveau_->ecrire_tel_quel({bloc.octets.get(), bloc.taille});
+    for (const Ecriture_Memoire::Bloc& bloc : converti.rapport->blocs())
+      rapport_->ecrire_tel_quel({bloc.octets.get(), bloc.taille});
+    compte_rendu_->reprendre(*converti.compte_rendu);
+    Reprendre_conversion(e_, *converti.fin);
+    p_.Procédure_Courante = converti.procedure;
+    ++e_.Parties_Paralleles;
+    e_.Indice_Ligne = m.fin;
+    e_.Enr = e_.Table_Lignes[static_cast<size_t>(m.fin - 1)];
+    e_.Code[0] = Code_ligne(e_.Enr);
+    auto prise = converti.prises.begin();
+    for (int32_t ligne = suivi.prochain(); ligne <= m.fin;) {
+      while (prise != converti.prises.end() && prise->second < ligne) ++prise;
+      if (prise != converti.prises.end() && prise->first <= ligne) {
+        ligne = prise->second + 1;
+        continue;
+      }
+      suivi.dire(ligne);
+      ligne = std::max(ligne + 1, suivi.prochain());
+    }
+    if (suivie_ != nullptr) signaler_fin_de_bloc(*suivie_, *nouveau_, m.fin, e_.Code[0]);
+  }
+
+  // A large run in its source's form is converted in parts by other threads too; its own thread
+  // converts a first part twice as long while they start. A forced run meets a message at most
+  // amount lines, which only its own thread shows.
+  void partager_conversion() {
+    if (e_.Nombre_Lignes < o_.lignes_conversion_parallele || forme_forcee_) return;
+    const int travailleurs = o_.travailleurs >= 0 ? o_.travailleurs : Travailleurs_par_defaut();
+    if (travailleurs == 0) return;
+    const int32_t taille =
+        o_.lignes_par_morceau > 0 ? o_.lignes_par_morceau : std::max<int32_t>(1000, e_.Nombre_Lignes / 16);
+    Decoupage decoupage(e_.Table_Lignes, e_.Nombre_Lignes, Paire_en_francs(e_.Choix), 2 * taille, taille);
+    Morceau deuxieme;
+    if (!decoupage.suivant(deuxieme)) return;
+    try {
+      parallele_ = std::make_unique<Conversion_Parallele>(p_, e_, s_, decoupage, deuxieme, travailleurs);
+    } catch (const std::system_error&) {
+      // No thread to be had: the run converts every line itself.
     }
   }
 
@@ -429,31 +492,6 @@ class Execution {
     const int32_t faite = e_.Indice_Ligne;
     if (faite != ligne) code = Code_ligne(e_.Table_Lignes[static_cast<size_t>(faite - 1)]);
     if (code == '^' || code == '!') suivie.fin_de_bloc(static_cast<size_t>(faite), nouveau);
-  }
-
-  // A "!" line: a list's header opens the list; any other ends a list. Another account's header
-  // ends an investment section; with securities in francs an investment header too is written by
-  // the bank dispatch, which starts the section again.
-  [[gnu::noinline]] void traiter_entete(Contexte& c) {
-    const Genre_Entete genre = Genre_entete(e_.Enr);
-    e_.Memorisees = Entete_memorisees(e_.Enr);
-    if (genre == Genre_Entete::Liste) {
-      Entete_Liste(c);
-      return;
-    }
-    if (e_.Section_Liste) {
-      e_.Section_Liste = false;
-      e_.Liste = Genre_Liste::Aucune;
-      Traitement_Ligne_Bancaire(c);
-      return;
-    }
-    const bool autre_section =
-        genre == Genre_Entete::Transactions || (genre == Genre_Entete::Bourse && Paire_en_francs(e_.Choix));
-    if (e_.Section_Bourse != 0 && !autre_section) {
-      Traitement_Compte_Bourse(c);
-      return;
-    }
-    Traitement_Ligne_Bancaire(c);
   }
 
   void ouvrir_compte_rendu() {
@@ -475,6 +513,7 @@ class Execution {
     if (faute.chemin() == temporaire_cr_) faute.sur_chemin(e_.Fichier_CR);
     // The unfinished new file goes, so that an earlier one stays as it was.
     const bool nouveau_manquant = temporaire_ouvert_;
+    parallele_.reset();
     suivie_.reset();
     if (nouveau_ != nullptr) fermer_sans_faute(*nouveau_);
     if (temporaire_ouvert_) supprimer_sans_faute(temporaire_);
@@ -513,7 +552,8 @@ class Execution {
   const Options_Execution& o_;
   Interface_Execution& f_;
   std::unique_ptr<Fichier_Ecriture> nouveau_, rapport_;
-  std::unique_ptr<Relecture_Suivie> suivie_;  // the second reading following the new file, when it does
+  std::unique_ptr<Relecture_Suivie> suivie_;         // the second reading following the new file, when it does
+  std::unique_ptr<Conversion_Parallele> parallele_;  // the parts converted by other threads, when they are
   std::unique_ptr<Compte_Rendu> compte_rendu_;
   std::string temporaire_, temporaire_cr_;  // the new file and the report while they are written
   Resultat_Relecture relecture_;
@@ -531,6 +571,11 @@ std::string Nom_temporaire(const std::string& nom) {
 
 std::string Nom_temporaire_compte_rendu(const std::string& nom_compte_rendu) {
   return "~" + nom_compte_rendu + ".tmp";
+}
+
+int Travailleurs_par_defaut() {
+  const unsigned processeurs = std::thread::hardware_concurrency();
+  return processeurs <= 2 ? 0 : static_cast<int>(std::min(processeurs - 2, 3U));
 }
 
 Fin_Execution OK1_Click(Etat_Programme& p, Etat_Execution& e, Services& s, const Options_Execution& o) {

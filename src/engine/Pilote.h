@@ -36,7 +36,18 @@ struct Options_Execution {
   // From this many lines of input, the reading starts on a thread of its own as the new file is
   // written, and only ends after the close; below, a thread would cost more than it saves.
   int32_t lignes_relecture_suivie = 20000;
+  // From this many lines of input, parts of the run are converted by other threads as well
+  // (engine/Conversion_Parallele.h): that many threads, or when negative as many as the machine
+  // spares (Travailleurs_par_defaut); parts of that many lines at least, or when 0 a sixteenth of
+  // the run.
+  int32_t lignes_conversion_parallele = 20000;
+  int travailleurs = -1;
+  int32_t lignes_par_morceau = 0;
 };
+
+// The threads that convert parts of a large run beside its own: the machine's processors but two
+// (the run's own thread and the one that reads the new file again), at most three.
+int Travailleurs_par_defaut();
 
 constexpr int32_t Lignes_Maximum = 100000;
 

@@ -156,7 +156,7 @@ class Releve_Enregistrement {
   void parcourir(int32_t debut) {
     int32_t i = debut;
     for (; i <= e_.Nombre_Lignes; ++i) {
-      const std::string_view ligne = e_.Table_Lignes[static_cast<size_t>(i - 1)];
+      const std::string_view ligne = e_.lignes()[static_cast<size_t>(i - 1)];
       const Role role = role_de(ligne);
       if (role == Role::Autre) continue;
       if (role == Role::Fin || role == Role::Entete) {

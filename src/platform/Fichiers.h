@@ -84,6 +84,12 @@ class Fichier_Ecriture {
     return tampon_.get() + rempli_;
   }
   void avancer(size_t n) { rempli_ += n; }
+  // Bytes gathered elsewhere, handed to the system as they are after what the buffer holds.
+  void ecrire_tel_quel(std::string_view octets) {
+    vider();
+    deverser(octets.data(), octets.size());
+    remis_ += octets.size();
+  }
   // The bytes handed to the system so far, which a reader of the file can already read; and all
   // those written, the buffer's included.
   uint64_t remis() const { return remis_; }
