@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/Attente.h"
 #include "engine/Code_Ligne.h"
 #include "engine/Sections.h"
 #include "engine/Traitement_Ligne.h"
@@ -15,33 +16,13 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// Turns of a wait that gives the processor back at each (0.2 to 1 µs each): before a thread
-// sleeps, and before the run's thread takes back a part that a thread has not ended (about the
-// time of a part: the thread has lost its processor).
-constexpr int Tours_Avant_Sommeil = 1000;
+// Turns of the run's thread's wait for a part that a thread has not ended, before it takes it back
+// (about the time of a part: the thread has lost its processor).
 constexpr int Tours_Avant_Reprise = 1000;
 
 // A part claimed by a thread is this far at most after the last one written: the parts waiting to
 // be written hold their bytes in memory.
-constexpr size_t Avance_Maximum = 8;
-
-// Waits while `valeur` holds `vue`, for what another thread is about to do: looked at a while
-// before sleeping, since a thread woken from sleep may wait long for a processor. The looking gives
-// the processor back at each turn (a loop of pause instructions makes a virtual machine's host take
-// the processor away for milliseconds). What `valeur` then holds.
-template <class T>
-T attendre_changement(const std::atomic<T>& valeur, T vue) {
-  T lue = valeur.load(std::memory_order_acquire);
-  for (int tour = 0; lue == vue && tour < Tours_Avant_Sommeil; ++tour) {
-    std::this_thread::yield();
-    lue = valeur.load(std::memory_order_acquire);
-  }
-  while (lue == vue) {
-    valeur.wait(vue, std::memory_order_acquire);
-    lue = valeur.load(std::memory_order_acquire);
-  }
-  return lue;
-}
+constexpr size_t Avance_Maximum = 4;
 
 }  // namespace
 

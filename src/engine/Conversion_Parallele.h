@@ -110,8 +110,12 @@ class Conversion_Parallele {
   // Part k (from 1) as another thread converted it, waited for; null when the run's own thread is to
   // convert it: no other thread had taken it (none will now), or its conversion met a message.
   const Morceau_Converti* prendre(size_t k);
+  // What prendre(k) gave.
+  const Morceau_Converti* converti(size_t k) const { return &convertis_[k]; }
   // Part k written, or converted by the run's own thread: its room goes to the parts after it.
   void rendre(size_t k);
+  // The most parts the lines can make.
+  size_t capacite() const { return capacite_ + 1; }
 
  private:
   // Au_Fil: the run's thread converts it; Repris: the same, taken back from a thread that had it.

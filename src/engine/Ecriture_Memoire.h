@@ -46,8 +46,10 @@ class Ecriture_Memoire final : public Fichier_Ecriture {
     bool de_la_reserve = true;  // of the reserve's size; a longer piece has one of its own
   };
 
-  explicit Ecriture_Memoire(Reserve_Blocs& reserve) : reserve_(reserve) {}
+  // The file's buffer is a block of the reserve, kept with its bytes when full.
+  explicit Ecriture_Memoire(Reserve_Blocs& reserve) : Fichier_Ecriture(reserve.prendre()), reserve_(reserve) {}
   ~Ecriture_Memoire() override {
+    reserve_.rendre(echanger_tampon(nullptr));
     for (Bloc& bloc : blocs_)
       if (bloc.de_la_reserve) reserve_.rendre(std::move(bloc.octets));
   }
@@ -61,11 +63,18 @@ class Ecriture_Memoire final : public Fichier_Ecriture {
 
  protected:
   void deverser(const char* octets, size_t n) override {
+    if (n == 0) return;
     Bloc bloc;
+    bloc.taille = n;
+    if (n <= Taille_Tampon && octets == tampon()) {
+      // The full buffer itself: kept, another block taking its place.
+      bloc.octets = echanger_tampon(reserve_.prendre());
+      blocs_.push_back(std::move(bloc));
+      return;
+    }
     bloc.de_la_reserve = n <= Taille_Tampon;
     bloc.octets = bloc.de_la_reserve ? reserve_.prendre() : std::make_unique_for_overwrite<char[]>(n);
     std::memcpy(bloc.octets.get(), octets, n);
-    bloc.taille = n;
     blocs_.push_back(std::move(bloc));
   }
 

@@ -14,6 +14,7 @@
 #include "engine/Compte_Rendu.h"
 #include "engine/Conversion_Parallele.h"
 #include "engine/Creation_Nouvel_Enregistrement.h"
+#include "engine/Ecriture_Parties.h"
 #include "engine/Forme_Source.h"
 #include "engine/Lecture_Source.h"
 #include "engine/Relecture.h"
@@ -411,13 +412,17 @@ class Execution {
       const Morceau& m = parallele_->morceau(k);
       const Morceau_Converti* converti = parallele_->prendre(k);
       if (converti != nullptr && suivante == m.debut && Etat_prevu(m, e_, *compte_rendu_)) {
-        ecrire_morceau(m, *converti, suivi);
+        ecrire_morceau(k, m, *converti, suivi);
         suivante = m.fin + 1;
-      } else {
-        suivante = traiter_suite(c, suivi, suivante, m.fin);
+        continue;
       }
+      // The run's thread writes to the files itself once the parts before are written.
+      if (ecriture_ != nullptr) ecriture_->attendre();
+      suivante = traiter_suite(c, suivi, suivante, m.fin);
       parallele_->rendre(k);
     }
+    if (ecriture_ != nullptr) ecriture_->attendre();
+    ecriture_.reset();
   }
 
   // Lines `debut` to `fin`, and those that an investment record takes after them; the next line.
@@ -439,13 +444,10 @@ class Execution {
     return e.Indice_Ligne;
   }
 
-  // A part that another thread converted: its bytes, the state it ends in, the progress told as
-  // at each of its lines, and its end to the reading that follows the new file.
-  void ecrire_morceau(const Morceau& m, const Morceau_Converti& converti, Suivi_Lignes& suivi) {
-    for (const Ecriture_Memoire::Bloc& bloc : converti.nouveau->blocs())
-      nouveau_->ecrire_tel_quel({bloc.octets.get(), bloc.taille});
-    for (const Ecriture_Memoire::Bloc& bloc : converti.rapport->blocs())
-      rapport_->ecrire_tel_quel({bloc.octets.get(), bloc.taille});
+  // A part that another thread converted: the state it ends in, the progress told as at each of
+  // its lines; its bytes, and its end to the reading that follows the new file, go to the thread
+  // that writes the parts.
+  void ecrire_morceau(size_t k, const Morceau& m, const Morceau_Converti& converti, Suivi_Lignes& suivi) {
     compte_rendu_->reprendre(*converti.compte_rendu);
     Reprendre_conversion(e_, *converti.fin);
     p_.Procédure_Courante = converti.procedure;
@@ -463,7 +465,24 @@ class Execution {
       suivi.dire(ligne);
       ligne = std::max(ligne + 1, suivi.prochain());
     }
+    if (ecriture_ == nullptr && !ecriture_impossible_) {
+      try {
+        ecriture_ = std::make_unique<Ecriture_Parties>(*nouveau_, *rapport_, suivie_.get(), *parallele_,
+                                                       parallele_->capacite());
+      } catch (const std::system_error&) {
+        ecriture_impossible_ = true;  // no thread to be had: the run's thread writes the parts
+      }
+    }
+    if (ecriture_ != nullptr) {
+      ecriture_->confier(k, m.fin);
+      return;
+    }
+    for (const Ecriture_Memoire::Bloc& bloc : converti.nouveau->blocs())
+      nouveau_->ecrire_tel_quel({bloc.octets.get(), bloc.taille});
+    for (const Ecriture_Memoire::Bloc& bloc : converti.rapport->blocs())
+      rapport_->ecrire_tel_quel({bloc.octets.get(), bloc.taille});
     if (suivie_ != nullptr) signaler_fin_de_bloc(*suivie_, *nouveau_, m.fin, e_.Code[0]);
+    parallele_->rendre(k);
   }
 
   // A large run in its source's form is converted in parts by other threads too; its own thread
@@ -513,6 +532,7 @@ class Execution {
     if (faute.chemin() == temporaire_cr_) faute.sur_chemin(e_.Fichier_CR);
     // The unfinished new file goes, so that an earlier one stays as it was.
     const bool nouveau_manquant = temporaire_ouvert_;
+    ecriture_.reset();
     parallele_.reset();
     suivie_.reset();
     if (nouveau_ != nullptr) fermer_sans_faute(*nouveau_);
@@ -554,12 +574,14 @@ class Execution {
   std::unique_ptr<Fichier_Ecriture> nouveau_, rapport_;
   std::unique_ptr<Relecture_Suivie> suivie_;         // the second reading following the new file, when it does
   std::unique_ptr<Conversion_Parallele> parallele_;  // the parts converted by other threads, when they are
+  std::unique_ptr<Ecriture_Parties> ecriture_;       // the thread writing their bytes, from the first one
   std::unique_ptr<Compte_Rendu> compte_rendu_;
   std::string temporaire_, temporaire_cr_;  // the new file and the report while they are written
   Resultat_Relecture relecture_;
   bool temporaire_ouvert_ = false;
-  bool forme_forcee_ = false;  // converted although its amounts are not in the source's form
-  bool fin_ecriture_ = false;  // every line was handled: the files are being closed and placed
+  bool forme_forcee_ = false;         // converted although its amounts are not in the source's form
+  bool ecriture_impossible_ = false;  // no thread could be had to write the parts
+  bool fin_ecriture_ = false;         // every line was handled: the files are being closed and placed
   bool compte_rendu_place_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Copie_Courte.h"
@@ -102,6 +103,14 @@ class Fichier_Ecriture {
 
  protected:
   Fichier_Ecriture() : tampon_(std::make_unique_for_overwrite<char[]>(Taille_Tampon)) {}
+  // The buffer given by the implementation (Taille_Tampon bytes), which may take it back in exchange
+  // for another one, its bytes with it.
+  explicit Fichier_Ecriture(std::unique_ptr<char[]> tampon) : tampon_(std::move(tampon)) {}
+  const char* tampon() const { return tampon_.get(); }
+  std::unique_ptr<char[]> echanger_tampon(std::unique_ptr<char[]> autre) {
+    std::swap(tampon_, autre);
+    return autre;
+  }
   // Hands bytes to the system; a failure is a file fault.
   virtual void deverser(const char* octets, size_t n) = 0;
   // Hands over what the buffer holds.

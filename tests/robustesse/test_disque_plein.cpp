@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/Windows1252.h"
 #include "engine/Pilote.h"
@@ -136,6 +137,50 @@ TEST(Disque_Plein, AReportThatCannotBeClosedLeavesTheNewFileWhole) {
             en_1252("L’erreur n°  61 a été provoquée. \rCause : Disque plein : ") + essai.execution.Fichier_CR +
                 en_1252("\rCompte rendu d'exécution dans le fichier:\n") + essai.execution.Fichier_CR);
   EXPECT_FALSE(test::fichier_existe(essai.dossier / Nom_temporaire_compte_rendu("CR_Orvalis.WRI")));
+}
+
+// A large run whose parts other threads convert, and whose bytes a thread of their own writes:
+// the disk that fills under the new file or the report stops it as it stops a run on one thread,
+// with the same message, no new file left, and a report of whole lines (or of all it could hold).
+TEST(Disque_Plein, ARunInPartsStopsAsARunOnOneThread) {
+  std::string entree = crlf({"!Type:Bank"});
+  for (int i = 0; i < 3000; ++i) entree += crlf({"D1/15'01", "T-1,234.56", "PSuper March\xE9", "^"});
+  const struct {
+    const char* fichier;
+    size_t place;
+  } cas[] = {{"~New_", 20000}, {"~New_", 80000}, {"CR_Orvalis", 20000}, {"CR_Orvalis", 150000}};
+  for (const auto& [fichier, place] : cas) {
+    SCOPED_TRACE(std::string(fichier) + " " + std::to_string(place));
+    std::vector<std::string> messages[2];
+    for (const int travailleurs : {0, 3}) {
+      test::Execution_Essai essai;
+      test::ecrire_fichier(essai.dossier / "Cpte01.QIF", entree);
+      Disque_Plein disque(place, fichier);
+      Services services{disque, essai.horloge, essai.lanceur, essai.fenetre};
+      Options_Execution options;
+      options.lignes_conversion_parallele = 1;
+      options.travailleurs = travailleurs;
+      options.lignes_par_morceau = 200;
+      EXPECT_EQ(OK1_Click(essai.programme, essai.execution, services, options), Fin_Execution::Echec);
+      // Each run's folder named alike.
+      for (test::Message_Vu m : essai.fenetre.messages) {
+        for (size_t p = m.texte.find(essai.dossier.chemin()); p != std::string::npos;
+             p = m.texte.find(essai.dossier.chemin()))
+          m.texte.replace(p, essai.dossier.chemin().size(), "DOSSIER");
+        messages[travailleurs == 0 ? 0 : 1].push_back(m.texte);
+      }
+      const std::string rapport = essai.compte_rendu();
+      if (fichier[0] == 'C') {
+        EXPECT_EQ(rapport.size(), place);
+      } else {
+        EXPECT_TRUE(rapport.ends_with("\r\n"));
+      }
+      EXPECT_FALSE(test::fichier_existe(essai.dossier / "New_Cpte01.QIF"));
+      EXPECT_FALSE(test::fichier_existe(essai.dossier / Nom_temporaire("Cpte01.QIF")));
+      EXPECT_EQ(lire_fichier(essai.dossier / "Cpte01.QIF"), entree);
+    }
+    EXPECT_EQ(messages[1], messages[0]);
+  }
 }
 
 TEST(Disque_Plein, ASettingsRewriteOnAFullDiskLeavesTheOldFileWhole) {
