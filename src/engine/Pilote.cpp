@@ -485,11 +485,12 @@ class Execution {
     parallele_->rendre(k);
   }
 
-  // A large run in its source's form is converted in parts by other threads too; its own thread
-  // converts a first part twice as long while they start. A forced run meets a message at most
-  // amount lines, which only its own thread shows.
+  // A large run is converted in parts by other threads too; its own thread converts a first part
+  // twice as long while they start. A file in francs converted in spite of its amounts' form meets
+  // a message at most amount lines, which only the run's thread shows; securities in euros convert
+  // such amounts without one.
   void partager_conversion() {
-    if (e_.Nombre_Lignes < o_.lignes_conversion_parallele || forme_forcee_) return;
+    if (e_.Nombre_Lignes < o_.lignes_conversion_parallele || (forme_forcee_ && Paire_en_francs(e_.Choix))) return;
     const int travailleurs = o_.travailleurs >= 0 ? o_.travailleurs : Travailleurs_par_defaut();
     if (travailleurs == 0) return;
     const int32_t taille =

@@ -117,19 +117,34 @@ void attendre_pareil(const Issue& seul, const Issue& partage, const std::string&
   EXPECT_EQ(seul.parties_paralleles, 0) << cas;
 }
 
+// Each pair in its source's form, and securities in euros converted in spite of their amounts' form
+// (the question answered Yes), which converts them without a message.
 TEST(ConversionParallele, EveryPairWritesWhatOneThreadWrites) {
-  for (const char* choix : {"a_plus_d", "a_plus_e", "b_plus_e", "c_plus_e"}) {
-    const bool q4 = choix[0] == 'a';
+  const struct {
+    const char* choix;
+    bool q4;
+  } cas[] = {{"a_plus_d", true}, {"a_plus_e", true}, {"b_plus_e", false}, {"c_plus_e", false}, {"c_plus_e", true}};
+  for (const auto& [choix, q4] : cas) {
     const std::string fichier = fichier_varie(14, q4);
+    const std::string nom = std::string(choix) + (q4 ? " q4" : " us");
     const Issue seul = convertir(choix, fichier, 0, 0);
-    ASSERT_EQ(seul.fin, Fin_Execution::Terminee) << choix;
+    ASSERT_EQ(seul.fin, Fin_Execution::Terminee) << nom;
     for (const int32_t taille : {1, 7, 40, 300}) {
       const Issue partage = convertir(choix, fichier, 3, taille);
-      attendre_pareil(seul, partage, std::string(choix) + " parts of " + std::to_string(taille));
+      attendre_pareil(seul, partage, nom + ", parts of " + std::to_string(taille));
       // Most parts start where the state is the one foreseen: the account without a header comes late.
-      EXPECT_GT(partage.parties_paralleles, 0) << choix << " " << taille;
+      EXPECT_GT(partage.parties_paralleles, 0) << nom << " " << taille;
     }
   }
+}
+
+// A file in francs converted in spite of its form meets a message at most amount lines: one thread.
+TEST(ConversionParallele, AFileInFrancsConvertedInSpiteOfItsFormStaysOnOneThread) {
+  const std::string fichier = fichier_varie(6, false);
+  const Issue seul = convertir("a_plus_d", fichier, 0, 0);
+  const Issue partage = convertir("a_plus_d", fichier, 3, 5);
+  attendre_pareil(seul, partage, "a_plus_d us");
+  EXPECT_EQ(partage.parties_paralleles, 0);
 }
 
 // A part whose lines give a message is converted again by the run's thread: the messages come in
