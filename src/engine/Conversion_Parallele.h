@@ -135,7 +135,7 @@ class Conversion_Parallele {
   const size_t capacite_;  // the most parts the lines can make
   std::unique_ptr<Morceau[]> morceaux_;
   std::unique_ptr<std::atomic<uint8_t>[]> etats_;
-  alignas(64) std::atomic<size_t> publies_{1};   // parts 0 to publies_ - 1 have their lines known
+  alignas(64) std::atomic<size_t> publies_{1};   // the parts before the publies_-th have their lines known
   std::atomic<bool> tous_publies_{false};        // publies_ is the number of parts
   alignas(64) std::atomic<size_t> prochain_{1};  // the next part a thread may take
   alignas(64) std::atomic<size_t> rendus_{0};    // the parts written: the threads keep within reach of them
