@@ -151,7 +151,6 @@ Conversion_Parallele::Conversion_Parallele(const Etat_Programme& p, const Etat_E
 Conversion_Parallele::~Conversion_Parallele() {
   arret_.store(true);
   rendus_.store(std::numeric_limits<size_t>::max());
-  rendus_.notify_all();
   // Each thread's last step tells that it has ended its work: from then on it touches nothing of
   // this object, and it is let go rather than joined, which waits for the system to wake the run's
   // thread once the other has ended. Threads that take longer are joined, the first one first:
@@ -204,7 +203,6 @@ void Conversion_Parallele::rendre(size_t k) {
   // A part taken back from its thread is the thread's to drop.
   if (etats_[k].load(std::memory_order_acquire) != Repris) convertis_[k] = {};
   rendus_.store(k, std::memory_order_release);
-  rendus_.notify_all();
 }
 
 // The other threads started, then the parts found one after the other, each told as soon as the
@@ -226,12 +224,10 @@ void Conversion_Parallele::decouper_et_travailler(Travailleur& t) {
     morceaux_[n].fin = m.debut - 1;
     morceaux_[n + 1] = m;
     publies_.store(++n, std::memory_order_release);
-    publies_.notify_all();
   }
   morceaux_[n].fin = decoupage_.nombre();
   publies_.store(n + 1, std::memory_order_release);
   tous_publies_.store(true, std::memory_order_release);
-  publies_.notify_all();
   travailler(t);
 }
 

@@ -18,7 +18,6 @@ Ecriture_Parties::Ecriture_Parties(Fichier_Ecriture& nouveau, Fichier_Ecriture& 
 Ecriture_Parties::~Ecriture_Parties() {
   arret_.store(true);
   confiees_.fetch_add(1);  // wakes a thread waiting for a part
-  confiees_.notify_all();
   // Its last step tells that it has ended: let go rather than joined once it has, like the
   // conversion's threads.
   for (int tour = 0; !fini_.load(std::memory_order_acquire) && tour < Tours_Avant_Sommeil; ++tour)
@@ -33,7 +32,6 @@ void Ecriture_Parties::confier(size_t k, int32_t fin) {
   const size_t n = confiees_.load(std::memory_order_relaxed);
   parties_[n] = {k, fin};
   confiees_.store(n + 1, std::memory_order_release);
-  confiees_.notify_all();
 }
 
 void Ecriture_Parties::attendre() {
@@ -63,12 +61,10 @@ void Ecriture_Parties::ecrire() {
       faute_ = std::current_exception();
       en_faute_.store(true, std::memory_order_release);
       ecrites_.store(std::numeric_limits<size_t>::max(), std::memory_order_release);
-      ecrites_.notify_all();
       break;
     }
     parallele_.rendre(p.k);
     ecrites_.store(++n, std::memory_order_release);
-    ecrites_.notify_all();
   }
   fini_.store(true, std::memory_order_release);
 }
