@@ -58,8 +58,10 @@ class Ecriture_Memoire final : public Fichier_Ecriture {
 
   void fermer() override { vider(); }
   void synchroniser() override {}
-  // Everything written, in order, once closed.
-  const std::vector<Bloc>& blocs() const { return blocs_; }
+  // Everything written, once closed, handed to `fichier` as it is, block by block.
+  void remettre(Fichier_Ecriture& fichier) const {
+    for (const Bloc& bloc : blocs_) fichier.ecrire_tel_quel({bloc.octets.get(), bloc.taille});
+  }
 
  protected:
   void deverser(const char* octets, size_t n) override {

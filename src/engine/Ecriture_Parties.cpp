@@ -51,10 +51,8 @@ void Ecriture_Parties::ecrire() {
     const Partie p = parties_[n];
     try {
       const Morceau_Converti& converti = *parallele_.converti(p.k);
-      for (const Ecriture_Memoire::Bloc& bloc : converti.nouveau->blocs())
-        nouveau_.ecrire_tel_quel({bloc.octets.get(), bloc.taille});
-      for (const Ecriture_Memoire::Bloc& bloc : converti.rapport->blocs())
-        rapport_.ecrire_tel_quel({bloc.octets.get(), bloc.taille});
+      converti.nouveau->remettre(nouveau_);
+      converti.rapport->remettre(rapport_);
       if (suivie_ != nullptr) suivie_->fin_de_bloc(static_cast<size_t>(p.fin), nouveau_);
     } catch (...) {
       // A file fault: the run's thread meets it at its next wait, as it would have where it wrote.

@@ -477,10 +477,8 @@ class Execution {
       ecriture_->confier(k, m.fin);
       return;
     }
-    for (const Ecriture_Memoire::Bloc& bloc : converti.nouveau->blocs())
-      nouveau_->ecrire_tel_quel({bloc.octets.get(), bloc.taille});
-    for (const Ecriture_Memoire::Bloc& bloc : converti.rapport->blocs())
-      rapport_->ecrire_tel_quel({bloc.octets.get(), bloc.taille});
+    converti.nouveau->remettre(*nouveau_);
+    converti.rapport->remettre(*rapport_);
     if (suivie_ != nullptr) signaler_fin_de_bloc(*suivie_, *nouveau_, m.fin, e_.Code[0]);
     parallele_->rendre(k);
   }
