@@ -307,6 +307,14 @@ void Essai_Fenetre_Principale::filtre() {
   QCOMPARE(e.fichiers_listes(), listes);
 }
 
+// The folder list's entry of that name, its indentation aside: the test's own folder, whose name
+// the system draws at random, may end with the same letters.
+static QListWidgetItem* dossier_nomme(QListWidget* dossiers, const QString& nom) {
+  for (int k = 0; k < dossiers->count(); ++k)
+    if (dossiers->item(k)->text().trimmed() == nom) return dossiers->item(k);
+  return nullptr;
+}
+
 void Essai_Fenetre_Principale::question_puis_annuler() {
   Essai_Principale e;
   e.parametres("N", "N", "O");
@@ -321,15 +329,15 @@ void Essai_Fenetre_Principale::question_puis_annuler() {
   QVERIFY(e.controle<QWidget>("OK1")->hasFocus());
   // Another folder opened: its files listed, the question still shown.
   auto* dossiers = e.controle<QListWidget>("Dir1");
-  const auto sous = dossiers->findItems("sous", Qt::MatchEndsWith);
-  QCOMPARE(sous.size(), 1);
-  const QPoint centre = dossiers->visualItemRect(sous.first()).center();
+  QListWidgetItem* const sous = dossier_nomme(dossiers, "sous");
+  QVERIFY(sous != nullptr);
+  const QPoint centre = dossiers->visualItemRect(sous).center();
   QTest::mouseClick(dossiers->viewport(), Qt::LeftButton, {}, centre);
   QTest::mouseDClick(dossiers->viewport(), Qt::LeftButton, {}, centre);
   QCOMPARE(e.fichiers_listes(), QStringList{"Autre.QIF"});
   QVERIFY(e.controle<QWidget>("OK1")->isVisible());
   QCOMPARE(e.legende("Sélection"), Question + "\nCPTE01.QIF");
-  dossiers->setCurrentItem(dossiers->findItems("in", Qt::MatchEndsWith).first());
+  dossiers->setCurrentItem(dossier_nomme(dossiers, "in"));
   QTest::keyClick(dossiers, Qt::Key_Return);
   // Cancel: the question withdrawn, the list read again.
   e.d.ecrire("in/Nouveau.QIF", "x");
