@@ -37,7 +37,8 @@ class alignas(64) Relecture_Suivie {
 
   // At the end of each record or header the conversion writes (`ligne`: the input's lines before it
   // are written). A limit goes to the thread each time the new file's bytes handed to the system
-  // have moved on: the record end before, all of whose bytes are then readable.
+  // have moved on: the record end before, all of whose bytes are then readable; this one at once
+  // when every byte written is handed already (a part of the run written as a whole).
   void fin_de_bloc(size_t ligne, const Fichier_Ecriture& nouveau) {
     const uint64_t remis = nouveau.remis();
     if (remis != remis_vus_) {
@@ -45,6 +46,7 @@ class alignas(64) Relecture_Suivie {
       if (derniere_.ligne != 0) limite(derniere_);
     }
     derniere_ = {ligne, nouveau.ecrits()};
+    if (remis == derniere_.octets) limite(derniere_);
   }
 
   // Once the new file is closed, `ecrits` bytes long: the thread joined, the rest of the file read,
