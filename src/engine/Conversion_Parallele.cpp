@@ -128,28 +128,33 @@ struct Conversion_Parallele::Travailleur {
 };
 
 Conversion_Parallele::Conversion_Parallele(const Etat_Programme& p, const Etat_Execution& e, Services& s,
-                                           Decoupage decoupage, const Morceau& deuxieme, int travailleurs)
-    : programme_(p),
-      execution_(e),
-      services_(s),
-      decoupage_(decoupage),
-      capacite_(static_cast<size_t>(decoupage_.nombre() / std::max(decoupage_.taille(), 1)) + 2),
-      morceaux_(new Morceau[capacite_ + 1]),
-      etats_(new std::atomic<uint8_t>[capacite_ + 1]),
-      convertis_(new Morceau_Converti[capacite_ + 1]) {
-  morceaux_[0].fin = deuxieme.debut - 1;
-  morceaux_[1] = deuxieme;
-  for (size_t k = 0; k <= capacite_; ++k) etats_[k].store(k == 0 ? Au_Fil : Libre, std::memory_order_relaxed);
+                                           int travailleurs)
+    : programme_(p), execution_(e), services_(s) {
   const auto fils = static_cast<size_t>(std::max(travailleurs, 1));
   for (size_t i = 0; i < fils; ++i) travailleurs_.push_back(std::make_unique<Travailleur>(programme_, execution_));
   premier_fil_ = std::thread([this] {
-    decouper_et_travailler(*travailleurs_[0]);
+    commencer(*travailleurs_[0]);
     finir_travail();
   });
 }
 
+void Conversion_Parallele::demarrer(const Decoupage& decoupage, const Morceau& deuxieme) {
+  decoupage_.emplace(decoupage);
+  capacite_ = static_cast<size_t>(decoupage.nombre() / std::max(decoupage.taille(), 1)) + 2;
+  morceaux_.reset(new Morceau[capacite_ + 1]);
+  etats_.reset(new std::atomic<uint8_t>[capacite_ + 1]);
+  convertis_.reset(new Morceau_Converti[capacite_ + 1]);
+  morceaux_[0].fin = deuxieme.debut - 1;
+  morceaux_[1] = deuxieme;
+  for (size_t k = 0; k <= capacite_; ++k) etats_[k].store(k == 0 ? Au_Fil : Libre, std::memory_order_relaxed);
+  for (const auto& t : travailleurs_) t->execution->Nombre_Lignes = execution_.Nombre_Lignes;
+  publies_.store(1, std::memory_order_release);
+  demarre_.store(true, std::memory_order_release);
+}
+
 Conversion_Parallele::~Conversion_Parallele() {
   arret_.store(true);
+  tous_publies_.store(true);  // a thread waiting for a part finds none
   rendus_.store(std::numeric_limits<size_t>::max());
   // Each thread's last step tells that it has ended its work: from then on it touches nothing of
   // this object, and it is let go rather than joined, which waits for the system to wake the run's
@@ -174,13 +179,16 @@ bool Conversion_Parallele::existe(size_t k) {
   return attendre_morceau(k);
 }
 
-// Part k's lines known, or all the parts found and fewer than k + 1.
+// Part k's lines known, or all the parts found and fewer than k + 1 (none when stopped before
+// demarrer()).
 bool Conversion_Parallele::attendre_morceau(size_t k) {
-  for (;;) {
-    const size_t publies = publies_.load(std::memory_order_acquire);
-    if (k < publies) return true;
+  for (int tour = 0;; ++tour) {
+    if (k < publies_.load(std::memory_order_acquire)) return true;
     if (tous_publies_.load(std::memory_order_acquire)) return k < publies_.load(std::memory_order_acquire);
-    attendre_changement(publies_, publies);
+    if (tour < Tours_Avant_Sommeil)
+      std::this_thread::yield();
+    else
+      std::this_thread::sleep_for(Pause_Sommeil);
   }
 }
 
@@ -205,9 +213,8 @@ void Conversion_Parallele::rendre(size_t k) {
   rendus_.store(k, std::memory_order_release);
 }
 
-// The other threads started, then the parts found one after the other, each told as soon as the
-// next one starts; then converted like the others.
-void Conversion_Parallele::decouper_et_travailler(Travailleur& t) {
+// The other threads started; then, once the run has given the second part, the parts found.
+void Conversion_Parallele::commencer(Travailleur& t) {
   for (size_t i = 1; i < travailleurs_.size(); ++i) {
     try {
       autres_fils_.emplace_back([this, i] {
@@ -218,14 +225,28 @@ void Conversion_Parallele::decouper_et_travailler(Travailleur& t) {
       finir_travail();  // a thread the system could not start has nothing to end
     }
   }
+  for (int tour = 0; !demarre_.load(std::memory_order_acquire); ++tour) {
+    if (arret_.load(std::memory_order_acquire)) return;
+    if (tour < Tours_Avant_Sommeil)
+      std::this_thread::yield();
+    else
+      std::this_thread::sleep_for(Pause_Sommeil);
+  }
+  decouper_et_travailler(t);
+}
+
+// The parts found one after the other, each told as soon as the next one starts; then converted
+// like the others.
+void Conversion_Parallele::decouper_et_travailler(Travailleur& t) {
+  Decoupage& decoupage = *decoupage_;
   size_t n = 1;
   Morceau m;
-  while (!arret_.load(std::memory_order_relaxed) && n < capacite_ && decoupage_.suivant(m)) {
+  while (!arret_.load(std::memory_order_relaxed) && n < capacite_ && decoupage.suivant(m)) {
     morceaux_[n].fin = m.debut - 1;
     morceaux_[n + 1] = m;
     publies_.store(++n, std::memory_order_release);
   }
-  morceaux_[n].fin = decoupage_.nombre();
+  morceaux_[n].fin = decoupage.nombre();
   publies_.store(n + 1, std::memory_order_release);
   tous_publies_.store(true, std::memory_order_release);
   travailler(t);

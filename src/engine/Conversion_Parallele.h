@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -95,11 +96,13 @@ struct Morceau_Converti {
 
 class Conversion_Parallele {
  public:
-  // Threads for the parts after the first one: `decoupage` has given the second one, `deuxieme`,
-  // and one of the threads finds the others as the rest convert them. They convert under copies of
-  // `p` and of the run's pair and lines in `e`, which stay as they are until this object ends.
-  Conversion_Parallele(const Etat_Programme& p, const Etat_Execution& e, Services& s, Decoupage decoupage,
-                       const Morceau& deuxieme, int travailleurs);
+  // Threads for the parts after the first one, started at once and waiting for demarrer(): they
+  // may start while the input is read. They convert under copies of `p` and of the run's pair in
+  // `e`, and read its lines there, which stay as they are from demarrer() until this object ends.
+  Conversion_Parallele(const Etat_Programme& p, const Etat_Execution& e, Services& s, int travailleurs);
+  // `decoupage` has given the second part, `deuxieme`; one of the threads finds the others as the
+  // rest convert them. Once only.
+  void demarrer(const Decoupage& decoupage, const Morceau& deuxieme);
   ~Conversion_Parallele();
   Conversion_Parallele(const Conversion_Parallele&) = delete;
   Conversion_Parallele& operator=(const Conversion_Parallele&) = delete;
@@ -122,6 +125,7 @@ class Conversion_Parallele {
   enum Etat_Morceau : uint8_t { Libre, En_Cours, Converti, Abandonne, Au_Fil, Repris };
   struct Travailleur;
 
+  void commencer(Travailleur& t);
   void decouper_et_travailler(Travailleur& t);
   void travailler(Travailleur& t);
   bool attendre_morceau(size_t k);
@@ -131,11 +135,12 @@ class Conversion_Parallele {
   const Etat_Programme& programme_;
   const Etat_Execution& execution_;
   Services& services_;
-  Decoupage decoupage_;
-  const size_t capacite_;  // the most parts the lines can make
+  std::optional<Decoupage> decoupage_;
+  size_t capacite_ = 0;  // the most parts the lines can make
   std::unique_ptr<Morceau[]> morceaux_;
   std::unique_ptr<std::atomic<uint8_t>[]> etats_;
-  alignas(64) std::atomic<size_t> publies_{1};   // the parts before the publies_-th have their lines known
+  std::atomic<bool> demarre_{false};             // demarrer() has been called
+  alignas(64) std::atomic<size_t> publies_{0};   // the parts before the publies_-th have their lines known
   std::atomic<bool> tous_publies_{false};        // publies_ is the number of parts
   alignas(64) std::atomic<size_t> prochain_{1};  // the next part a thread may take
   alignas(64) std::atomic<size_t> rendus_{0};    // the parts written: the threads keep within reach of them

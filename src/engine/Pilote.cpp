@@ -268,6 +268,7 @@ class Execution {
     f_.etat(en_1252("Traitement en cours."));
     // The line in hand is a view of the table: none until the writing phase takes one.
     e_.Enr = {};
+    preparer_conversion(source->taille());
     Source_Lue lue = Lire_source(*source, e_.Table_Lignes, Lignes_Maximum);
     source->fermer();
     e_.Nombre_Lignes = static_cast<int32_t>(lue.lignes <= Lignes_Maximum ? lue.lignes : Lignes_Maximum + 1);
@@ -483,24 +484,41 @@ class Execution {
     parallele_->rendre(k);
   }
 
-  // A large run is converted in parts by other threads too; its own thread converts a first part
-  // twice as long while they start. A file in francs converted in spite of its amounts' form meets
-  // a message at most amount lines, which only the run's thread shows; securities in euros convert
-  // such amounts without one.
-  void partager_conversion() {
-    if (e_.Nombre_Lignes < o_.lignes_conversion_parallele || (forme_forcee_ && Paire_en_francs(e_.Choix))) return;
+  // A large input (its size tells it before its lines are counted, at 10 bytes a line at least): the
+  // threads that convert parts of the run are started while it is read, and wait.
+  void preparer_conversion(uint64_t octets) {
+    if (o_.lignes_conversion_parallele > Lignes_Maximum || octets / 10 < uint64_t(o_.lignes_conversion_parallele))
+      return;
     const int travailleurs = o_.travailleurs >= 0 ? o_.travailleurs : Travailleurs_par_defaut();
     if (travailleurs == 0) return;
-    const int32_t taille =
-        o_.lignes_par_morceau > 0 ? o_.lignes_par_morceau : std::max<int32_t>(1000, e_.Nombre_Lignes / 16);
-    Decoupage decoupage(e_.Table_Lignes, e_.Nombre_Lignes, Paire_en_francs(e_.Choix), 2 * taille, taille);
-    Morceau deuxieme;
-    if (!decoupage.suivant(deuxieme)) return;
     try {
-      parallele_ = std::make_unique<Conversion_Parallele>(p_, e_, s_, decoupage, deuxieme, travailleurs);
+      parallele_ = std::make_unique<Conversion_Parallele>(p_, e_, s_, travailleurs);
     } catch (const std::system_error&) {
       // No thread to be had: the run converts every line itself.
     }
+  }
+
+  // A large run is converted in parts by other threads too, its own thread converting the first.
+  // A file in francs converted in spite of its amounts' form meets
+  // a message at most amount lines, which only the run's thread shows; securities in euros convert
+  // such amounts without one.
+  void partager_conversion() {
+    const int travailleurs = o_.travailleurs >= 0 ? o_.travailleurs : Travailleurs_par_defaut();
+    if (e_.Nombre_Lignes < o_.lignes_conversion_parallele || (forme_forcee_ && Paire_en_francs(e_.Choix)) ||
+        travailleurs == 0) {
+      parallele_.reset();
+      return;
+    }
+    const int32_t taille =
+        o_.lignes_par_morceau > 0 ? o_.lignes_par_morceau : std::max<int32_t>(1000, e_.Nombre_Lignes / 16);
+    Decoupage decoupage(e_.Table_Lignes, e_.Nombre_Lignes, Paire_en_francs(e_.Choix), taille, taille);
+    Morceau deuxieme;
+    if (!decoupage.suivant(deuxieme)) {
+      parallele_.reset();
+      return;
+    }
+    if (parallele_ == nullptr) preparer_conversion(UINT64_MAX);
+    if (parallele_ != nullptr) parallele_->demarrer(decoupage, deuxieme);
   }
 
   // The line last handled (an investment record takes several) ends a record or is a header: the
