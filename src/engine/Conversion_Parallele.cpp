@@ -160,10 +160,8 @@ Conversion_Parallele::~Conversion_Parallele() {
   // this object, and it is let go rather than joined, which waits for the system to wake the run's
   // thread once the other has ended. Threads that take longer are joined, the first one first:
   // it starts the others.
-  for (int tour = 0; finis_.load(std::memory_order_acquire) < travailleurs_.size() && tour < Tours_Avant_Sommeil;
-       ++tour)
-    std::this_thread::yield();
-  const bool tous_finis = finis_.load(std::memory_order_acquire) == travailleurs_.size();
+  const bool tous_finis =
+      attendre_un_temps([this] { return finis_.load(std::memory_order_acquire) == travailleurs_.size(); });
   const auto finir = [tous_finis](std::thread& fil) {
     if (!fil.joinable()) return;
     if (tous_finis)
@@ -175,21 +173,12 @@ Conversion_Parallele::~Conversion_Parallele() {
   for (std::thread& fil : autres_fils_) finir(fil);
 }
 
-bool Conversion_Parallele::existe(size_t k) {
-  return attendre_morceau(k);
-}
-
 // Part k's lines known, or all the parts found and fewer than k + 1 (none when stopped before
 // demarrer()).
-bool Conversion_Parallele::attendre_morceau(size_t k) {
-  for (int tour = 0;; ++tour) {
-    if (k < publies_.load(std::memory_order_acquire)) return true;
-    if (tous_publies_.load(std::memory_order_acquire)) return k < publies_.load(std::memory_order_acquire);
-    if (tour < Tours_Avant_Sommeil)
-      std::this_thread::yield();
-    else
-      std::this_thread::sleep_for(Pause_Sommeil);
-  }
+bool Conversion_Parallele::existe(size_t k) {
+  attendre_que(
+      [&] { return k < publies_.load(std::memory_order_acquire) || tous_publies_.load(std::memory_order_acquire); });
+  return k < publies_.load(std::memory_order_acquire);
 }
 
 const Morceau_Converti* Conversion_Parallele::prendre(size_t k) {
@@ -199,10 +188,12 @@ const Morceau_Converti* Conversion_Parallele::prendre(size_t k) {
   // Taken by a thread: most often about to end it. One that the system keeps from its processor
   // much longer than a part takes is not waited for: the run's thread converts the part itself,
   // and the thread drops what it made.
-  for (int tour = 0; vu == En_Cours && tour < Tours_Avant_Reprise; ++tour) {
-    std::this_thread::yield();
-    vu = etat.load(std::memory_order_acquire);
-  }
+  attendre_un_temps(
+      [&] {
+        vu = etat.load(std::memory_order_acquire);
+        return vu != En_Cours;
+      },
+      Tours_Avant_Reprise);
   if (vu == En_Cours && etat.compare_exchange_strong(vu, Repris, std::memory_order_acq_rel)) return nullptr;
   return vu == Converti ? &convertis_[k] : nullptr;
 }
@@ -225,13 +216,8 @@ void Conversion_Parallele::commencer(Travailleur& t) {
       finir_travail();  // a thread the system could not start has nothing to end
     }
   }
-  for (int tour = 0; !demarre_.load(std::memory_order_acquire); ++tour) {
-    if (arret_.load(std::memory_order_acquire)) return;
-    if (tour < Tours_Avant_Sommeil)
-      std::this_thread::yield();
-    else
-      std::this_thread::sleep_for(Pause_Sommeil);
-  }
+  attendre_que([this] { return demarre_.load(std::memory_order_acquire) || arret_.load(std::memory_order_acquire); });
+  if (!demarre_.load(std::memory_order_acquire)) return;
   decouper_et_travailler(t);
 }
 
@@ -259,7 +245,7 @@ void Conversion_Parallele::finir_travail() {
 void Conversion_Parallele::travailler(Travailleur& t) {
   for (;;) {
     const size_t k = prochain_.fetch_add(1);
-    if (!attendre_morceau(k)) return;
+    if (!existe(k)) return;
     for (size_t rendus = rendus_.load(std::memory_order_acquire); k > rendus + Avance_Maximum && !arret_.load();)
       rendus = attendre_changement(rendus_, rendus);
     if (arret_.load()) return;

@@ -128,7 +128,6 @@ class Conversion_Parallele {
   void commencer(Travailleur& t);
   void decouper_et_travailler(Travailleur& t);
   void travailler(Travailleur& t);
-  bool attendre_morceau(size_t k);
   void finir_travail();
   bool convertir(Travailleur& t, const Morceau& m, Morceau_Converti& r);
 

@@ -20,9 +20,7 @@ Ecriture_Parties::~Ecriture_Parties() {
   confiees_.fetch_add(1);  // wakes a thread waiting for a part
   // Its last step tells that it has ended: let go rather than joined once it has, like the
   // conversion's threads.
-  for (int tour = 0; !fini_.load(std::memory_order_acquire) && tour < Tours_Avant_Sommeil; ++tour)
-    std::this_thread::yield();
-  if (fini_.load(std::memory_order_acquire))
+  if (attendre_un_temps([this] { return fini_.load(std::memory_order_acquire); }))
     fil_.detach();
   else
     fil_.join();

@@ -67,13 +67,6 @@ std::string fichier_varie(int comptes, bool q4) {
   return t;
 }
 
-// The report but its line naming the input, whose folder is each run's own.
-std::string sans_chemin(std::string compte_rendu) {
-  const size_t debut = compte_rendu.find("Conversion du fichier: ");
-  if (debut != std::string::npos) compte_rendu.erase(debut, compte_rendu.find("\r\n", debut) - debut);
-  return compte_rendu;
-}
-
 // What a run leaves and shows, the bar's every line included.
 struct Issue {
   Fin_Execution fin;
@@ -102,7 +95,7 @@ Issue convertir(const std::string& choix, const std::string& contenu, int travai
   Issue issue{};
   issue.fin = OK1_Click(essai.programme, essai.execution, services, options);
   issue.nouveau = essai.nouveau();
-  issue.compte_rendu = sans_chemin(essai.compte_rendu());
+  issue.compte_rendu = essai.compte_rendu_sans_source();
   for (const std::string& s : fenetre.suivi) issue.vu += s + '\n';
   for (const test::Message_Vu& m : fenetre.messages) issue.vu += m.titre + ": " + m.texte + '\n';
   issue.parties_paralleles = essai.execution.Parties_Paralleles;

@@ -213,13 +213,6 @@ TEST(RelectureSuivie, AFileThatCannotBeFollowedIsLeftToTheReadingAfterTheClose) 
   }
 }
 
-// The report but its line naming the input, whose folder is each run's own.
-std::string sans_chemin(std::string compte_rendu) {
-  const size_t debut = compte_rendu.find("Conversion du fichier: ");
-  if (debut != std::string::npos) compte_rendu.erase(debut, compte_rendu.find("\r\n", debut) - debut);
-  return compte_rendu;
-}
-
 // Whole runs, the new file followed from its first line and read only after the close: the same
 // report to the byte, differences included.
 // Securities in euros are followed also when their file is converted in spite of its form.
@@ -240,7 +233,7 @@ TEST(RelectureSuivie, AWholeRunTellsTheSameWhetherTheFileIsFollowedOrNot) {
         // The question of the amounts' form, for the file in the other one.
         essai.fenetre.reponses = {Bouton_Oui};
         ASSERT_EQ(essai.convertir(contenu), Fin_Execution::Terminee) << choix;
-        comptes_rendus[k] = sans_chemin(essai.compte_rendu());
+        comptes_rendus[k] = essai.compte_rendu_sans_source();
         nouveaux[k] = essai.nouveau();
       }
       EXPECT_EQ(comptes_rendus[0], comptes_rendus[1]) << choix;

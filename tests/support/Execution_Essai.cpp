@@ -38,6 +38,13 @@ std::string Execution_Essai::compte_rendu() const {
   return lire_fichier(execution.Fichier_CR);
 }
 
+std::string Execution_Essai::compte_rendu_sans_source() const {
+  std::string r = compte_rendu();
+  const size_t debut = r.find("Conversion du fichier: ");
+  if (debut != std::string::npos) r.erase(debut, r.find("\r\n", debut) - debut);
+  return r;
+}
+
 bool Execution_Essai::compte_rendu_present() const {
   return fichier_existe(execution.Fichier_CR);
 }

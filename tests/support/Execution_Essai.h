@@ -23,6 +23,8 @@ class Execution_Essai {
 
   std::string nouveau() const;       // the new file
   std::string compte_rendu() const;  // the report, whole
+  // The report but its line naming the input, whose folder is each run's own.
+  std::string compte_rendu_sans_source() const;
   // The report without its four header lines, the lines of the second reading and its footer.
   std::string corps_compte_rendu() const;
   std::vector<std::string> relecture() const;  // the lines of the second reading
